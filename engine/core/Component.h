@@ -1,0 +1,82 @@
+// Component: a piece of behaviour or data on a scene object, with the engine's hooks.
+//
+// Hook order, for one component:
+//   Awake        once, when the component exists on an object active in the hierarchy
+//                (objects made by a scene builder or a template wake after the whole build)
+//   OnEnable     after Awake, and each time it becomes enabled and active again
+//   Start        once, in the frame step before its first Update
+//   Update       every frame while enabled and active
+//   LateUpdate   every frame, after routines and animation
+//   OnDisable    when disabled, deactivated, or before OnDestroy; its routines end here
+//   OnDestroy    once, at the end of the frame it was destroyed in (only if it woke)
+// Contact hooks (OnTriggerEnter, OnCollisionEnter) run in the physics step;
+// OnApplicationPause when the host pauses or resumes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    // Owner
+    [[nodiscard]] SceneObject& GetObject() const { return *owner; }
+    [[nodiscard]] Transform& GetTransform() const;
+    [[nodiscard]] Engine& GetEngine() const;
+
+    // Enabled
+    [[nodiscard]] bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+
+    // Routines (owned by this component; see Routine.h)
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Messages: a named message sent to the object (animation events, the native bridge)
+    // reaches every handler bound under that name.
+    using MessageHandler = std::function<void(const std::string& argument)>;
+    void BindMessage(std::string name, MessageHandler handler);
+    bool ReceiveMessage(std::string_view name, const std::string& argument);
+
+    // Hooks
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(SceneObject& /*other*/) {}
+    virtual void OnCollisionEnter(SceneObject& /*other*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    SceneObject* owner = nullptr;   // the owner outlives its components
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool live = false;          // OnEnable ran without a matching OnDisable
+    bool destroyed = false;     // destruction requested
+    bool finished = false;      // OnDestroy has run; deleted with the next sweep
+    std::vector<std::pair<std::string, MessageHandler>> messageHandlers;
+};
+
+} // namespace engine

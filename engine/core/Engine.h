@@ -1,0 +1,160 @@
+// Engine: owns the scenes, the frame's subsystems and the store, and runs one frame per Tick.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputState.h"
+#include "engine/random/RandomGenerator.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameTime.h"
+
+namespace engine {
+
+class SettingsStore;
+class PhysicsWorld;
+class AnimationSystem;
+class Application;
+
+struct EngineConfig {
+    std::filesystem::path dataFolder;       // the persistent data folder; settings.db lives here
+    std::shared_ptr<Clock> clock;           // default: the steady clock
+    std::shared_ptr<WallClock> wallClock;   // default: the system's local time
+    uint64_t seed = 1;                      // the random generator's seed
+    double maxFrameSeconds = 0.25;          // a longer frame is clamped to this much time
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process, for the game's static helpers (one engine at a time).
+    [[nodiscard]] static Engine& Current();
+    [[nodiscard]] static bool HasCurrent();
+
+    // The frame: see Engine.cpp for the order of its steps.
+    void Tick();
+
+    // Subsystems
+    [[nodiscard]] FrameTime& Time() { return time; }
+    [[nodiscard]] InputState& Input() { return input; }
+    [[nodiscard]] RandomGenerator& Random() { return random; }
+    [[nodiscard]] SceneManager& Scenes() { return scenes; }
+    [[nodiscard]] RoutineScheduler& Routines() { return routines; }
+    [[nodiscard]] SettingsStore& Store() { return *store; }
+    [[nodiscard]] PhysicsWorld& Physics() { return *physics; }
+    [[nodiscard]] AnimationSystem& Animation() { return *animation; }
+    [[nodiscard]] Application& App() { return *application; }
+    [[nodiscard]] Clock& GetClock() { return *config.clock; }
+    [[nodiscard]] WallClock& GetWallClock() { return *config.wallClock; }
+    [[nodiscard]] const EngineConfig& Config() const { return config; }
+
+    // Objects
+    // A new root object of the active scene (of the scene being built, during a load).
+    SceneObject& CreateObject(std::string name);
+    // A fresh copy of a template, at a world position and rotation, optionally under a parent.
+    SceneObject& Instantiate(const ObjectTemplate& objectTemplate, const Vec3& position, const Quat& rotation,
+                             SceneObject* parent = nullptr);
+    // Destruction happens at the end of the frame; until then the object can still be read,
+    // but it takes no more hooks and its routines end at once.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    // Keeps a root object (the root of the given one) across scene loads.
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // Finding (active objects only, in the active scene and the surviving objects)
+    [[nodiscard]] SceneObject* Find(std::string_view nameOrPath) const;
+    [[nodiscard]] std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <typename T>
+    [[nodiscard]] T* FindObjectOfType() const {
+        for (Component* c : components)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed && c->GetObject().ActiveInHierarchy()) return t;
+        return nullptr;
+    }
+    [[nodiscard]] Scene& ActiveScene() { return *activeScene; }
+    [[nodiscard]] Scene& SurvivingObjects() { return *survivors; }
+
+    // Scene loads outside a frame (hosts and tests start a scene this way).
+    void LoadSceneNow(const std::string& name);
+
+    // Host events
+    void SetApplicationPaused(bool paused);   // calls OnApplicationPause on live components
+
+    // Building: objects made inside a batch wake together when it closes, so that the
+    // references a builder fills are in place before any Awake runs. Batches nest.
+    class BuildBatch {
+    public:
+        explicit BuildBatch(Engine& engine) : engine(engine) { ++engine.batchDepth; }
+        ~BuildBatch() { if (--engine.batchDepth == 0) engine.WakePending(); }
+        BuildBatch(const BuildBatch&) = delete;
+        BuildBatch& operator=(const BuildBatch&) = delete;
+    private:
+        Engine& engine;
+    };
+
+    // Queries for tests and tools
+    [[nodiscard]] int ComponentCount() const { return static_cast<int>(components.size()); }
+    [[nodiscard]] bool InFrame() const { return inFrame; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    // Lifecycle plumbing
+    void Register(Component& component);
+    void WakeIfActive(Component& component);
+    void WakePending();
+    void Disable(Component& component);
+    void ActivationChanged(SceneObject& object, bool nowActive);
+    void FlushDestroyed();
+    void DestroyNow(Component& component);
+    void DestroyTree(SceneObject& object);
+    void CollectForDestruction(SceneObject& object, std::vector<Component*>& out);
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    Scene& SceneOf(const SceneObject& root);
+    void ProcessSceneLoads();
+    void SwitchScene(const std::string& name);
+
+    // Frame steps
+    void StartAndUpdate();
+    void LateUpdateAll();
+
+    EngineConfig config;
+    FrameTime time;
+    InputState input;
+    RandomGenerator random;
+    SceneManager scenes;
+    RoutineScheduler routines{time};
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<AnimationSystem> animation;
+    std::unique_ptr<Application> application;
+
+    std::unique_ptr<Scene> activeScene;
+    std::unique_ptr<Scene> survivors;   // objects kept across scene loads
+    Scene* buildingScene = nullptr;
+
+    std::vector<Component*> components;   // every live component, in creation order; pruned at the frame's end
+    std::vector<Handle<Component>> pendingWake;
+    std::vector<Handle<SceneObject>> pendingDestroyObjects;
+    std::vector<Handle<Component>> pendingDestroyComponents;
+    int batchDepth = 0;
+    bool inFrame = false;
+    int64_t lastClock = 0;
+};
+
+} // namespace engine

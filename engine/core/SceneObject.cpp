@@ -1,0 +1,98 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+SceneObject::SceneObject(Engine& engine, std::string name) : engine(engine), name(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    // Children and components go first, while their owner is still whole.
+    children.clear();
+    components.clear();
+}
+
+void SceneObject::SetActive(bool value) {
+    if (activeSelf == value) return;
+    activeSelf = value;
+    RefreshActive(parent ? parent->activeInHierarchy : true);
+}
+
+void SceneObject::RefreshActive(bool parentActive) {
+    const bool now = parentActive && activeSelf;
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    engine.ActivationChanged(*this, now);
+    // Index walk with a fresh bound: hooks may add or move children.
+    for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshActive(activeInHierarchy);
+}
+
+int SceneObject::SiblingIndex() const {
+    if (!parent) return 0;
+    for (size_t i = 0; i < parent->children.size(); ++i)
+        if (parent->children[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (auto& child : children) {
+        if (child->name != first) continue;
+        if (slash == std::string_view::npos) return child.get();
+        if (SceneObject* found = child->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+SceneObject& SceneObject::CreateChild(std::string childName) {
+    auto child = std::make_unique<SceneObject>(engine, std::move(childName));
+    SceneObject& ref = *child;
+    ref.parent = this;
+    ref.activeInHierarchy = activeInHierarchy;   // no components yet, so nothing to tell
+    children.push_back(std::move(child));
+    return ref;
+}
+
+bool SceneObject::IsDescendantOf(const SceneObject& other) const {
+    for (const SceneObject* p = parent; p; p = p->parent)
+        if (p == &other) return true;
+    return false;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
+    if (newParent == parent) return;
+    if (newParent == this || (newParent && newParent->IsDescendantOf(*this))) return;   // no cycles
+    const Vec3 worldPosition = transform.Position();
+    const Quat worldRotation = transform.Rotation();
+    std::unique_ptr<SceneObject> self = engine.Detach(*this);
+    if (newParent) {
+        parent = newParent;
+        newParent->children.push_back(std::move(self));
+    } else {
+        parent = nullptr;
+        engine.ActiveScene().roots.push_back(std::move(self));
+    }
+    if (keepWorld) transform.SetPositionAndRotation(worldPosition, worldRotation);
+    RefreshActive(parent ? parent->activeInHierarchy : true);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    component->owner = this;
+    Component& ref = *component;
+    components.push_back(std::move(component));
+    engine.Register(ref);
+}
+
+bool SceneObject::SendMessage(std::string_view message, const std::string& argument) {
+    bool taken = false;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->destroyed && c->ReceiveMessage(message, argument)) taken = true;
+    }
+    return taken;
+}
+
+} // namespace engine

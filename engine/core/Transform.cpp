@@ -1,0 +1,67 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Transform* Transform::Parent() const {
+    SceneObject* parent = owner.Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::SetLocalPosition(const Vec3& p) { localPosition = p; ++revision; }
+void Transform::SetLocalRotation(const Quat& q) { localRotation = glm::normalize(q); ++revision; }
+void Transform::SetLocalScale(const Vec3& s) { localScale = s; ++revision; }
+
+glm::mat4 Transform::LocalToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
+                      glm::scale(glm::mat4(1.f), localScale);
+    const Transform* parent = Parent();
+    return parent ? parent->LocalToWorld() * local : local;
+}
+
+Vec3 Transform::Position() const {
+    const Transform* parent = Parent();
+    return parent ? Vec3(parent->LocalToWorld() * glm::vec4(localPosition, 1.f)) : localPosition;
+}
+
+Quat Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+}
+
+Vec3 Transform::LossyScale() const {
+    const Transform* parent = Parent();
+    return parent ? parent->LossyScale() * localScale : localScale;
+}
+
+void Transform::SetPosition(const Vec3& p) {
+    const Transform* parent = Parent();
+    SetLocalPosition(parent ? Vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(p, 1.f)) : p);
+}
+
+void Transform::SetRotation(const Quat& q) {
+    const Transform* parent = Parent();
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+void Transform::Rotate(const Vec3& localEulerDegrees) {
+    SetLocalRotation(localRotation * math::Euler(localEulerDegrees));
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return Vec3(LocalToWorld() * glm::vec4(local, 1.f));
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    return Vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.f));
+}
+
+} // namespace engine

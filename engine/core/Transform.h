@@ -1,0 +1,64 @@
+// Transform: where a scene object is, relative to its parent, and the world view of it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/MathUtil.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner(owner) {}
+
+    // Local (relative to the parent; the world for a root object)
+    [[nodiscard]] const Vec3& LocalPosition() const { return localPosition; }
+    [[nodiscard]] const Quat& LocalRotation() const { return localRotation; }
+    [[nodiscard]] const Vec3& LocalScale() const { return localScale; }
+    [[nodiscard]] Vec3 LocalEulerAngles() const { return math::EulerAngles(localRotation); }
+    void SetLocalPosition(const Vec3& p);
+    void SetLocalRotation(const Quat& q);
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
+    void SetLocalScale(const Vec3& s);
+
+    // World
+    [[nodiscard]] Vec3 Position() const;
+    [[nodiscard]] Quat Rotation() const;
+    [[nodiscard]] Vec3 EulerAngles() const { return math::EulerAngles(Rotation()); }
+    [[nodiscard]] Vec3 LossyScale() const;
+    [[nodiscard]] glm::mat4 LocalToWorld() const;
+    void SetPosition(const Vec3& p);
+    void SetRotation(const Quat& q);
+    void SetEulerAngles(const Vec3& degrees) { SetRotation(math::Euler(degrees)); }
+    void SetPositionAndRotation(const Vec3& p, const Quat& q);
+
+    // Motion
+    void Translate(const Vec3& worldOffset) { SetPosition(Position() + worldOffset); }
+    void Rotate(const Vec3& localEulerDegrees);   // turns about the object's own axes
+
+    // Directions (world)
+    [[nodiscard]] Vec3 Forward() const { return math::Forward(Rotation()); }
+    [[nodiscard]] Vec3 Right() const { return math::Right(Rotation()); }
+    [[nodiscard]] Vec3 Up() const { return math::Up(Rotation()); }
+    [[nodiscard]] Vec3 TransformPoint(const Vec3& local) const;
+    [[nodiscard]] Vec3 InverseTransformPoint(const Vec3& world) const;
+
+    // Hierarchy
+    [[nodiscard]] Transform* Parent() const;
+    [[nodiscard]] SceneObject& Owner() const { return owner; }
+
+    // Grows whenever this transform's own values are set; systems that mirror transforms
+    // (physics) compare it to learn that a script moved the object.
+    [[nodiscard]] uint64_t Revision() const { return revision; }
+
+private:
+    SceneObject& owner;
+    Vec3 localPosition{0.f};
+    Quat localRotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 localScale{1.f};
+    uint64_t revision = 0;
+};
+
+} // namespace engine

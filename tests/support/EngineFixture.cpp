@@ -1,0 +1,63 @@
+#include "support/EngineFixture.h"
+
+#include <atomic>
+#include <cmath>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    path = std::filesystem::temp_directory_path() /
+           ("gallop-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+EngineFixture::EngineFixture() {
+    wallClock = std::make_shared<engine::ManualWallClock>(engine::WallTicksFromDate(2026, 12, 23, 10, 0, 0), 480);
+    engine::Log::SetStderrEnabled(false);
+    engine::Log::AddSink(log);
+    Restart();
+}
+
+EngineFixture::~EngineFixture() {
+    engine.reset();
+    engine::Log::RemoveSink(log);
+    engine::Log::SetStderrEnabled(true);
+}
+
+void EngineFixture::Restart() {
+    engine.reset();
+    engine::EngineConfig config;
+    config.dataFolder = data.Path();
+    config.clock = clock;
+    config.wallClock = wallClock;
+    config.seed = 12345;
+    engine = std::make_unique<engine::Engine>(config);
+}
+
+void EngineFixture::Frame(double seconds) {
+    clock->Advance(seconds);
+    wallClock->Advance(seconds);
+    engine->Tick();
+}
+
+void EngineFixture::Frames(int count, double seconds) {
+    for (int i = 0; i < count; ++i) Frame(seconds);
+}
+
+void EngineFixture::RunSeconds(double seconds, double frame) {
+    const int count = static_cast<int>(std::ceil(seconds / frame - 1e-9));
+    Frames(count, frame);
+}
+
+void EngineFixture::Press(engine::Vec2 at) { engine->Input().PointerDown(at); }
+void EngineFixture::Release(engine::Vec2 at) { engine->Input().PointerUp(at); }
+
+} // namespace testing_support

@@ -1,0 +1,57 @@
+// EngineFixture: an engine on a manual clock with a fixed seed, a temporary store and a memory
+// log, and the few moves a test makes: run frames, run seconds, press and lift the pointer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+
+namespace testing_support {
+
+// A folder under the system's temporary folder, removed when the test ends.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    [[nodiscard]] const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture();
+    ~EngineFixture() override;
+
+    engine::Engine& GetEngine() { return *engine; }
+
+    // Frames
+    void Frame(double seconds = kFrame);                       // one frame of that many real seconds
+    void Frames(int count, double seconds = kFrame);
+    void RunSeconds(double seconds, double frame = kFrame);   // whole frames until that much real time passed
+
+    // Pointer (the finger)
+    void Press(engine::Vec2 at = {270.f, 480.f});
+    void Release(engine::Vec2 at = {270.f, 480.f});
+    void Tap() { Press(); Frame(); Release(); Frame(); }
+
+    // Rebuilds the engine on the same data folder, as a new start of the program.
+    void Restart();
+
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    TempFolder data;
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    std::shared_ptr<engine::ManualWallClock> wallClock;
+    std::shared_ptr<engine::MemorySink> log = std::make_shared<engine::MemorySink>();
+    std::unique_ptr<engine::Engine> engine;
+};
+
+} // namespace testing_support
