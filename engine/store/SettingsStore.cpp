@@ -125,13 +125,16 @@ std::string TimeStamp() {
     return text;
 }
 
-// Renames the file and its WAL companions to a free "damaged" name. Never replaces anything.
+// Renames the file and its journal companions to a free "damaged" name. Never replaces anything.
 std::optional<fs::path> MoveAside(const fs::path& file, std::string& failure) {
+    constexpr const char* companions[] = {"-wal", "-shm", "-journal"};
     const std::string stamp = TimeStamp();
     for (int n = 1; n <= maxDamagedNames; ++n) {
         fs::path target = file;
         target += ".damaged-" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string());
-        if (Exists(target) || Exists(WithSuffix(target, "-wal")) || Exists(WithSuffix(target, "-shm"))) continue;
+        const bool taken = Exists(target) || std::any_of(std::begin(companions), std::end(companions),
+                                                         [&](const char* suffix) { return Exists(WithSuffix(target, suffix)); });
+        if (taken) continue;
 
         std::error_code error;
         fs::rename(file, target, error);
@@ -139,8 +142,8 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& failure) {
             failure = error.message();
             return std::nullopt;
         }
-        // A WAL left behind would be replayed into the fresh file, so it must move or we stop.
-        for (const char* suffix : {"-wal", "-shm"}) {
+        // A journal left behind would be replayed into the fresh file, so it must move or we stop.
+        for (const char* suffix : companions) {
             const fs::path companion = WithSuffix(file, suffix);
             if (!Exists(companion)) continue;
             fs::rename(companion, WithSuffix(target, suffix), error);
@@ -177,13 +180,15 @@ private:
     Outcome CheckShape(bool& fresh) const;
     Outcome Load(SettingsStore& store) const;
     int Prepare(Statement& statement, const char* sql, unsigned flags = 0) const;
+    static void BindRow(sqlite3_stmt* statement, const std::string& key, const Value& value);
 
     Connection connection;   // declared first so the statements are finalized before it closes
     Statement begin;
     Statement commit;
     Statement rollback;
     Statement clear;
-    Statement upsert;
+    Statement update;
+    Statement replace;
     Statement erase;
 };
 
@@ -357,7 +362,8 @@ SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& f
         {&database->commit, "COMMIT"},
         {&database->rollback, "ROLLBACK"},
         {&database->clear, "DELETE FROM settings"},
-        {&database->upsert, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&database->update, "UPDATE settings SET value = ?3 WHERE key = ?1 AND kind = ?2"},
+        {&database->replace, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"},
         {&database->erase, "DELETE FROM settings WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : kept) {
@@ -369,6 +375,31 @@ SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& f
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     store.database = std::move(database);
     return Outcome{true, false, {}};
+}
+
+// Binds ?1 key, ?2 kind, ?3 value. The bindings borrow the strings: keep them alive until reset.
+void SettingsStore::Database::BindRow(sqlite3_stmt* statement, const std::string& key, const Value& value) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int(statement, 3, *number);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        sqlite3_bind_text(statement, 2, "float", -1, SQLITE_STATIC);
+        // SQLite turns a NaN REAL into NULL, which the table refuses; the loader reads this text back.
+        if (std::isnan(*real)) {
+            sqlite3_bind_text(statement, 3, "nan", -1, SQLITE_STATIC);
+        } else {
+            sqlite3_bind_double(statement, 3, static_cast<double>(*real));
+        }
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(statement, 2, "text", -1, SQLITE_STATIC);
+        if (IsPlainUtf8(text)) {
+            sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        } else {
+            sqlite3_bind_blob(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+    }
 }
 
 bool SettingsStore::Database::Write(const SettingsStore& store, std::string& failure) {
@@ -384,37 +415,24 @@ bool SettingsStore::Database::Write(const SettingsStore& store, std::string& fai
     if (!sqlite3_get_autocommit(db)) Run(rollback.get());
     bool ok = step(begin.get());
     if (ok && store.clearPending) ok = step(clear.get());
+    // Most saves change the value of a key that keeps its kind. Updating only the value skips the
+    // CHECK on kind, which costs more than the rest of the row; new keys and new kinds replace.
     for (auto key = store.changedKeys.begin(); ok && key != store.changedKeys.end(); ++key) {
         const auto found = store.values.find(*key);
-        sqlite3_stmt* statement = found == store.values.end() ? erase.get() : upsert.get();
-        sqlite3_bind_text(statement, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-        if (found != store.values.end()) {
-            const Value& value = found->second;
-            if (const auto* number = std::get_if<std::int32_t>(&value)) {
-                sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
-                sqlite3_bind_int(statement, 3, *number);
-            } else if (const auto* real = std::get_if<float>(&value)) {
-                sqlite3_bind_text(statement, 2, "float", -1, SQLITE_STATIC);
-                if (std::isnan(*real)) {
-                    sqlite3_bind_text(statement, 3, "nan", -1, SQLITE_STATIC);
-                } else {
-                    sqlite3_bind_double(statement, 3, static_cast<double>(*real));
-                }
-            } else {
-                const std::string& text = std::get<std::string>(value);
-                sqlite3_bind_text(statement, 2, "text", -1, SQLITE_STATIC);
-                if (IsPlainUtf8(text)) {
-                    sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-                } else {
-                    sqlite3_bind_blob(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-                }
-            }
+        if (found == store.values.end()) {
+            sqlite3_bind_text(erase.get(), 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+            ok = step(erase.get());
+            continue;
         }
-        ok = step(statement);
+        BindRow(update.get(), *key, found->second);
+        ok = step(update.get());
+        if (ok && sqlite3_changes(db) == 0) {
+            BindRow(replace.get(), *key, found->second);
+            ok = step(replace.get());
+        }
     }
     // The bindings point into the store's strings; drop them before those can change.
-    sqlite3_clear_bindings(upsert.get());
-    sqlite3_clear_bindings(erase.get());
+    for (sqlite3_stmt* statement : {update.get(), replace.get(), erase.get()}) sqlite3_clear_bindings(statement);
     if (ok) ok = step(commit.get());
     // A failed COMMIT may leave the transaction open; a failed statement always does.
     if (!ok && !sqlite3_get_autocommit(db)) Run(rollback.get());

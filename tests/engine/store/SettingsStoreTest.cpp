@@ -95,7 +95,7 @@ protected:
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(data, error)) {
             const std::string name = entry.path().filename().string();
-            const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+            const bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
             if (name.find(".damaged-") != std::string::npos && !companion) found.push_back(entry.path());
         }
         std::sort(found.begin(), found.end());
