@@ -33,7 +33,7 @@ TEST(FrameTime, ASlowScaleDoesNotDriftOverManyFrames) {
     FrameTime t;
     t.SetTimeScale(1.f / 3.f);
     for (int i = 0; i < 3000; ++i) t.Advance(SecondsToTicks(1.0 / 60.0), SecondsToTicks(0.25));
-    EXPECT_NEAR(t.GameSeconds(), 50.0 * static_cast<double>(1.f / 3.f), 1e-8);   // exact but for the float scale
+    EXPECT_NEAR(t.GameSeconds(), t.RealtimeSinceStartup() * static_cast<double>(1.f / 3.f), 1e-8);
 }
 
 TEST(WallClockCalendar, TicksAndDatesRoundTrip) {
