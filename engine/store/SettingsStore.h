@@ -22,7 +22,7 @@ public:
     // still works in memory and every Save fails with an error line.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& folder);
 
-    // Closing does not save: whatever was not saved is lost, exactly as on a crash.
+    // Closing: does not save. Whatever was not saved is lost, exactly as on a crash.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
