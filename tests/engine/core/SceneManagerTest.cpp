@@ -24,18 +24,19 @@ protected:
 
 TEST_F(SceneLoads, ALoadHappensAtTheEndOfTheFrameAndReplacesTheScene) {
     struct Loader : Component {
-        bool sawOldSceneAfterRequest = false;
+        bool* sawOldSceneAfterRequest = nullptr;   // outlives the loader, which the load destroys
         void Update() override {
             GetEngine().Scenes().LoadScene("B");
-            sawOldSceneAfterRequest = GetEngine().Find("fromA") != nullptr;
+            *sawOldSceneAfterRequest = GetEngine().Find("fromA") != nullptr;
         }
     };
     GetEngine().LoadSceneNow("A");
     Frame();
-    Loader& loader = GetEngine().Find("fromA")->AddComponent<Loader>();
+    bool sawOldScene = false;
+    GetEngine().Find("fromA")->AddComponent<Loader>().sawOldSceneAfterRequest = &sawOldScene;
     journal->clear();
     Frame();
-    EXPECT_TRUE(loader.sawOldSceneAfterRequest);
+    EXPECT_TRUE(sawOldScene);
     EXPECT_EQ(GetEngine().Find("fromA"), nullptr);
     EXPECT_NE(GetEngine().Find("fromB"), nullptr);
     EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), "B");
