@@ -34,8 +34,8 @@ public:
     void Resume();
     [[nodiscard]] bool IsPaused() const { return paused; }
 
-    // Requests to the host
-    void Quit();   // the host ends the program after the frame
+    // Requests: the host acts on these after the frame.
+    void Quit();
     [[nodiscard]] bool QuitRequested() const { return quitRequested; }
     // Logs and records the address; a host that set a handler opens it too.
     void OpenURL(const std::string& url);
@@ -46,7 +46,7 @@ public:
     // Storage: the folder the game's files live in (UTF-8).
     [[nodiscard]] std::string PersistentDataPath() const;
 
-    // Network (the host, or a test, says how the device is connected)
+    // Network: the host, or a test, says how the device is connected.
     [[nodiscard]] NetworkReachability InternetReachability() const { return reachability; }
     void SetInternetReachability(NetworkReachability value) { reachability = value; }
 
@@ -58,13 +58,13 @@ public:
 
 private:
     Engine& engine;
-    RuntimePlatform platform = RuntimePlatform::Desktop;
-    NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;
-    bool paused = false;
-    bool quitRequested = false;
+    RuntimePlatform platform = RuntimePlatform::Desktop;                            // what our builds run on
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;  // as the host last reported
+    bool paused = false;          // in the background
+    bool quitRequested = false;   // the host should end the program
     std::string lastOpenedUrl;
-    std::vector<std::string> openedUrls;
-    std::function<void(const std::string&)> urlHandler;
+    std::vector<std::string> openedUrls;                  // oldest first
+    std::function<void(const std::string&)> urlHandler;   // the host's page opener, if any
     Screen screen;
 };
 

@@ -41,7 +41,7 @@ public:
     [[nodiscard]] uint64_t AppliedRevision() const { return appliedRevision; }   // grows with each Apply
     [[nodiscard]] bool HasUnappliedChanges() const { return changed; }
 
-    // Resizing in place, by pixel centres. Rows may be shared among worker threads, all of them
+    // Resizing: in place, by pixel centres. Rows may be shared among worker threads, all of them
     // finished before the call returns; a small picture is done on the calling thread.
     void ResizeBilinear(int newWidth, int newHeight, int workers = kAutomaticWorkers);
     void ResizePoint(int newWidth, int newHeight, int workers = kAutomaticWorkers);
@@ -59,8 +59,8 @@ private:
     int width = 0;
     int height = 0;
     std::vector<Color32> pixels;   // width * height, bottom row first
-    uint64_t appliedRevision = 0;
-    bool changed = false;
+    uint64_t appliedRevision = 0;   // Apply() calls so far
+    bool changed = false;           // pixels differ from what was last applied
 };
 
 } // namespace engine

@@ -36,7 +36,7 @@ private:
     float minValue = 0.f;       // the value at the empty end
     float maxValue = 1.f;       // the value at the full end
     bool wholeNumbers = false;  // true: the value is rounded to an integer
-    float value = 0.f;
+    float value = 0.f;          // always within [minValue, maxValue]
     ListenerList<float> onValueChanged;
 };
 

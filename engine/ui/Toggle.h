@@ -21,7 +21,7 @@ public:
     // unless its group allows switching off. Returns whether the state changed.
     bool Press();
 
-    // Group (optional): joining turns this one off if the group already has one on.
+    // Group: optional; joining turns this one off if the group already has one on.
     [[nodiscard]] ToggleGroup* Group() const { return group.Get(); }
     void SetGroup(ToggleGroup* newGroup);
 
@@ -35,7 +35,7 @@ public:
 private:
     void Store(bool value, bool notify);
 
-    bool isOn = false;
+    bool isOn = false;   // the state shown and heard
     Handle<ToggleGroup> group;
     ListenerList<bool> onValueChanged;
 };
