@@ -1,16 +1,71 @@
-// Application: the platform the game runs on and what the host tells it.
+// Application: the platform the game runs on and what the host tells it — pause and resume,
+// the screen, the network — and the few requests the game makes of the host (quit, open a page).
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
 class Engine;
 
+enum class RuntimePlatform { Editor, Desktop, Android, IPhone };
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
+
 class Application {
 public:
     explicit Application(Engine& engine) : engine(engine) {}
 
+    // Platform
+    [[nodiscard]] RuntimePlatform Platform() const { return platform; }
+    void SetPlatform(RuntimePlatform value) { platform = value; }
+    [[nodiscard]] bool IsEditor() const { return platform == RuntimePlatform::Editor; }
+    [[nodiscard]] bool IsMobilePlatform() const {
+        return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhone;
+    }
+
+    // Pause: the host calls these when the app goes to the background and comes back; each
+    // change (only a change) reaches every live component's OnApplicationPause.
+    void Pause();
+    void Resume();
+    [[nodiscard]] bool IsPaused() const { return paused; }
+
+    // Requests: the host acts on these after the frame.
+    void Quit();
+    [[nodiscard]] bool QuitRequested() const { return quitRequested; }
+    // Logs and records the address; a host that set a handler opens it too.
+    void OpenURL(const std::string& url);
+    void SetUrlHandler(std::function<void(const std::string&)> handler) { urlHandler = std::move(handler); }
+    [[nodiscard]] const std::string& LastOpenedUrl() const { return lastOpenedUrl; }
+    [[nodiscard]] const std::vector<std::string>& OpenedUrls() const { return openedUrls; }
+
+    // Storage: the folder the game's files live in (UTF-8).
+    [[nodiscard]] std::string PersistentDataPath() const;
+
+    // Network: the host, or a test, says how the device is connected.
+    [[nodiscard]] NetworkReachability InternetReachability() const { return reachability; }
+    void SetInternetReachability(NetworkReachability value) { reachability = value; }
+
+    // Screen
+    [[nodiscard]] Screen& GetScreen() { return screen; }
+    [[nodiscard]] const Screen& GetScreen() const { return screen; }
+    [[nodiscard]] int ScreenWidth() const { return screen.Width(); }
+    [[nodiscard]] int ScreenHeight() const { return screen.Height(); }
+
 private:
-    [[maybe_unused]] Engine& engine;
+    Engine& engine;
+    RuntimePlatform platform = RuntimePlatform::Desktop;                            // what our builds run on
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;  // as the host last reported
+    bool paused = false;          // in the background
+    bool quitRequested = false;   // the host should end the program
+    std::string lastOpenedUrl;
+    std::vector<std::string> openedUrls;                  // oldest first
+    std::function<void(const std::string&)> urlHandler;   // the host's page opener, if any
+    Screen screen;
 };
 
 } // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/device/Application.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+void Application::Pause() {
+    if (paused) return;
+    paused = true;
+    engine.SetApplicationPaused(true);
+}
+
+void Application::Resume() {
+    if (!paused) return;
+    paused = false;
+    engine.SetApplicationPaused(false);
+}
+
+void Application::Quit() {
+    if (!quitRequested) Log::Info("Application quit requested");
+    quitRequested = true;
+}
+
+void Application::OpenURL(const std::string& url) {
+    Log::Info("OpenURL " + url);
+    lastOpenedUrl = url;
+    openedUrls.push_back(url);
+    if (urlHandler) urlHandler(url);
+}
+
+std::string Application::PersistentDataPath() const {
+    const auto text = engine.Config().dataFolder.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace engine
