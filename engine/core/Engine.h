@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputState.h"
 #include "engine/random/RandomGenerator.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameTime.h"
@@ -59,6 +60,7 @@ public:
     [[nodiscard]] PhysicsWorld& Physics() { return *physics; }
     [[nodiscard]] AnimationSystem& Animation() { return *animation; }
     [[nodiscard]] Application& App() { return *application; }
+    [[nodiscard]] RenderSettings& Render() { return renderSettings; }
     [[nodiscard]] Clock& GetClock() { return *config.clock; }
     [[nodiscard]] WallClock& GetWallClock() { return *config.wallClock; }
     [[nodiscard]] const EngineConfig& Config() const { return config; }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<AnimationSystem> animation;
     std::unique_ptr<Application> application;
+    RenderSettings renderSettings;
 
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> survivors;   // objects kept across scene loads

@@ -1,0 +1,164 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool ByTime(const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; }
+
+} // namespace
+
+void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> clip) {
+    if (!clip) clip = std::make_shared<const AnimationClip>();
+    // One pass fires its events in time order; builders may list them in any order.
+    if (!std::is_sorted(clip->events.begin(), clip->events.end(), ByTime)) {
+        auto sorted = std::make_shared<AnimationClip>(*clip);
+        std::stable_sort(sorted->events.begin(), sorted->events.end(), ByTime);
+        clip = std::move(sorted);
+    }
+    if (const int index = Find(name); index >= 0) {
+        states[static_cast<size_t>(index)].clip = std::move(clip);
+        if (index == current) Start(index, 0.f);   // the clip under the play head changed
+        return;
+    }
+    states.push_back(State{std::move(name), std::move(clip)});
+}
+
+bool Animator::HasState(std::string_view name) const { return Find(name) >= 0; }
+
+int Animator::Find(std::string_view name) const {
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Animator::Play(std::string_view stateName) {
+    const int index = Find(stateName);
+    if (index < 0) {
+        Play(stateName, 0.f);   // reports it
+        return;
+    }
+    if (index != current) Start(index, 0.f);
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    const int index = Find(stateName);
+    if (index < 0) {
+        if (reportedStates.find(stateName) != reportedStates.end()) return;
+        reportedStates.emplace(stateName);
+        Log::Warning("Animator on '" + GetObject().Name() + "': state '" + std::string(stateName) +
+                     "' could not be found.");
+        return;
+    }
+    Start(index, normalizedTime);
+}
+
+void Animator::Start(int index, float normalizedTime) {
+    current = index;
+    ++playSerial;
+    startPending = true;
+    atEnd = false;
+    const AnimationClip& clip = *states[static_cast<size_t>(index)].clip;
+    const double t = std::max(0.0, static_cast<double>(normalizedTime));
+    if (clip.loop && clip.length > 0.f) {
+        const double whole = std::floor(t);
+        loops = static_cast<int64_t>(whole);
+        clipTime = (t - whole) * clip.length;
+    } else {
+        loops = 0;
+        clipTime = std::min(t, 1.0) * std::max(0.f, clip.length);
+    }
+}
+
+void Animator::SetSpeed(float value) { speed = std::max(0.f, value); }
+
+const std::string& Animator::CurrentState() const {
+    static const std::string none;
+    return current >= 0 ? states[static_cast<size_t>(current)].name : none;
+}
+
+const AnimationClip* Animator::CurrentClip() const {
+    return current >= 0 ? states[static_cast<size_t>(current)].clip.get() : nullptr;
+}
+
+float Animator::NormalizedTime() const {
+    const AnimationClip* clip = CurrentClip();
+    if (!clip) return 0.f;
+    if (clip->length <= 0.f) return atEnd ? 1.f : 0.f;
+    return static_cast<float>(static_cast<double>(loops) + clipTime / clip->length);
+}
+
+bool Animator::IsPlaying(std::string_view stateName) const {
+    return current >= 0 && !atEnd && states[static_cast<size_t>(current)].name == stateName;
+}
+
+void Animator::Advance(float gameDeltaSeconds) {
+    if (current < 0 || atEnd || IsDestroyed() || !IsActiveAndEnabled()) return;
+    const double step = static_cast<double>(gameDeltaSeconds) * speed;
+    if (step <= 0.0) return;
+
+    // Held for the whole step: a handler may replace the state and with it the clip.
+    const std::shared_ptr<const AnimationClip> clip = states[static_cast<size_t>(current)].clip;
+    const double length = std::max(0.f, clip->length);
+    const bool looping = clip->loop && length > 0.0;
+
+    // The step is walked pass by pass, so that a long frame over several loops fires each
+    // event once per loop. A pass boundary belongs to both passes: an event at the end fires
+    // in the pass that ends there, one at 0 in the pass that starts there.
+    double from = clipTime;
+    bool includeFrom = startPending;
+    startPending = false;
+    double remaining = step;
+    for (;;) {
+        const double to = std::min(from + remaining, length);
+        remaining -= to - from;
+        if (!FireEvents(*clip, from, to, includeFrom)) return;
+        clipTime = to;
+        if (to < length) break;
+        if (!looping) {
+            atEnd = true;
+            break;
+        }
+        ++loops;
+        clipTime = from = 0.0;
+        includeFrom = true;
+    }
+    ApplyPose(*clip);
+}
+
+bool Animator::FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom) {
+    if (clip.events.empty()) return true;
+    const uint64_t serial = playSerial;
+    const Handle<Animator> self(*this);
+    const double length = std::max(0.f, clip.length);
+    for (const AnimationEvent& event : clip.events) {
+        const double t = std::clamp(static_cast<double>(event.time), 0.0, length);
+        if (t < from || (t == from && !includeFrom)) continue;
+        if (t > to) break;
+        const bool heard = GetObject().SendMessage(event.message, event.argument);
+        if (!self) return false;
+        if (!heard && reportedEvents.find(event.message) == reportedEvents.end()) {
+            reportedEvents.insert(event.message);
+            Log::Warning("Animation event '" + event.message + "' on '" + GetObject().Name() + "' has no receiver.");
+        }
+        if (playSerial != serial || IsDestroyed() || !IsActiveAndEnabled()) return false;
+    }
+    return true;
+}
+
+void Animator::ApplyPose(const AnimationClip& clip) const {
+    const float t = static_cast<float>(clipTime);
+    for (const TransformTrack& track : clip.tracks) track.Apply(GetObject(), t);
+}
+
+void Animator::OnEnable() { GetEngine().Animation().Register(*this); }
+void Animator::OnDisable() { GetEngine().Animation().Unregister(*this); }
+
+} // namespace engine
