@@ -1,0 +1,33 @@
+// GlobalObjectManager: the registry of process-wide objects and of scene objects that outlive
+// scene loads, so that all of them can be released in one go.
+#pragma once
+
+#include <memory>
+
+#include "game/foundation/EngineForward.h"
+#include "game/foundation/IGlobalObject.h"
+
+namespace game {
+
+class GlobalObjectManager {
+public:
+    // Retaining (no duplicate check: retaining twice releases twice)
+    static void Retain(std::shared_ptr<IGlobalObject> go);
+    static void Retain(engine::SceneObject& go);   // also flags go to survive scene loads
+
+    // Releasing
+    // Releases every global object, then destroys every scene object (first retained
+    // first), forgets both, and cleans up unused resources.
+    static void Release();
+    static void ResourcesCleanUp();
+
+    // Queries
+    [[nodiscard]] static int GlobalObjectCount();
+    [[nodiscard]] static int GameObjectCount();
+
+    // Tests: releases the global objects and forgets the scene objects, whose engine may be
+    // gone already.
+    static void ResetForTests();
+};
+
+} // namespace game

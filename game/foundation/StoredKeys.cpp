@@ -1,0 +1,16 @@
+#include "game/foundation/StoredKeys.h"
+
+#include "engine/log/Format.h"
+
+namespace game {
+
+std::string StoredKeys::ItemKey(int skinNumber) {
+    return "Item" + std::to_string(skinNumber);
+}
+
+std::string StoredKeys::InstanceKey(std::string_view key, int instanceNumber) {
+    if (instanceNumber == 0) return std::string(key);
+    return engine::Format("{0}_{1}", key, instanceNumber);
+}
+
+} // namespace game
