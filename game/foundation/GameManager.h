@@ -29,7 +29,7 @@ public:
     std::string winnerName;           // unused
     bool stopCountdown = false;       // the race clock has stopped
 
-    // Experience display
+    // Experience (display only)
     int currentExpLvl = 0;
     int nextExpLvl = 0;
     float fillAmount = 0.f;           // 0..1 of the experience bar of the level in progress
@@ -40,7 +40,7 @@ public:
     int winCount = 0;                 // races won in a row
     int loseCount = 0;                // races lost in a row
 
-    // Modes (only the main menu changes them)
+    // Modes (only the main menu changes them; they outlast races)
     bool isFreeMode = false;
     bool isSnowMode = false;
 

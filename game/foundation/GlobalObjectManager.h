@@ -11,7 +11,8 @@ namespace game {
 
 class GlobalObjectManager {
 public:
-    // Retaining (no duplicate check: retaining twice releases twice)
+    // Retaining
+    // No duplicate check: what is retained twice is released twice.
     static void Retain(std::shared_ptr<IGlobalObject> go);
     static void Retain(engine::SceneObject& go);   // also flags go to survive scene loads
 
@@ -25,8 +26,9 @@ public:
     [[nodiscard]] static int GlobalObjectCount();
     [[nodiscard]] static int GameObjectCount();
 
-    // Tests: releases the global objects and forgets the scene objects, whose engine may be
-    // gone already.
+    // Tests
+    // Releases the global objects and forgets the scene objects, whose engine may be gone
+    // already.
     static void ResetForTests();
 };
 

@@ -15,13 +15,13 @@ namespace game {
 
 class TimerTool {
 public:
-    // Ad flags (process lifetime, never stored)
+    // Flags (process lifetime, never stored)
     static inline bool IsHaveShowSplash = false;    // a splash ad was asked for in this run
     static inline bool IsFirstShowSplash = false;   // armed: the next resume asks for a splash ad
     static inline bool IsFirstShowInters = true;    // armed: the next resume asks for an interstitial
     static inline std::int64_t LastDateTime = 0;    // local wall-clock ticks (100 ns) of the last splash ad; 0 = never
 
-    // Time stamp
+    // Stamp
     static void SetLastDateTime();
     // Whole seconds since LastDateTime, truncated toward zero; negative when the device clock
     // went back. Stamps now first if nothing was stamped yet.
@@ -36,8 +36,8 @@ public:
     [[nodiscard]] static engine::Routine Timer(std::function<void()> action, float second,
                                                bool affectedByTimeScale = true);
 
-    // Tests: back to the values of a fresh start.
-    static void ResetForTests();
+    // Tests
+    static void ResetForTests();   // back to the values of a fresh start
 };
 
 } // namespace game
