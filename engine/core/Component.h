@@ -41,6 +41,7 @@ public:
     [[nodiscard]] bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
     [[nodiscard]] bool IsActiveAndEnabled() const;
+    [[nodiscard]] bool IsDestroyed() const { return destroyed; }   // destruction requested
 
     // Routines (owned by this component; see Routine.h)
     RoutineId StartRoutine(Routine routine);
