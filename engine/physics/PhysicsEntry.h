@@ -1,0 +1,46 @@
+// PhysicsEntry: the physics world's record of one Bullet object and the components it mirrors.
+// Internal to engine/physics.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Handle.h"
+#include "engine/math/MathUtil.h"
+
+namespace engine {
+
+class BoxCollider;
+class Rigidbody;
+class SceneObject;
+
+enum class EntryKind : uint8_t { Static, Kinematic, Dynamic };
+
+struct PhysicsEntry {
+    uint32_t id = 0;                 // never reused, so a stale contact pair cannot match a newcomer
+    size_t index = 0;                // place in the world's list
+    EntryKind kind = EntryKind::Static;
+    bool trigger = false;
+    bool inWorld = false;
+    Handle<SceneObject> object;
+    Handle<BoxCollider> collider;    // empty for a body without a box
+    Handle<Rigidbody> rigidbody;     // empty for a static box
+
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> collisionObject;   // a btRigidBody when rigidbody is set
+    btRigidBody* body = nullptr;                          // collisionObject as a body, or nullptr
+
+    // What physics last saw of the object; a difference means a script or a parent moved it.
+    uint64_t ownRevision = 0;        // the object's own transform revision
+    uint64_t parentRevisions = 0;    // the sum of its ancestors' revisions
+    uint64_t chainKey = 0;           // which ancestors those were
+    Vec3 scale{1.f};                 // the object's world scale, applied to the box
+    Vec3 offset{0.f};                // the box centre, in the object's local units
+    bool rotationFrozen = false;     // every rotation axis frozen: the object's rotation is never written
+    btVector3 pinned{0, 0, 0};       // the position frozen axes hold during a step
+    btVector3 carry{0, 0, 0};        // velocity lent for this step by a moving parent, world units per second
+};
+
+} // namespace engine

@@ -1,0 +1,572 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsEntry.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Broadphase groups. The masks leave out every pair that could never report or respond
+// (static with static, solid kinematic with solid static or kinematic), so Bullet never
+// even tests them.
+constexpr int kStaticSolid = 1;
+constexpr int kStaticTrigger = 2;
+constexpr int kKinematicSolid = 4;
+constexpr int kKinematicTrigger = 8;
+constexpr int kDynamic = 16;
+constexpr int kEverything = kStaticSolid | kStaticTrigger | kKinematicSolid | kKinematicTrigger | kDynamic;
+
+// A contact begins only once the boxes really meet; Bullet keeps a point alive a little
+// beyond that, which spares a resting body from flickering in and out of contact.
+constexpr btScalar kTouchDistance = 0.005f;
+constexpr float kLongestRay = 100000.f;   // world units; "infinite" rays stop here
+constexpr float kThinnestHalfExtent = 1e-4f;
+// A parent that moves a body further than this in one step has teleported it, not carried it.
+constexpr btScalar kLongestCarry = 1.f;   // world units per step
+
+btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+Vec3 ToVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+    return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
+}
+
+struct Mirrored {
+    uint64_t own = 0;
+    uint64_t parents = 0;
+    uint64_t chain = 0;
+};
+
+Mirrored Mirror(const SceneObject& object) {
+    Mirrored m;
+    m.own = object.GetTransform().Revision();
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
+        m.parents += o->GetTransform().Revision();
+        m.chain = (m.chain * 0x100000001B3ull) ^ reinterpret_cast<uintptr_t>(o);
+    }
+    return m;
+}
+
+void Remember(PhysicsEntry& e, const Mirrored& m) {
+    e.ownRevision = m.own;
+    e.parentRevisions = m.parents;
+    e.chainKey = m.chain;
+}
+
+void GroupOf(const PhysicsEntry& e, int& group, int& mask) {
+    if (!e.collider) {   // a body without a box touches nothing
+        group = 0;
+        mask = 0;
+        return;
+    }
+    switch (e.kind) {
+        case EntryKind::Static:
+            group = e.trigger ? kStaticTrigger : kStaticSolid;
+            mask = e.trigger ? kKinematicSolid | kKinematicTrigger | kDynamic : kKinematicTrigger | kDynamic;
+            return;
+        case EntryKind::Kinematic:
+            group = e.trigger ? kKinematicTrigger : kKinematicSolid;
+            mask = e.trigger ? kEverything : kStaticTrigger | kKinematicTrigger | kDynamic;
+            return;
+        case EntryKind::Dynamic:
+            group = kDynamic;
+            mask = kEverything;
+            return;
+    }
+}
+
+btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+    return {HasAny(c, x) ? 0.f : 1.f, HasAny(c, y) ? 0.f : 1.f, HasAny(c, z) ? 0.f : 1.f};
+}
+
+// Where the object says its box is: the object's world pose with the box centre scaled in.
+btTransform PoseOf(const SceneObject& object, const PhysicsEntry& e) {
+    const Transform& t = object.GetTransform();
+    const Quat q = t.Rotation();
+    const Vec3 p = t.Position() + q * (e.offset * e.scale);
+    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(p));
+}
+
+bool Takes(const Handle<BoxCollider>& handle) {
+    const BoxCollider* c = handle.Get();
+    return c && c->IsActiveAndEnabled() && !c->IsDestroyed() && !c->GetObject().IsDestroyed();
+}
+
+// A box on a body's object, or below it, that the body could not take as its own shape rides
+// along with the object; it must never shove its own body.
+struct OwnBodyFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
+            (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0)
+            return false;
+        const auto* a = static_cast<const PhysicsEntry*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+        const auto* b = static_cast<const PhysicsEntry*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+        if (a->kind == EntryKind::Static && b->kind != EntryKind::Static) return !RidesOn(*a, *b);
+        if (b->kind == EntryKind::Static && a->kind != EntryKind::Static) return !RidesOn(*b, *a);
+        return true;
+    }
+
+    static bool RidesOn(const PhysicsEntry& box, const PhysicsEntry& body) {
+        const SceneObject* bodyObject = body.object.Get();
+        for (const SceneObject* o = box.object.Get(); o; o = o->Parent())
+            if (o == bodyObject) return true;
+        return false;
+    }
+};
+
+OwnBodyFilter ownBodyFilter;
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine(engine) {
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      configuration.get());
+    world->setGravity(ToBt(gravity));
+    world->getPairCache()->setOverlapFilterCallback(&ownBodyFilter);
+    // Static boxes sleep; their bounds are refreshed only when their objects move.
+    world->setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components normally leave before the engine drops us; any left behind forget us here.
+    for (auto& e : entries) {
+        if (e->inWorld) Extract(*e);
+        if (BoxCollider* c = e->collider.Get()) c->entry = nullptr;
+        if (Rigidbody* r = e->rigidbody.Get()) r->entry = nullptr;
+    }
+    entries.clear();
+    world.reset();
+    solver.reset();
+    broadphase.reset();
+    dispatcher.reset();
+    configuration.reset();
+}
+
+// Settings ------------------------------------------------------------------
+
+void PhysicsWorld::SetGravity(const Vec3& value) {
+    gravity = value;
+    world->setGravity(ToBt(value));
+}
+
+// Stepping ------------------------------------------------------------------
+
+void PhysicsWorld::Simulate(float gameDeltaSeconds) {
+    if (!(gameDeltaSeconds > 0.f)) return;
+    pendingSeconds += gameDeltaSeconds;
+    // Frame times come from integer ticks, so a 60 Hz frame may fall a hair short of a step.
+    int steps = static_cast<int>(std::floor(pendingSeconds / kFixedStep + 1e-4));
+    if (steps <= 0) return;
+    steps = std::min(steps, kMaxStepsPerFrame);
+    pendingSeconds -= steps * static_cast<double>(kFixedStep);
+    if (pendingSeconds >= kFixedStep) pendingSeconds = std::fmod(pendingSeconds, static_cast<double>(kFixedStep));
+    for (int i = 0; i < steps; ++i) Step();
+}
+
+void PhysicsWorld::Step() {
+    SyncToPhysics();
+    world->stepSimulation(kFixedStep, 0, kFixedStep);
+    WriteBack();
+    FindContactStarts();
+    DeliverContactStarts();
+}
+
+void PhysicsWorld::SyncToPhysics() {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        PhysicsEntry& e = *entries[i];
+        const SceneObject* object = e.object.Get();
+        if (!object) continue;
+        const Mirrored m = Mirror(*object);
+        const bool movedItself = m.own != e.ownRevision || m.chain != e.chainKey;
+        const bool carried = !movedItself && m.parents != e.parentRevisions;
+        btRigidBody* body = e.kind == EntryKind::Dynamic ? e.body : nullptr;
+        if (body) e.carry.setZero();
+        if (movedItself || carried) {
+            if (e.collider && object->GetTransform().LossyScale() != e.scale) {
+                Extract(e);
+                FitShape(e);
+                Configure(e);
+                Place(e);
+                Insert(e);
+            } else {
+                Remember(e, m);
+                const btTransform pose = PoseOf(*object, e);
+                if (!body) {
+                    // A kinematic body keeps its last interpolation pose, so Bullet derives the
+                    // velocity it moved with and pushes what stands in its way.
+                    e.collisionObject->setWorldTransform(pose);
+                    if (e.kind == EntryKind::Static) world->updateSingleAabb(e.collisionObject.get());
+                } else if (const btVector3 step = pose.getOrigin() - body->getWorldTransform().getOrigin();
+                           carried && step.length2() <= kLongestCarry * kLongestCarry) {
+                    // Riding a moving parent: lend the body the parent's motion for this step
+                    // instead of teleporting it, so that what it stands on meets it at rest.
+                    e.carry = step / kFixedStep;
+                    body->getWorldTransform().setBasis(pose.getBasis());
+                } else {
+                    // A teleport keeps the velocity, with no sweep from the old place.
+                    body->setWorldTransform(pose);
+                    body->setInterpolationWorldTransform(pose);
+                }
+            }
+        }
+        if (!body) continue;
+        e.pinned = body->getWorldTransform().getOrigin() + e.carry * kFixedStep;
+        body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor() + e.carry);
+        if (e.rotationFrozen) body->setAngularVelocity(btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        PhysicsEntry& e = *entries[i];
+        if (e.kind != EntryKind::Dynamic) continue;
+        SceneObject* object = e.object.Get();
+        if (!object) continue;
+        btRigidBody& body = *e.body;
+        btTransform& pose = body.getWorldTransform();
+        const btVector3 factor = body.getLinearFactor();
+        if (factor.x() == 0.f || factor.y() == 0.f || factor.z() == 0.f) {
+            // Frozen axes stay exactly where they were, whatever the solver's rounding did.
+            btVector3 origin = pose.getOrigin();
+            for (int axis = 0; axis < 3; ++axis)
+                if (factor[axis] == 0.f) origin[axis] = e.pinned[axis];
+            pose.setOrigin(origin);
+        }
+        body.setLinearVelocity((body.getLinearVelocity() - e.carry) * factor);
+        e.carry.setZero();
+        if (e.rotationFrozen) body.setAngularVelocity(btVector3(0, 0, 0));
+
+        Transform& t = object->GetTransform();
+        const btQuaternion r = pose.getRotation();
+        const Quat q = e.rotationFrozen ? t.Rotation() : Quat(r.w(), r.x(), r.y(), r.z());
+        const Vec3 p = ToVec(pose.getOrigin()) - q * (e.offset * e.scale);
+        if (e.rotationFrozen) t.SetPosition(p);
+        else t.SetPositionAndRotation(p, q);
+        Remember(e, Mirror(*object));
+    }
+}
+
+void PhysicsWorld::FindContactStarts() {
+    touchingNext.clear();
+    const int manifolds = dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        const auto* a = static_cast<const PhysicsEntry*>(m->getBody0()->getUserPointer());
+        const auto* b = static_cast<const PhysicsEntry*>(m->getBody1()->getUserPointer());
+        const uint64_t key = PairKey(a->id, b->id);
+        if (!std::binary_search(touching.begin(), touching.end(), key)) {
+            bool met = false;
+            for (int p = 0; p < points && !met; ++p) met = m->getContactPoint(p).getDistance() <= kTouchDistance;
+            if (!met) continue;
+            starts.push_back({a->collider, b->collider, a->trigger || b->trigger});
+        }
+        touchingNext.push_back(key);
+    }
+    std::sort(touchingNext.begin(), touchingNext.end());
+    touching.swap(touchingNext);
+}
+
+void PhysicsWorld::DeliverContactStarts() {
+    if (starts.empty()) return;
+    // Handlers may change the world (disable a collider, make a body kinematic), never this list.
+    std::vector<ContactStart> delivering;
+    delivering.swap(starts);
+    for (const ContactStart& s : delivering) {
+        Deliver(s.a, s.b, s.trigger);
+        Deliver(s.b, s.a, s.trigger);
+    }
+    delivering.clear();
+    if (starts.empty()) starts.swap(delivering);   // keep the capacity
+}
+
+void PhysicsWorld::Deliver(const Handle<BoxCollider>& self, const Handle<BoxCollider>& other, bool trigger) {
+    if (!Takes(self) || !Takes(other)) return;
+    SceneObject& object = self->GetObject();
+    const size_t count = object.Components().size();   // components added by a handler wait for the next contact
+    for (size_t i = 0; i < count; ++i) {
+        // A handler may have deactivated either side: the rest of this contact is void.
+        if (!Takes(self) || !Takes(other)) return;
+        Component& c = *object.Components()[i];
+        if (!c.IsActiveAndEnabled() || c.IsDestroyed()) continue;
+        if (trigger) c.OnTriggerEnter(other->GetObject());
+        else c.OnCollisionEnter(other->GetObject());
+    }
+}
+
+// Queries -------------------------------------------------------------------
+
+namespace {
+
+struct ClosestFilteredRay : btCollisionWorld::ClosestRayResultCallback {
+    ClosestFilteredRay(const btVector3& from, const btVector3& to, uint32_t layerMask, bool hitTriggers)
+        : ClosestRayResultCallback(from, to), layerMask(layerMask), hitTriggers(hitTriggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* e = static_cast<const PhysicsEntry*>(object->getUserPointer());
+        if (!e || !e->collider || (e->trigger && !hitTriggers)) return false;
+        const SceneObject* o = e->object.Get();
+        if (!o) return false;
+        const int layer = o->Layer();
+        return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1u) != 0;
+    }
+
+    uint32_t layerMask;
+    bool hitTriggers;
+};
+
+} // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                uint32_t layerMask, bool hitTriggers) const {
+    const float length = glm::length(direction);
+    if (!(length > 0.f) || !(maxDistance > 0.f)) return std::nullopt;
+    const float reach = std::min(maxDistance, kLongestRay);
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + direction / length * reach);
+    ClosestFilteredRay ray(from, to, layerMask, hitTriggers);
+    world->rayTest(from, to, ray);
+    if (!ray.hasHit()) return std::nullopt;
+    const auto* e = static_cast<const PhysicsEntry*>(ray.m_collisionObject->getUserPointer());
+    RaycastHit hit;
+    hit.object = e->object.Get();
+    hit.point = ToVec(ray.m_hitPointWorld);
+    hit.normal = ToVec(ray.m_hitNormalWorld);
+    hit.distance = ray.m_closestHitFraction * reach;
+    return hit;
+}
+
+// Registration --------------------------------------------------------------
+
+void PhysicsWorld::Add(BoxCollider& collider) {
+    if (collider.entry) return;
+    // A body on the same object that has no box yet takes this one.
+    if (Rigidbody* r = collider.GetObject().GetComponent<Rigidbody>(); r && r->entry && !r->entry->collider) {
+        PhysicsEntry& e = *r->entry;
+        Extract(e);
+        e.collider = collider;
+        collider.entry = &e;
+        FitShape(e);
+        Configure(e);
+        Place(e);
+        Insert(e);
+        return;
+    }
+    CreateEntry(&collider, nullptr);
+}
+
+void PhysicsWorld::Remove(BoxCollider& collider) {
+    PhysicsEntry* e = collider.entry;
+    if (!e) return;
+    if (!e->rigidbody) {
+        DestroyEntry(*e);
+        return;
+    }
+    Extract(*e);
+    collider.entry = nullptr;
+    e->collider.Reset();
+    FitShape(*e);
+    Configure(*e);
+    Place(*e);
+    Insert(*e);
+    AttachSpareCollider(*e);
+}
+
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+    if (rigidbody.entry) return;
+    BoxCollider* box = nullptr;
+    for (BoxCollider* c : rigidbody.GetObject().GetComponents<BoxCollider>())
+        if (c->entry && !c->entry->rigidbody) {
+            box = c;
+            break;
+        }
+    if (box) DestroyEntry(*box->entry);
+    CreateEntry(box, &rigidbody);
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+    PhysicsEntry* e = rigidbody.entry;
+    if (!e) return;
+    if (e->kind == EntryKind::Dynamic) {
+        rigidbody.velocity = ToVec(e->body->getLinearVelocity());
+        rigidbody.angularVelocity = ToVec(e->body->getAngularVelocity());
+    }
+    BoxCollider* box = e->collider.Get();
+    DestroyEntry(*e);
+    // The box stays behind as a static one while its object lives on without the body.
+    if (box && box->IsActiveAndEnabled() && !box->IsDestroyed()) CreateEntry(box, nullptr);
+}
+
+void PhysicsWorld::AttachSpareCollider(PhysicsEntry& body) {
+    SceneObject* object = body.object.Get();
+    if (!object || body.collider) return;
+    for (BoxCollider* c : object->GetComponents<BoxCollider>())
+        if (c->entry && !c->entry->rigidbody) {
+            DestroyEntry(*c->entry);
+            Add(*c);
+            return;
+        }
+}
+
+void PhysicsWorld::Reconfigure(Rigidbody& rigidbody) {
+    PhysicsEntry* e = rigidbody.entry;
+    if (!e) return;
+    Extract(*e);
+    Configure(*e);
+    Insert(*e);
+}
+
+void PhysicsWorld::Reshape(BoxCollider& collider) {
+    PhysicsEntry* e = collider.entry;
+    if (!e) return;
+    Extract(*e);
+    FitShape(*e);
+    Configure(*e);
+    Place(*e);
+    Insert(*e);
+}
+
+// Entries -------------------------------------------------------------------
+
+PhysicsEntry& PhysicsWorld::CreateEntry(BoxCollider* collider, Rigidbody* rigidbody) {
+    auto owned = std::make_unique<PhysicsEntry>();
+    PhysicsEntry& e = *owned;
+    e.id = nextId++;
+    e.index = entries.size();
+    e.collider = collider;
+    e.rigidbody = rigidbody;
+    e.object = collider ? collider->GetObject() : rigidbody->GetObject();
+    if (rigidbody) {
+        auto body = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(rigidbody->mass, nullptr, nullptr));
+        e.body = body.get();
+        e.collisionObject = std::move(body);
+    } else {
+        e.collisionObject = std::make_unique<btCollisionObject>();
+    }
+    e.collisionObject->setUserPointer(&e);
+    if (collider) collider->entry = &e;
+    if (rigidbody) rigidbody->entry = &e;
+    FitShape(e);
+    Configure(e);
+    Place(e);
+    if (rigidbody && !rigidbody->kinematic) {
+        e.body->setLinearVelocity(ToBt(rigidbody->velocity));
+        e.body->setAngularVelocity(ToBt(rigidbody->angularVelocity));
+    }
+    Insert(e);
+    entries.push_back(std::move(owned));
+    return e;
+}
+
+void PhysicsWorld::DestroyEntry(PhysicsEntry& e) {
+    if (e.inWorld) Extract(e);
+    if (BoxCollider* c = e.collider.Get()) c->entry = nullptr;
+    if (Rigidbody* r = e.rigidbody.Get()) r->entry = nullptr;
+    const size_t index = e.index;
+    entries[index] = std::move(entries.back());
+    entries[index]->index = index;
+    entries.pop_back();
+}
+
+void PhysicsWorld::Insert(PhysicsEntry& e) {
+    int group = 0, mask = 0;
+    GroupOf(e, group, mask);
+    if (e.body) world->addRigidBody(e.body, group, mask);
+    else world->addCollisionObject(e.collisionObject.get(), group, mask);
+    e.inWorld = true;
+}
+
+void PhysicsWorld::Extract(PhysicsEntry& e) {
+    if (!e.inWorld) return;
+    if (e.body) world->removeRigidBody(e.body);
+    else world->removeCollisionObject(e.collisionObject.get());
+    e.inWorld = false;
+}
+
+void PhysicsWorld::FitShape(PhysicsEntry& e) {
+    std::unique_ptr<btCollisionShape> previous = std::move(e.shape);
+    if (const BoxCollider* c = e.collider.Get()) {
+        const SceneObject* object = e.object.Get();
+        e.scale = object ? object->GetTransform().LossyScale() : Vec3{1.f};
+        e.offset = c->center;
+        const Vec3 half = glm::max(glm::abs(c->size * e.scale) * 0.5f, Vec3{kThinnestHalfExtent});
+        e.shape = std::make_unique<btBoxShape>(ToBt(half));
+    } else {
+        e.offset = Vec3{0.f};
+        e.shape = std::make_unique<btEmptyShape>();
+    }
+    e.collisionObject->setCollisionShape(e.shape.get());
+}
+
+void PhysicsWorld::Configure(PhysicsEntry& e) {
+    btCollisionObject& object = *e.collisionObject;
+    const Rigidbody* r = e.rigidbody.Get();
+    const BoxCollider* c = e.collider.Get();
+    e.trigger = c && c->trigger;
+    int flags = 0;
+    if (!r) {
+        e.kind = EntryKind::Static;
+        e.rotationFrozen = false;
+        flags = btCollisionObject::CF_STATIC_OBJECT;
+        object.setFriction(1.f);   // the moving side's friction decides
+        object.forceActivationState(ISLAND_SLEEPING);
+    } else {
+        btRigidBody& body = *e.body;
+        e.kind = r->kinematic ? EntryKind::Kinematic : EntryKind::Dynamic;
+        if (r->kinematic) {
+            flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+            body.setMassProps(0.f, btVector3(0, 0, 0));
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.setInterpolationWorldTransform(body.getWorldTransform());
+        } else {
+            btVector3 inertia(0, 0, 0);
+            if (c) e.shape->calculateLocalInertia(r->mass, inertia);
+            body.setMassProps(r->mass, inertia);
+        }
+        body.updateInertiaTensor();
+        const RigidbodyConstraints k = r->constraints;
+        using RC = RigidbodyConstraints;
+        body.setLinearFactor(Factors(k, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
+        body.setAngularFactor(Factors(k, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
+        e.rotationFrozen = (k & RC::FreezeRotation) == RC::FreezeRotation;
+        if (r->useGravity && !r->kinematic) {
+            body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(ToBt(gravity));
+        } else {
+            body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(btVector3(0, 0, 0));
+        }
+        body.setFriction(r->friction);
+        body.setDamping(0.f, 0.f);
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    object.setRestitution(0.f);
+}
+
+void PhysicsWorld::Place(PhysicsEntry& e) {
+    const SceneObject* object = e.object.Get();
+    if (!object) return;
+    Remember(e, Mirror(*object));
+    const btTransform pose = PoseOf(*object, e);
+    e.collisionObject->setWorldTransform(pose);
+    if (e.body) e.body->setInterpolationWorldTransform(pose);
+}
+
+} // namespace engine

@@ -1,0 +1,291 @@
+// How the physics world steps, reports contacts and answers rays.
+#include <gmock/gmock.h>
+
+#include "tests/engine/physics/PhysicsCourse.h"
+
+using namespace engine;
+using namespace testing_support;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Stepping -------------------------------------------------------------------
+
+struct StepCase {
+    double frameSeconds;
+    int frames;
+    int steps;   // fixed steps expected in all
+};
+
+class PhysicsStepping : public EngineFixture, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(PhysicsStepping, RunsOneFixedStepPerSixtiethOfGameTimeAndAtMostEightAFrame) {
+    SceneObject& o = GetEngine().CreateObject("drifter");
+    auto& body = o.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetVelocity({0.f, 0.f, 6.f});   // 0.1 per step
+    Frames(GetParam().frames, GetParam().frameSeconds);
+    EXPECT_NEAR(o.GetTransform().Position().z, 0.1f * GetParam().steps, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, PhysicsStepping,
+                         ::testing::Values(StepCase{1.0 / 60, 1, 1}, StepCase{1.0 / 60, 30, 30},
+                                           StepCase{1.0 / 30, 1, 2}, StepCase{1.0 / 120, 1, 0},
+                                           StepCase{1.0 / 120, 2, 1}, StepCase{1.0 / 144, 144, 60},
+                                           StepCase{0.25, 1, 8}));
+
+class PhysicsTime : public EngineFixture {};
+
+TEST_F(PhysicsTime, NothingMovesAtTimeScaleZero) {
+    SceneObject& o = GetEngine().CreateObject("faller");
+    o.AddComponent<Rigidbody>();
+    GetEngine().Time().SetTimeScale(0.f);
+    Frames(30);
+    EXPECT_EQ(o.GetTransform().Position(), Vec3(0.f));
+    GetEngine().Time().SetTimeScale(1.f);
+    Frame();
+    EXPECT_LT(o.GetTransform().Position().y, 0.f);
+}
+
+TEST_F(PhysicsTime, BodiesFallUnderTheWorldsGravityWhichCanBeChanged) {
+    SceneObject& o = GetEngine().CreateObject("faller");
+    auto& body = o.AddComponent<Rigidbody>();
+    Frames(60);
+    EXPECT_NEAR(body.Velocity().y, -9.81f, 1e-3f);
+    GetEngine().Physics().SetGravity({0.f, 0.f, 0.f});
+    const float y = o.GetTransform().Position().y;
+    body.SetVelocity({0.f, 0.f, 0.f});
+    Frames(30);
+    EXPECT_EQ(o.GetTransform().Position().y, y);
+}
+
+// Contacts -------------------------------------------------------------------
+
+class PhysicsContacts : public PhysicsCourse {};
+
+TEST_F(PhysicsContacts, AContactIsReportedToBothSidesOnceWhenItStartsAndNotWhileItLasts) {
+    Horse horse = MakeHorse({0.f, 1.5f, 5.f});
+    RunSeconds(3.0);   // falls a metre, then rests
+    EXPECT_THAT(horse.log.seen, ElementsAre("collision:GroundA"));
+    EXPECT_THAT(LogOf(*groundA).seen, ElementsAre("collision:Horse"));
+}
+
+TEST_F(PhysicsContacts, APairThatSeparatesAndTouchesAgainReportsAgain) {
+    Horse horse = MakeHorse({0.f, 0.5f, 5.f});
+    RunSeconds(0.5);
+    horse.body.AddForce({0.f, 5.f, 0.f}, ForceMode::VelocityChange);
+    RunSeconds(2.0);
+    EXPECT_EQ(horse.log.Count("collision:GroundA"), 2);
+    EXPECT_EQ(LogOf(*groundA).Count("collision:Horse"), 2);
+}
+
+TEST_F(PhysicsContacts, ATriggerReportsWhatEntersItAsATriggerOnBothSidesAndDoesNotStopIt) {
+    Horse horse = MakeHorse({0.f, -2.f, 21.5f});   // inside the dead point, falling
+    Frames(2);
+    EXPECT_THAT(horse.log.seen, ElementsAre("trigger:DeadPoint"));
+    EXPECT_THAT(LogOf(*deadPoint).seen, ElementsAre("trigger:Horse"));
+    RunSeconds(1.0);
+    EXPECT_LT(horse.object.GetTransform().Position().y, -5.f);
+}
+
+struct Switch {
+    const char* name;
+    void (*apply)(SceneObject& trigger);
+};
+
+class PhysicsSwitchedOffTrigger : public PhysicsCourse, public ::testing::WithParamInterface<Switch> {};
+
+TEST_P(PhysicsSwitchedOffTrigger, FiresNothingAndTakesNoPart) {
+    GetParam().apply(*deadPoint);
+    Horse horse = MakeHorse({0.f, -2.f, 21.5f});
+    RunSeconds(1.0);
+    EXPECT_THAT(horse.log.seen, IsEmpty());
+    EXPECT_THAT(LogOf(*deadPoint).seen, IsEmpty());
+    EXPECT_FALSE(Physics().Raycast({1.8f, 5.f, 21.5f}, {0.f, -1.f, 0.f}, 100.f).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsSwitchedOffTrigger,
+                         ::testing::Values(Switch{"ColliderDisabled",
+                                                  [](SceneObject& t) { t.GetComponent<BoxCollider>()->SetEnabled(false); }},
+                                           Switch{"ObjectInactive", [](SceneObject& t) { t.SetActive(false); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsContacts, ARevivedTriggerReportsABodyThatIsAlreadyInside) {
+    auto& box = *deadPoint->GetComponent<BoxCollider>();
+    box.SetEnabled(false);
+    Horse horse = MakeHorse({0.f, -2.f, 21.5f});
+    horse.body.SetUseGravity(false);
+    Frames(3);
+    box.SetEnabled(true);
+    Frames(3);
+    EXPECT_THAT(horse.log.seen, ElementsAre("trigger:DeadPoint"));
+}
+
+// Which pairs may report: a trigger needs a body on one side, a collision a dynamic one.
+struct PairCase {
+    const char* name;
+    bool kinematic;        // the mover's body is kinematic
+    bool moverIsTrigger;
+    bool targetIsTrigger;
+    const char* expected;  // what the mover's log reads, or "" for nothing
+};
+
+class PhysicsPairs : public PhysicsCourse, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(PhysicsPairs, ReportOnlyWhenOneSideCarriesTheRightBody) {
+    const PairCase& c = GetParam();
+    SceneObject& target = Box("Target", {-10.f, 0.f, 0.f}, {2.f, 2.f, 2.f}, c.targetIsTrigger);
+    SceneObject& mover = Box("Mover", {-10.f, 0.f, -4.f}, {1.f, 1.f, 1.f}, c.moverIsTrigger);
+    auto& body = mover.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetKinematic(c.kinematic);
+    mover.AddComponent<Slider>(Vec3{0.f, 0.f, 3.f});
+    body.SetVelocity({0.f, 0.f, 3.f});
+    RunSeconds(1.5);
+    if (std::string(c.expected).empty()) {
+        EXPECT_THAT(LogOf(mover).seen, IsEmpty());
+        EXPECT_THAT(LogOf(target).seen, IsEmpty());
+    } else {
+        EXPECT_THAT(LogOf(mover).seen, ElementsAre(std::string(c.expected) + ":Target"));
+        EXPECT_THAT(LogOf(target).seen, ElementsAre(std::string(c.expected) + ":Mover"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PhysicsPairs,
+    ::testing::Values(PairCase{"DynamicIntoSolid", false, false, false, "collision"},
+                      PairCase{"DynamicIntoTrigger", false, false, true, "trigger"},
+                      PairCase{"DynamicTriggerIntoSolid", false, true, false, "trigger"},
+                      PairCase{"KinematicIntoTrigger", true, false, true, "trigger"},
+                      PairCase{"KinematicTriggerIntoSolid", true, true, false, "trigger"},
+                      PairCase{"KinematicIntoSolid", true, false, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsContacts, TwoStaticCollidersNeverReportEvenWhenTheyOverlap) {
+    SceneObject& zone = Box("Zone", {0.f, 0.f, 5.f}, {2.f, 2.f, 2.f}, true);   // sunk into GroundA
+    SceneObject& slab = Box("Slab", {0.f, 0.f, 5.5f}, {1.f, 1.f, 1.f});
+    RunSeconds(0.5);
+    slab.GetTransform().SetPosition({0.f, 0.f, 4.5f});   // a static box moved by a script
+    RunSeconds(0.5);
+    EXPECT_THAT(LogOf(zone).seen, IsEmpty());
+    EXPECT_THAT(LogOf(slab).seen, IsEmpty());
+    EXPECT_THAT(LogOf(*groundA).seen, IsEmpty());
+}
+
+// Stands for a handler that hides its horse the moment it dies, as a respawn does.
+class HideOnTrigger : public Component {
+public:
+    void OnTriggerEnter(SceneObject&) override {
+        ++calls;
+        GetObject().SetActive(false);
+    }
+    int calls = 0;
+};
+
+TEST_F(PhysicsContacts, AHandlerThatHidesItsObjectCutsOffEveryContactStillToBeDelivered) {
+    SceneObject& zone = Box("Zone", {0.f, -2.f, 21.5f}, {3.f, 1.f, 3.f}, true);   // overlaps the dead point
+    SceneObject& o = GetEngine().CreateObject("Horse");
+    o.GetTransform().SetPosition({0.f, -2.f, 21.5f});
+    o.AddComponent<Rigidbody>();
+    o.AddComponent<BoxCollider>(Vec3{1.f, 1.f, 2.f});
+    auto& hide = o.AddComponent<HideOnTrigger>();
+    auto& after = o.AddComponent<ContactLog>();
+    const int entries = Physics().EntryCount();
+    Frames(3);
+    EXPECT_FALSE(o.ActiveSelf());
+    EXPECT_EQ(hide.calls, 1);
+    EXPECT_THAT(after.seen, IsEmpty());
+    // The side told before the horse hid may have heard of it; the other never does.
+    EXPECT_LE(LogOf(*deadPoint).seen.size() + LogOf(zone).seen.size(), 1u);
+    EXPECT_EQ(Physics().EntryCount(), entries - 1);
+}
+
+// Stands for an opponent that uses up a corner volume as it passes.
+class DisableWhatItEnters : public Component {
+public:
+    void OnTriggerEnter(SceneObject& other) override { other.GetComponent<BoxCollider>()->SetEnabled(false); }
+};
+
+TEST_F(PhysicsContacts, ATriggerSwitchedOffByItsFirstVisitorLetsTheNextPassUnseen) {
+    Horse first = MakeHorse({-1.f, -2.f, 21.5f}, "First");
+    first.object.AddComponent<DisableWhatItEnters>();
+    Frames(3);
+    Horse second = MakeHorse({1.f, -2.f, 21.5f}, "Second");
+    Frames(3);
+    EXPECT_THAT(first.log.seen, ElementsAre("trigger:DeadPoint"));
+    EXPECT_THAT(second.log.seen, IsEmpty());
+    EXPECT_THAT(LogOf(*deadPoint).seen, ElementsAre("trigger:First"));
+}
+
+TEST_F(PhysicsContacts, DestroyedObjectsLeaveTheWorldEvenInTheMiddleOfAContact) {
+    const int before = Physics().EntryCount();
+    Horse horse = MakeHorse({0.f, 0.5f, 5.f});
+    SceneObject& rider = horse.object.CreateChild("Saddle");
+    rider.AddComponent<BoxCollider>(Vec3{0.5f});
+    rider.GetTransform().SetLocalPosition({0.f, 1.f, 0.f});
+    RunSeconds(0.5);
+    EXPECT_EQ(Physics().EntryCount(), before + 2);
+    GetEngine().Destroy(horse.object);
+    Frame();
+    EXPECT_EQ(Physics().EntryCount(), before);
+    RunSeconds(0.5);
+    EXPECT_THAT(LogOf(*groundA).seen, ElementsAre("collision:Horse"));
+    const auto hit = Physics().Raycast({0.f, 5.f, 5.f}, {0.f, -1.f, 0.f}, 10.f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object, groundA);
+}
+
+TEST_F(PhysicsContacts, ABoxBelowABodyRidesWithItWithoutPushingIt) {
+    Horse horse = MakeHorse({0.f, 0.5f, 5.f});
+    SceneObject& saddle = horse.object.CreateChild("Saddle");
+    saddle.AddComponent<BoxCollider>(Vec3{0.8f, 0.8f, 0.8f});   // inside the horse's own box
+    horse.body.SetVelocity({0.f, 0.f, 2.f});
+    RunSeconds(1.0);
+    EXPECT_NEAR(horse.object.GetTransform().Position().z, 7.f, 0.05f);
+    EXPECT_NEAR(horse.object.GetTransform().Position().y, 0.5f, 0.05f);
+    EXPECT_THAT(horse.log.seen, ElementsAre("collision:GroundA"));
+}
+
+// Rays -----------------------------------------------------------------------
+
+class PhysicsRays : public PhysicsCourse {
+protected:
+    PhysicsRays() { Box("Wall", {0.f, 0.5f, 36.f}, {4.f, 1.f, 0.5f}); }
+    std::optional<RaycastHit> Ahead(uint32_t mask = PhysicsWorld::kAllLayers, bool triggers = true, float reach = 50.f) {
+        return Physics().Raycast({0.f, 0.5f, 25.f}, {0.f, 0.f, 2.f}, reach, mask, triggers);
+    }
+};
+
+TEST_F(PhysicsRays, ARayReturnsTheFirstObjectOnItsWayWithWhereAndHowFar) {
+    const auto hit = Ahead();
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object, hurdle);
+    EXPECT_NEAR(hit->distance, 4.75f, 0.01f);
+    EXPECT_NEAR(hit->point.z, 29.75f, 0.01f);
+    EXPECT_NEAR(hit->normal.z, -1.f, 0.01f);
+}
+
+TEST_F(PhysicsRays, ARaySkipsObjectsOnMaskedLayers) {
+    hurdle->SetLayer(9);
+    const auto hit = Ahead(~(1u << 9));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->Name(), "Wall");
+    EXPECT_EQ(Ahead(1u << 9)->object, hurdle);
+}
+
+TEST_F(PhysicsRays, ARayHitsTriggersUnlessToldNot) {
+    hurdle->GetComponent<BoxCollider>()->SetTrigger(true);
+    EXPECT_EQ(Ahead()->object, hurdle);
+    EXPECT_EQ(Ahead(PhysicsWorld::kAllLayers, false)->object->Name(), "Wall");
+}
+
+TEST_F(PhysicsRays, ARayFindsNothingBeyondItsReachOrWithoutADirection) {
+    EXPECT_FALSE(Ahead(PhysicsWorld::kAllLayers, true, 4.f).has_value());
+    EXPECT_FALSE(Physics().Raycast({0.f, 0.5f, 25.f}, Vec3{0.f}, 50.f).has_value());
+    EXPECT_FALSE(Physics().Raycast({0.f, 0.5f, 25.f}, {0.f, 1.f, 0.f}, 50.f).has_value());
+}
+
+TEST_F(PhysicsRays, ARaySeesAStaticBoxWhereAScriptMovedIt) {
+    hurdle->GetTransform().SetPosition({0.f, 0.5f, 27.f});
+    Frame();
+    EXPECT_NEAR(Ahead()->distance, 1.75f, 0.01f);
+}
