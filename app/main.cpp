@@ -1,24 +1,46 @@
 // gallop: the game's one executable. Hosts hold no game rules; they feed the engine and draw it.
+//
+//   gallop                 the game (a window when there is a display; otherwise a headless demo race)
+//   gallop race ...        one race headless, with a bot as the finger (see --help)
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "content/GameContent.h"
-#include "engine/core/Engine.h"
-#include "engine/log/Log.h"
+#include "app/headless/RaceRunner.h"
+
+namespace {
+
+void PrintHelp() {
+    std::printf(
+        "gallop — a racing game for phones, here on the desktop\n\n"
+        "  gallop                 play (a window when there is a display; otherwise a headless demo race)\n"
+        "  gallop race --level N [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
+        "              [--bot smart|hold|idle] [--max-seconds T] [--json]\n"
+        "                         race one level headless with a bot as the finger\n");
+}
+
+int Demo() {
+    std::printf("gallop: no window yet on this build; racing level 1 headless with the smart bot instead.\n");
+    return headless::RaceCommand({"--level", "1", "--bot", "smart"});
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    engine::EngineConfig config;
-    config.dataFolder = std::filesystem::temp_directory_path() / "gallop";
-    engine::Engine engine(config);
-    content::RegisterScenes(engine);
-    const std::string& first = engine.Scenes().FirstScene();
-    if (first.empty()) {
-        std::printf("gallop: engine booted; no scene is registered yet.\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        if (!std::getenv("DISPLAY")) std::printf("gallop: no display found.\n");
+        return Demo();
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "race") return headless::RaceCommand(args);
+    if (command == "--help" || command == "-h" || command == "help") {
+        PrintHelp();
         return 0;
     }
-    engine.LoadSceneNow(first);
-    return 0;
+    std::fprintf(stderr, "gallop: unknown command '%s'\n", command.c_str());
+    PrintHelp();
+    return 2;
 }

@@ -1,11 +1,17 @@
 #include "content/GameContent.h"
 
+#include "content/scenes/RaceScene.h"
 #include "engine/core/Engine.h"
+#include "game/foundation/Strings.h"
 
 namespace content {
 
 void RegisterScenes(engine::Engine& engine) {
-    (void)engine;   // the scene builders register here as they arrive
+    // The game's flow starts at the race scene until the start-up and menu scenes arrive.
+    engine::SceneManager& scenes = engine.Scenes();
+    scenes.Register(std::string(game::Strings::mainScene), BuildRaceScene);
+    scenes.Register(std::string(game::Strings::freeModeScene), BuildRaceScene);
+    scenes.SetFirstScene(std::string(game::Strings::mainScene));
 }
 
 } // namespace content

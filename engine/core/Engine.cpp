@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/device/Application.h"
@@ -65,7 +66,10 @@ void Engine::Tick() {
     inFrame = true;
 
     input.BeginFrame();                        // 1
+    const auto physicsStart = std::chrono::steady_clock::now();
     physics->Simulate(time.DeltaTime());       // 2
+    stats.physicsSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - physicsStart).count();
+    ++stats.frames;
     StartAndUpdate();                          // 3
     routines.ResumeDue();                      // 4
     animation->Advance(time.DeltaTime());      // 5

@@ -28,6 +28,12 @@ class PhysicsWorld;
 class AnimationSystem;
 class Application;
 
+// Where the frames' wall time went, for tools and benchmarks.
+struct FrameStats {
+    int64_t frames = 0;
+    double physicsSeconds = 0.0;   // inside the physics step (bodies, contacts, their hooks)
+};
+
 struct EngineConfig {
     std::filesystem::path dataFolder;       // the persistent data folder; settings.db lives here
     std::shared_ptr<Clock> clock;           // default: the steady clock
@@ -64,6 +70,7 @@ public:
     [[nodiscard]] Clock& GetClock() { return *config.clock; }
     [[nodiscard]] WallClock& GetWallClock() { return *config.wallClock; }
     [[nodiscard]] const EngineConfig& Config() const { return config; }
+    [[nodiscard]] const FrameStats& Stats() const { return stats; }
 
     // Objects
     // A new root object of the active scene (of the scene being built, during a load).
@@ -158,6 +165,7 @@ private:
     int batchDepth = 0;
     bool inFrame = false;
     int64_t lastClock = 0;
+    FrameStats stats;
 };
 
 } // namespace engine

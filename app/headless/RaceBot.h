@@ -1,0 +1,38 @@
+// RaceBot: the player's finger in a headless race. "hold" keeps it down; "smart" lifts it before
+// a bar door or a stopping point that is not ready, as a careful player would; "idle" only
+// taps to start and then leaves the race to the opponents.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+} // namespace engine
+
+namespace headless {
+
+enum class BotKind { Hold, Smart, Idle };
+
+class RaceBot {
+public:
+    explicit RaceBot(BotKind kind) : kind(kind) {}
+
+    // Whether the finger should be on the screen this frame.
+    [[nodiscard]] bool WantsHold(engine::Engine& engine, const engine::SceneObject& horse);
+
+private:
+    struct Watch {
+        bool seenBlocked = false;   // we have seen it shut (door down, platform away)
+        bool cleared = false;       // then open again: go, and stop watching it
+    };
+    [[nodiscard]] bool Wait(const engine::SceneObject& hazard, bool open);
+
+    BotKind kind;
+    std::map<const void*, Watch> watches;   // by hazard; hazards live as long as the race
+};
+
+} // namespace headless

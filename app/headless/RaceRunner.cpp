@@ -1,0 +1,313 @@
+#include "app/headless/RaceRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "content/GameContent.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/Strings.h"
+#include "game/race/TaskManager.h"
+#include "game/track/AIPlayerManager.h"
+#include "game/track/PlayerManager.h"
+
+namespace headless {
+
+using engine::SceneObject;
+
+namespace {
+
+std::filesystem::path FreshDataDir() {
+    static int counter = 0;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("gallop-race-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+// What the main menu writes on a first run, for the keys the race reads.
+void FirstRunDefaults(engine::SettingsStore& store) {
+    using game::Strings;
+    if (!store.HasKey(Strings::playerName)) store.SetString(Strings::playerName, "小红马");
+    if (!store.HasKey(Strings::selectedIndex)) store.SetInt(Strings::selectedIndex, -1);
+    if (!store.HasKey(Strings::gameLevel)) store.SetInt(Strings::gameLevel, 1);
+    if (!store.HasKey(Strings::snowLevel)) store.SetInt(Strings::snowLevel, 1);
+    if (!store.HasKey(Strings::questInProgress)) store.SetFloat(Strings::questInProgress, 1.f);
+}
+
+// Presses a button the way a player's click does: only if it would take the press.
+void Click(SceneObject* object) {
+    if (!object) return;
+    if (auto* button = object->GetComponent<engine::Button>()) button->Press();
+}
+
+// Watches one horse's flags and reports what changed since the last frame.
+struct HorseWatch {
+    std::string name;
+    engine::Handle<SceneObject> horse;
+    bool turning = false, jumping = false, killed = false, finished = false;
+    HorseResult result;
+};
+
+bool OpponentsDone(const std::vector<HorseWatch>& watches) {
+    bool any = false;
+    for (const HorseWatch& w : watches) {
+        if (w.name == "Player" || !w.result.raced) continue;
+        any = true;
+        if (!w.finished) return false;
+    }
+    return any;
+}
+
+} // namespace
+
+RaceResult RunRace(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    RaceResult result;
+
+    auto clock = std::make_shared<engine::ManualClock>();
+    engine::EngineConfig config;
+    config.dataFolder = options.dataDir.empty() ? FreshDataDir() : options.dataDir;
+    config.clock = clock;
+    config.wallClock = std::make_shared<engine::ManualWallClock>(engine::WallTicksFromDate(2026, 12, 23, 12, 0, 0), 480);
+    config.seed = options.seed;
+    engine::Engine engine(config);
+    content::RegisterScenes(engine);
+
+    // As the level select and the menu's race buttons would leave things.
+    engine::SettingsStore& store = engine.Store();
+    FirstRunDefaults(store);
+    const bool free = options.set == "free", winter = options.set == "winter";
+    if (!free) store.SetInt(winter ? game::Strings::snowLevel : game::Strings::gameLevel, options.level);
+    store.Save();
+    game::GameManager& gm = game::GameManager::Instance();
+    gm.isFreeMode = free;
+    gm.isSnowMode = winter;
+    gm.playerName = store.GetString(game::Strings::playerName);
+    engine.LoadSceneNow(std::string(free ? game::Strings::freeModeScene : game::Strings::mainScene));
+
+    auto step = [&] {
+        clock->Advance(options.frameSeconds);
+        engine.Tick();
+    };
+    step();   // the set-up runs in the first frame
+
+    SceneObject* controllerObject = engine.Find(game::Strings::taskManager);
+    game::TaskManager* tm = controllerObject ? controllerObject->GetComponent<game::TaskManager>() : nullptr;
+    if (!tm) {
+        engine::Log::Error("race: the scene has no race controller");
+        return result;
+    }
+    engine::Handle<game::TaskManager> controller = *tm;
+    result.level = tm->currentLevel;
+
+    std::vector<HorseWatch> watches;
+    for (auto* h : {&tm->myPlayer, &tm->AIPlayer1, &tm->AIPlayer2}) {
+        HorseWatch w;
+        w.horse = *h;
+        w.name = (*h) ? (*h)->Name() : "?";
+        w.result.horse = w.name;
+        w.result.raced = (*h) && (*h)->ActiveInHierarchy();
+        watches.push_back(w);
+    }
+    auto clockText = [&]() -> std::string {
+        return controller && controller->uI_Elements.countDownTime ? controller->uI_Elements.countDownTime->GetText() : "";
+    };
+    auto emit = [&](const std::string& horse, const std::string& what) {
+        RaceEvent e{engine.Time().GameSeconds(), clockText(), horse, what};
+        result.events.push_back(e);
+        if (onEvent) onEvent(e);
+    };
+
+    // The free-skin offer opens first; a player who does not want it closes it.
+    if (tm->Obj_FreeSkinPanel) Click(tm->Obj_FreeSkinPanel->FindChild("Close"));
+    step();
+    if (tm->uI_Elements.instructionPanel && tm->uI_Elements.instructionPanel->ActiveSelf()) {
+        Click(tm->uI_Elements.instructionPanel->FindChild("Close"));
+        for (int i = 0; i < 40; ++i) step();   // the panel re-arms the start tap after half a second
+    }
+    RaceBot bot(options.bot);
+    engine.Input().PointerDown({270.f, 480.f});   // the first tap
+    step();
+    engine.Input().PointerUp({270.f, 480.f});
+    step();
+
+    bool wasPlaying = false;
+    bool fingerDown = false;
+    while (engine.Time().GameSeconds() < options.maxSeconds) {
+        if (!controller) break;
+        if (gm.startPlaying && !wasPlaying) emit("Race", "start");
+        wasPlaying = gm.startPlaying;
+
+        for (HorseWatch& w : watches) {
+            SceneObject* horse = w.horse.Get();
+            if (!horse || !w.result.raced) continue;
+            bool turning = false, jumping = false, killed = false, finished = false;
+            std::string turn;
+            if (auto* p = horse->GetComponent<game::PlayerManager>()) {
+                turning = p->rotateLeft || p->rotateRight;
+                turn = p->rotateLeft ? "left" : "right";
+                jumping = p->isJumping;
+                killed = p->isKilled;
+                finished = gm.finished && !p->isKilled && p->isDead && !p->isJumping && !turning;
+            } else if (auto* a = horse->GetComponent<game::AIPlayerManager>()) {
+                turning = a->rotateLeft || a->rotateRight;
+                turn = a->rotateLeft ? "left" : "right";
+                jumping = a->isJumping;
+                killed = a->isKilled;
+                finished = a->rb && a->rb->IsKinematic();
+            }
+            if (turning && !w.turning) emit(w.name, "corner " + turn);
+            if (jumping && !w.jumping && !killed) emit(w.name, "jump");
+            if (killed && !w.killed) {
+                ++w.result.deaths;
+                emit(w.name, "death");
+            }
+            if (!killed && w.killed) emit(w.name, "respawn");
+            if (finished && !w.finished) {
+                w.result.finished = true;
+                w.result.place = gm.atPlace;
+                emit(w.name, "finish " + std::to_string(gm.atPlace));
+            }
+            w.turning = turning;
+            w.jumping = jumping;
+            w.killed = killed;
+            w.finished = w.finished || finished;
+        }
+        if (controller->ResultsShown()) break;
+        if (options.bot == BotKind::Idle && OpponentsDone(watches)) break;   // nothing more will happen
+
+        const bool hold = tm->myPlayer && bot.WantsHold(engine, *tm->myPlayer);
+        if (hold != fingerDown) {
+            if (hold) engine.Input().PointerDown({270.f, 480.f});
+            else engine.Input().PointerUp({270.f, 480.f});
+            fingerDown = hold;
+        }
+        step();
+    }
+
+    result.finished = controller && controller->ResultsShown();
+    if (controller) {
+        result.place = free ? 0 : controller->playerPlace;
+        result.deaths = controller->killCount;
+        result.clock = clockText();
+        const game::UI_Elements& ui = controller->uI_Elements;
+        for (const auto* label : {&ui.firstPlayerName, &ui.secondPlayerName, &ui.thirdPlayerName})
+            if (*label) result.board.push_back((*label)->GetText());
+    }
+    for (const HorseWatch& w : watches) result.horses.push_back(w.result);
+    result.simSeconds = engine.Time().GameSeconds();
+    result.physicsSeconds = engine.Stats().physicsSeconds;
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return result;
+}
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: gallop race --level N [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
+    "                   [--bot smart|hold|idle] [--max-seconds T] [--json]\n";
+
+int BadArguments(const std::string& why) {
+    std::fprintf(stderr, "gallop race: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+std::optional<long long> Integer(const std::string& text) {
+    try {
+        size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used == text.size()) return v;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int RaceCommand(const std::vector<std::string>& args) {
+    RaceOptions options;
+    bool json = false, levelGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--level" || a == "--seed" || a == "--max-seconds") {
+            auto v = value();
+            if (!v) return BadArguments(a + " needs a value");
+            auto n = Integer(*v);
+            if (!n || *n < (a == "--seed" ? 0 : 1) || *n > 1000000) return BadArguments(a + ": '" + *v + "' is not a valid number");
+            if (a == "--level") options.level = static_cast<int>(*n), levelGiven = true;
+            else if (a == "--seed") options.seed = static_cast<uint64_t>(*n);
+            else options.maxSeconds = static_cast<double>(*n);
+        } else if (a == "--set") {
+            auto v = value();
+            if (!v || (*v != "normal" && *v != "winter" && *v != "free")) return BadArguments("--set takes normal, winter or free");
+            options.set = *v;
+        } else if (a == "--bot") {
+            auto v = value();
+            if (!v || (*v != "smart" && *v != "hold" && *v != "idle")) return BadArguments("--bot takes smart, hold or idle");
+            options.bot = *v == "hold" ? BotKind::Hold : *v == "idle" ? BotKind::Idle : BotKind::Smart;
+        } else if (a == "--data-dir") {
+            auto v = value();
+            if (!v) return BadArguments("--data-dir needs a folder");
+            options.dataDir = *v;
+        } else {
+            return BadArguments("unknown argument '" + a + "'");
+        }
+    }
+    if (!levelGiven && options.set != "free") return BadArguments("--level is required");
+    const char* botName = options.bot == BotKind::Hold ? "hold" : options.bot == BotKind::Idle ? "idle" : "smart";
+
+    if (json) engine::Log::SetStderrEnabled(false);
+    auto print = [&](const RaceEvent& e) {
+        if (!json) std::printf("[%s | %7.2fs] %-9s %s\n", e.clock.c_str(), e.simSeconds, e.horse.c_str(), e.what.c_str());
+    };
+    const RaceResult r = RunRace(options, print);
+
+    if (json) {
+        nlohmann::ordered_json out;
+        out["level"] = r.level;
+        out["set"] = options.set;
+        out["seed"] = options.seed;
+        out["bot"] = botName;
+        out["finished"] = r.finished;
+        out["place"] = r.place;
+        out["board"] = r.board;
+        out["clock"] = r.clock;
+        out["deaths"] = r.deaths;
+        out["sim_seconds"] = r.simSeconds;
+        out["wall_seconds"] = r.wallSeconds;
+        nlohmann::ordered_json horses = nlohmann::ordered_json::array();
+        for (const HorseResult& h : r.horses)
+            horses.push_back({{"horse", h.horse}, {"raced", h.raced}, {"finished", h.finished}, {"place", h.place}, {"deaths", h.deaths}});
+        out["horses"] = horses;
+        nlohmann::ordered_json events = nlohmann::ordered_json::array();
+        for (const RaceEvent& e : r.events)
+            events.push_back({{"t", e.simSeconds}, {"clock", e.clock}, {"horse", e.horse}, {"what", e.what}});
+        out["events"] = events;
+        std::printf("%s\n", out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    } else {
+        std::printf("board:");
+        for (size_t i = 0; i < r.board.size(); ++i) std::printf(" %zu. %s", i + 1, r.board[i].c_str());
+        std::printf("\nclock: %s\nsimulated: %.2f s   wall: %.3f s\n", r.clock.c_str(), r.simSeconds, r.wallSeconds);
+        if (!r.finished) std::printf("time ran out after %.0f s of game time before the player finished\n", options.maxSeconds);
+    }
+    return r.finished ? 0 : 1;
+}
+
+} // namespace headless

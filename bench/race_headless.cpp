@@ -1,0 +1,34 @@
+// A whole level raced headless through the runner's path: how much faster than real time, and
+// how much of the wall time goes to the physics step.
+#include <benchmark/benchmark.h>
+
+#include "app/headless/RaceRunner.h"
+#include "engine/log/Log.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/GlobalObjectManager.h"
+
+namespace {
+
+void RaceLevel(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    double sim = 0, wall = 0, physics = 0;
+    for (auto _ : state) {
+        game::GameManager::ResetForTests();
+        game::GlobalObjectManager::ResetForTests();
+        headless::RaceOptions o;
+        o.level = static_cast<int>(state.range(0));
+        o.seed = 7;
+        const headless::RaceResult r = headless::RunRace(o);
+        sim += r.simSeconds;
+        wall += r.wallSeconds;
+        physics += r.physicsSeconds;
+    }
+    state.counters["sim_per_wall"] = sim / wall;
+    state.counters["physics_share"] = physics / wall;
+    state.counters["sim_seconds"] = sim / static_cast<double>(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(RaceLevel)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();

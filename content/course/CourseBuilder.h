@@ -1,0 +1,18 @@
+// CourseBuilder: turns a planned level into scene objects — ground, trigger volumes, hurdles,
+// moving platforms and doors (played by animators), coins and the waypoint container.
+#pragma once
+
+#include "content/course/CoursePlan.h"
+#include "content/look/Palette.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+// The level object: child 0 is its waypoint container, the rest its pieces. It is built
+// inactive; the race controller shows the one it keeps.
+engine::SceneObject& BuildLevel(engine::SceneObject& container, const LevelPlan& level, const CourseSurfaces& look);
+
+} // namespace content

@@ -1,0 +1,268 @@
+#include "content/course/CoursePlan.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace content {
+
+using engine::Vec3;
+
+std::vector<Lane> LanesFor(CourseKind kind, int levelNumber) {
+    if (kind == CourseKind::Free) return {{"player", -1.2f}};
+    if (kind == CourseKind::Normal && (levelNumber == 1 || levelNumber == 2)) return {{"player", -1.2f}};
+    if (kind == CourseKind::Normal && (levelNumber == 3 || levelNumber == 4)) return {{"ai2", 0.6f}, {"player", -0.6f}};
+    return {{"ai1", 1.2f}, {"ai2", 0.f}, {"player", -1.2f}};
+}
+
+Vec3 StartFor(CourseKind kind, int levelNumber) {
+    if (kind == CourseKind::Normal && levelNumber % 2 == 0) return {-80.f, 0.f, 0.f};
+    return {0.f, 0.f, 0.f};
+}
+
+namespace {
+
+constexpr float kW = kTrackWidth;
+
+// Lays a level out step by step along its centre line, like a turtle.
+class Layout {
+public:
+    Layout(LevelPlan& level) : level(level) { pos = level.start + Vec3{0.f, 0.f, -11.f}; }
+
+    [[nodiscard]] Vec3 F() const { return {std::sin(Rad()), 0.f, std::cos(Rad())}; }
+    [[nodiscard]] Vec3 R() const { return {std::cos(Rad()), 0.f, -std::sin(Rad())}; }
+    [[nodiscard]] float Yaw() const { return 90.f * static_cast<float>(heading); }
+    [[nodiscard]] Vec3 At(float along, float across = 0.f, float up = 0.f) const {
+        return pos + F() * along + R() * across + Vec3{0.f, up, 0.f};
+    }
+
+    Piece& Add(PieceKind kind, std::string name, std::string tag, Vec3 center, Vec3 size) {
+        Piece p;
+        p.kind = kind;
+        p.name = std::move(name);
+        p.tag = std::move(tag);
+        p.center = center;
+        p.size = size;
+        p.yaw = Yaw();
+        p.trigger = kind == PieceKind::Volume || kind == PieceKind::Coin || kind == PieceKind::Marker;
+        p.layer = kind == PieceKind::Hurdle ? kLayerHurdles : p.trigger ? kLayerVolumes : kLayerDefault;
+        level.pieces.push_back(std::move(p));
+        return level.pieces.back();
+    }
+    void Ground(float from, float to) {
+        Add(PieceKind::Ground, "Ground", "Ground", At((from + to) / 2.f, 0.f, -0.5f), {kW, 1.f, to - from});
+    }
+    void Volume(const char* tag, float along, float depth = 1.f, float height = 2.f) {
+        Add(PieceKind::Volume, tag, tag, At(along, 0.f, height / 2.f), {kW, height, depth});
+    }
+    void Checkpoint(float along) { Volume("SpawnPoint", along, 0.4f); }
+    void Gap(float from, float to) {
+        Add(PieceKind::Volume, "DeadPoint", "DeadPoint", At((from + to) / 2.f, 0.f, -2.4f), {kW, 4.f, to - from});
+    }
+    void Advance(float length) {
+        pos += F() * length;
+        level.routeLength += length;
+    }
+    void Turn(bool left) {
+        const Vec3 f = F(), r = R();
+        const Vec3 corner = pos + f * (kW / 2.f);
+        Add(PieceKind::Ground, "Corner", "Ground", corner + Vec3{0.f, -0.5f, 0.f}, {kW, 1.f, kW});
+        // Each lane turns on its own point so that the lanes stay parallel after the corner,
+        // and each horse has a volume of its own (opponents switch theirs off as they pass).
+        for (const Lane& lane : level.lanes) {
+            const Vec3 point = corner + lane.offset * (left ? r + f : r - f);
+            Add(PieceKind::Volume, std::string(left ? "RotateLeft_" : "RotateRight_") + lane.who,
+                left ? "RotateLeft" : "RotateRight", point + Vec3{0.f, 1.f, 0.f}, {0.5f, 2.f, 0.5f});
+        }
+        level.waypoints.push_back(corner);
+        heading = (heading + (left ? 3 : 1)) % 4;
+        pos = corner + F() * (kW / 2.f);
+        level.routeLength += kW;
+    }
+
+    Vec3 pos;
+    int heading = 0;   // quarter turns to the right from +z
+    LevelPlan& level;
+
+private:
+    [[nodiscard]] float Rad() const { return glm::radians(Yaw()); }
+};
+
+struct StepError {
+    std::string what;
+};
+
+float Number(const nlohmann::json& step, const char* key, float fallback, float min, float max) {
+    if (!step.contains(key)) return fallback;
+    const auto& v = step[key];
+    if (!v.is_number()) throw StepError{std::string("'") + key + "' must be a number"};
+    const float x = v.get<float>();
+    if (!(x >= min && x <= max))
+        throw StepError{std::string("'") + key + "' must lie between " + std::to_string(static_cast<int>(min)) +
+                        " and " + std::to_string(static_cast<int>(max))};
+    return x;
+}
+
+void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
+    if (!step.is_object() || !step.contains("type") || !step["type"].is_string())
+        throw StepError{"a step must be an object with a text 'type'"};
+    const std::string type = step["type"].get<std::string>();
+    if (type != "finish" && last) throw StepError{"the last step must be the finish"};
+    if (type == "straight") {
+        const float length = Number(step, "length", 0.f, 1.f, 200.f);
+        if (length == 0.f) throw StepError{"a straight needs a 'length'"};
+        const int coins = static_cast<int>(Number(step, "coins", 0.f, 0.f, 50.f));
+        lay.Ground(0.f, length);
+        float playerLane = 0.f;
+        for (const Lane& l : lay.level.lanes)
+            if (l.who == "player") playerLane = l.offset;
+        for (int i = 0; i < coins; ++i) {
+            const float along = length * static_cast<float>(i + 1) / static_cast<float>(coins + 1);
+            lay.Add(PieceKind::Coin, "Coin", "Coin", lay.At(along, playerLane, 0.6f), {0.4f, 0.4f, 0.4f});
+        }
+        lay.Advance(length);
+    } else if (type == "turn") {
+        const std::string dir = step.value("direction", "");
+        if (dir != "left" && dir != "right") throw StepError{"a turn's 'direction' must be \"left\" or \"right\""};
+        lay.Turn(dir == "left");
+        lay.Ground(0.f, 2.f);   // a short run-out, so the checkpoint lies past the corner
+        lay.Checkpoint(1.f);
+        lay.Advance(2.f);
+    } else if (type == "jump") {
+        const float gap = Number(step, "gap", 2.f, 1.f, 2.5f);   // a jump carries a horse about 5 units
+        lay.Ground(0.f, 1.f);
+        lay.Volume("JumpPoint", 0.5f);
+        lay.Gap(1.f, 1.f + gap);
+        lay.Ground(1.f + gap, 5.f + gap);
+        lay.Checkpoint(3.5f + gap);
+        lay.Advance(5.f + gap);
+    } else if (type == "hurdle") {
+        // A hay bale low enough to clear from the jump pad in front of it, and far enough from the
+        // pad that an opponent's look-ahead (1.6) cannot see it before the pad has made it jump.
+        lay.Ground(0.f, 8.f);
+        lay.Volume("JumpPoint", 0.5f);
+        lay.Add(PieceKind::Hurdle, "HayBale", "Hurdle", lay.At(2.3f, 0.f, 0.3f), {kW, 0.6f, 0.6f});
+        lay.Checkpoint(7.f);
+        lay.Advance(8.f);
+    } else if (type == "door") {
+        // A bar door that drops across the track and lifts clear of the horses.
+        const Motion m{{0.f, 2.6f, 0.f}, Number(step, "down", 2.f, 0.5f, 10.f), 0.35f,
+                       Number(step, "up", 2.5f, 1.5f, 10.f), 0.3f, Number(step, "phase", 0.f, 0.f, 60.f)};
+        lay.Ground(0.f, 7.f);
+        lay.Add(PieceKind::Hurdle, "BarDoor", "Hurdle", lay.At(3.5f, 0.f, 0.8f), {kW, 1.6f, 0.4f}).motion = m;
+        lay.Checkpoint(6.f);
+        lay.Advance(7.f);
+    } else if (type == "stop") {
+        // A gap bridged by a platform that slides in from the side: the player jumps as soon as
+        // it reaches the stopping point, opponents wait there until they see the platform. A
+        // horse on the platform rides it until it jumps again, so a jump pad at the platform's
+        // far end takes it off onto the ground beyond.
+        const Motion m{lay.R() * 6.f, Number(step, "hold", 3.f, 2.5f, 10.f), 1.f, Number(step, "away", 1.5f, 0.5f, 10.f),
+                       1.f, Number(step, "phase", 0.f, 0.f, 60.f)};
+        lay.Ground(0.f, 1.f);
+        lay.Volume("StopingPoint", 0.5f);
+        lay.Gap(1.f, 7.f);
+        Piece& platform = lay.Add(PieceKind::Platform, "MovingTrack", "MovingTrack", lay.At(4.f, 0.f, -0.25f), {kW, 0.5f, 6.f});
+        platform.motion = m;
+        Piece marker;
+        marker.kind = PieceKind::Marker;
+        marker.name = "CanJump";
+        marker.tag = "CanJump";
+        marker.center = {0.f, 1.f, -2.75f};   // the platform's near end, at a horse's eye height
+        marker.size = {kW, 1.5f, 0.5f};
+        marker.trigger = true;
+        marker.layer = kLayerLookAhead;
+        platform.children.push_back(marker);
+        lay.Volume("JumpPoint", 6.6f, 0.8f);
+        lay.Ground(7.f, 15.f);
+        lay.Checkpoint(13.f);
+        lay.Advance(15.f);
+    } else if (type == "finish") {
+        if (!last) throw StepError{"the finish must be the last step"};
+        lay.Ground(0.f, 12.f);
+        lay.Volume("FinishPoint", 0.5f, 1.f, 3.f);
+        lay.level.waypoints.push_back(lay.At(0.5f));
+        lay.Advance(0.5f);
+    } else {
+        throw StepError{"unknown step type '" + type + "'"};
+    }
+}
+
+} // namespace
+
+CourseLoad ParseCourse(const std::string& text, const std::string& fileName, CourseKind kind) {
+    CourseLoad result;
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        result.error = fileName + ": not valid JSON";
+        return result;
+    }
+    if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array() || doc["levels"].empty()) {
+        result.error = fileName + ": needs a non-empty 'levels' list";
+        return result;
+    }
+    CourseSet set;
+    set.kind = kind;
+    set.file = fileName;
+    const auto& levels = doc["levels"];
+    for (size_t li = 0; li < levels.size(); ++li) {
+        const int number = static_cast<int>(li) + 1;
+        const std::string where = fileName + ": level " + std::to_string(number);
+        const auto& lv = levels[li];
+        if (!lv.is_object() || !lv.contains("route") || !lv["route"].is_array() || lv["route"].empty()) {
+            result.error = where + ": needs a non-empty 'route' list";
+            return result;
+        }
+        LevelPlan level;
+        level.number = number;
+        level.name = lv.value("name", "Level " + std::to_string(number));
+        level.start = StartFor(kind, number);
+        level.lanes = LanesFor(kind, number);
+        Layout lay(level);
+        lay.Ground(0.f, 7.f);    // the start: horses stand 3 units in, the first checkpoint is ahead of them
+        lay.Checkpoint(5.5f);
+        lay.Advance(7.f);
+        const auto& route = lv["route"];
+        for (size_t si = 0; si < route.size(); ++si) {
+            try {
+                LayStep(lay, route[si], si + 1 == route.size());
+            } catch (const StepError& e) {
+                result.error = where + ": step " + std::to_string(si + 1) + ": " + e.what;
+                return result;
+            } catch (const nlohmann::json::exception& e) {
+                result.error = where + ": step " + std::to_string(si + 1) + ": " + e.what();
+                return result;
+            }
+        }
+        if (static_cast<int>(level.waypoints.size()) > kMaxWaypoints) {
+            result.error = where + ": " + std::to_string(level.waypoints.size() - 1) + " corners; at most " +
+                           std::to_string(kMaxWaypoints - 1) + " fit";
+            return result;
+        }
+        // One fall volume under the whole level, just below the track's surface: a horse that
+        // leaves the track (or rides a platform away) dies at once instead of drifting off.
+        Piece below;
+        below.kind = PieceKind::Volume;
+        below.name = below.tag = "DeadPoint";
+        below.center = level.start + Vec3{0.f, -1.25f, 0.f};
+        below.size = {600.f, 2.f, 600.f};
+        below.trigger = true;
+        below.layer = kLayerVolumes;
+        level.pieces.push_back(below);
+        set.levels.push_back(std::move(level));
+    }
+    result.set = std::move(set);
+    return result;
+}
+
+CourseLoad LoadCourseFile(const std::string& path, CourseKind kind) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {std::nullopt, path + ": cannot be read"};
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseCourse(text.str(), path, kind);
+}
+
+} // namespace content

@@ -1,0 +1,26 @@
+// HorseBuilder: the horses of a race scene and the rag doll that stands in for a dead one.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ObjectTemplate.h"
+#include "engine/math/MathUtil.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+struct Material;
+} // namespace engine
+
+namespace content {
+
+inline constexpr engine::Vec3 kHorseSize{0.6f, 1.0f, 1.4f};   // collider: width, height, length
+inline constexpr float kHorseHeight = 0.51f;                  // the body's centre above the ground
+
+// A horse: children 0 the name tag, 1 the skinned body, then for opponents three ray origins
+// at its front (low, middle, high) and a crown above it.
+engine::SceneObject& BuildHorse(engine::SceneObject& parent, const char* name, const char* tag, engine::Vec3 localPosition,
+                                std::shared_ptr<engine::Material> coat);
+engine::ObjectTemplate RagDollTemplate(std::shared_ptr<engine::Material> coat);
+
+} // namespace content

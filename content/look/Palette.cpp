@@ -1,0 +1,95 @@
+#include "content/look/Palette.h"
+
+#include <cmath>
+
+namespace content {
+
+using engine::Color;
+
+namespace {
+
+std::shared_ptr<engine::Material> Mat(std::string name, Color c) {
+    auto m = std::make_shared<engine::Material>();
+    m->name = std::move(name);
+    m->color = c;
+    return m;
+}
+
+// Thirty coats spread round the colour wheel in three bands of brightness, so that no two
+// neighbours in the store look alike.
+Color SkinColor(int index) {
+    const float hue = std::fmod(static_cast<float>(index) * 0.377f, 1.f) * 6.f;
+    const float band[3] = {0.85f, 0.65f, 0.45f};
+    const float v = band[index % 3];
+    const float s = 0.55f + 0.15f * static_cast<float>(index % 2);
+    const int sector = static_cast<int>(hue) % 6;
+    const float f = hue - std::floor(hue);
+    const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (sector) {
+        case 0: return {v, t, p, 1};
+        case 1: return {q, v, p, 1};
+        case 2: return {p, v, t, 1};
+        case 3: return {p, q, v, 1};
+        case 4: return {t, p, v, 1};
+        default: return {v, p, q, 1};
+    }
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<engine::Material>> Palette::SkinMaterials() {
+    std::vector<std::shared_ptr<engine::Material>> skins;
+    for (int i = 0; i < kSkinCount; ++i) skins.push_back(Mat("Skin" + std::to_string(i + 1), SkinColor(i)));
+    return skins;
+}
+
+std::shared_ptr<engine::Material> Palette::OwnLook() { return Mat("Chestnut", {0.55f, 0.32f, 0.18f, 1}); }
+
+std::vector<std::shared_ptr<const engine::Sprite>> Palette::SkinIcons() {
+    std::vector<std::shared_ptr<const engine::Sprite>> icons;
+    icons.push_back(std::make_shared<engine::Sprite>(engine::Sprite{"Icon_Chestnut", OwnLook()->color}));
+    for (int i = 0; i < kSkinCount; ++i)
+        icons.push_back(std::make_shared<engine::Sprite>(engine::Sprite{"Icon_Skin" + std::to_string(i + 1), SkinColor(i)}));
+    return icons;
+}
+
+std::vector<Color> Palette::OpponentColors() {
+    return {{0.1f, 0.1f, 0.12f, 1}, {0.95f, 0.95f, 0.92f, 1}, {0.45f, 0.3f, 0.2f, 1}, {0.6f, 0.6f, 0.62f, 1},
+            {0.85f, 0.7f, 0.45f, 1}};
+}
+
+std::vector<std::shared_ptr<const engine::Sprite>> Palette::OpponentIcons() {
+    std::vector<std::shared_ptr<const engine::Sprite>> icons;
+    const char* names[] = {"Icon_Black", "Icon_White", "Icon_Bay", "Icon_Grey", "Icon_Palomino"};
+    const auto colors = OpponentColors();
+    for (size_t i = 0; i < colors.size(); ++i)
+        icons.push_back(std::make_shared<engine::Sprite>(engine::Sprite{names[i], colors[i]}));
+    return icons;
+}
+
+std::vector<std::shared_ptr<engine::Material>> Palette::Skies() {
+    return {Mat("Sky_Day", {0.53f, 0.78f, 0.95f, 1}), Mat("Sky_Dusk", {0.95f, 0.65f, 0.45f, 1}),
+            Mat("Sky_Night", {0.12f, 0.15f, 0.35f, 1})};
+}
+
+CourseSurfaces Palette::Summer() {
+    return {Mat("Grass", {0.42f, 0.72f, 0.32f, 1}), Mat("Sand", {0.86f, 0.78f, 0.55f, 1}),
+            Mat("HayBale", {0.92f, 0.78f, 0.3f, 1}),  Mat("BarDoor", {0.75f, 0.2f, 0.18f, 1}),
+            Mat("Planks", {0.6f, 0.42f, 0.25f, 1}),   Mat("JumpPad", {0.2f, 0.55f, 0.95f, 1}),
+            Mat("StopPad", {0.98f, 0.85f, 0.2f, 1}),  Mat("FinishLine", {1.f, 1.f, 1.f, 1}),
+            Mat("Coin", {1.f, 0.84f, 0.f, 1})};
+}
+
+CourseSurfaces Palette::Winter() {
+    CourseSurfaces s = Summer();
+    s.ground = Mat("Snow", {0.93f, 0.95f, 0.98f, 1});
+    s.corner = Mat("Ice", {0.75f, 0.88f, 0.96f, 1});
+    s.platform = Mat("IceFloe", {0.8f, 0.92f, 1.f, 1});
+    return s;
+}
+
+std::shared_ptr<const engine::AudioClip> Palette::Sound(const std::string& name, float seconds) {
+    return std::make_shared<engine::AudioClip>(engine::AudioClip{name, seconds});
+}
+
+} // namespace content

@@ -1,0 +1,170 @@
+#include "content/scenes/RaceScene.h"
+
+#include "content/course/CourseBuilder.h"
+#include "content/horses/HorseBuilder.h"
+#include "content/horses/HorseClips.h"
+#include "content/look/Palette.h"
+#include "content/scenes/RaceScreen.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Skybox.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/Strings.h"
+#include "game/race/TaskManager.h"
+#include "game/track/AIPlayerManager.h"
+#include "game/track/CameraFollowRotate.h"
+#include "game/track/PlayerManager.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+std::string& Folder() {
+    static std::string folder = GALLOP_CONTENT_DIR "/data";
+    return folder;
+}
+
+// A course set as a container of levels; a file that does not load leaves it empty and says why.
+void BuildCourseSet(SceneObject& container, const std::string& file, CourseKind kind, const CourseSurfaces& look) {
+    const CourseLoad load = LoadCourseFile(Folder() + "/" + file, kind);
+    if (!load.set) {
+        engine::Log::Error("Course set not loaded: " + load.error);
+        return;
+    }
+    for (const LevelPlan& level : load.set->levels) BuildLevel(container, level, look);
+}
+
+engine::Handle<engine::AudioSource> Sound(SceneObject& parent, const char* name, float seconds, bool loop = false) {
+    SceneObject& o = parent.CreateChild(name);
+    auto& source = o.AddComponent<engine::AudioSource>();
+    source.SetClip(Palette::Sound(name, seconds));
+    source.SetLoop(loop);
+    return source;
+}
+
+} // namespace
+
+void SetCourseFolder(std::string folder) { Folder() = std::move(folder); }
+const std::string& CourseFolder() { return Folder(); }
+
+void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
+    SceneObject& controllerObject = engine.CreateObject(std::string(game::Strings::taskManager));
+    auto& tm = controllerObject.AddComponent<game::TaskManager>();
+
+    // Look
+    tm.playerMaterials = Palette::SkinMaterials();
+    tm.playerSkins = Palette::SkinIcons();
+    tm.matColors = Palette::OpponentColors();
+    tm.AISkins = Palette::OpponentIcons();
+    tm.skyboxMats = Palette::Skies();
+
+    // Courses: the normal set, the winter set under its scenery, the free-mode course.
+    SceneObject& normal = engine.CreateObject("Levels");
+    BuildCourseSet(normal, "normal.json", CourseKind::Normal, Palette::Summer());
+    SceneObject& scenery = engine.CreateObject("WinterScenery");
+    SceneObject& winter = scenery.CreateChild("SnowLevels");
+    BuildCourseSet(winter, "winter.json", CourseKind::Winter, Palette::Winter());
+    scenery.SetActive(false);
+    SceneObject& freeSet = engine.CreateObject("FreeModeCourses");
+    BuildCourseSet(freeSet, "free.json", CourseKind::Free, Palette::Summer());
+    tm.totalLevels = normal;
+    tm.totalSnowLevels = winter;
+    if (freeSet.ChildCount() > 0) tm.freeModeLevel = freeSet.Child(0);
+
+    // Camera rig
+    SceneObject& camHolder = engine.CreateObject("CamHolder");
+    SceneObject& camObject = camHolder.CreateChild("Main Camera");
+    camObject.SetTag("MainCamera");
+    camObject.GetTransform().SetLocalPosition({-1.2f, 3.2f, -14.f});
+    camObject.GetTransform().SetLocalEulerAngles({15.f, 0.f, 0.f});
+    camObject.AddComponent<engine::Camera>();
+    tm.customSkybox = camObject.AddComponent<engine::Skybox>();
+    tm.camHolder = camHolder;
+
+    // Horses: opponent 1, opponent 2, the player, in that order.
+    SceneObject& allPlayers = engine.CreateObject("AllPlayers");
+    const std::vector<Lane> lanes = LanesFor(CourseKind::Winter, 5);   // the three-lane layout
+    auto laneOf = [&](const char* who) {
+        for (const Lane& l : lanes)
+            if (l.who == who) return l.offset;
+        return 0.f;
+    };
+    auto coat1 = std::make_shared<engine::Material>(*Palette::OwnLook());
+    auto coat2 = std::make_shared<engine::Material>(*Palette::OwnLook());
+    SceneObject& ai1 = BuildHorse(allPlayers, "AIPlayer1", "AI", {laneOf("ai1"), kHorseHeight, -8.f}, coat1);
+    SceneObject& ai2 = BuildHorse(allPlayers, "AIPlayer2", "AI", {laneOf("ai2"), kHorseHeight, -8.f}, coat2);
+    SceneObject& player = BuildHorse(allPlayers, "Player", "Player", {laneOf("player"), kHorseHeight, -8.f}, Palette::OwnLook());
+    allPlayers.SetActive(false);
+    tm.allPlayers = allPlayers;
+    tm.AIPlayer1 = ai1;
+    tm.AIPlayer2 = ai2;
+    tm.myPlayer = player;
+    tm.playCrown = *player.FindChild("Crown");
+    tm.AICrown1 = *ai1.FindChild("Crown");
+    tm.AICrown2 = *ai2.FindChild("Crown");
+
+    int index = 1;
+    for (SceneObject* horse : {&ai1, &ai2}) {
+        auto& ai = horse->AddComponent<game::AIPlayerManager>();
+        ai.originPoint1 = *horse->FindChild("RayLow");
+        ai.originPoint2 = *horse->FindChild("RayMiddle");
+        ai.originPoint3 = *horse->FindChild("RayHigh");
+        ai.agentCanvas = *horse->FindChild("NameTag");
+        ai.cam = camObject;
+        ai.detectMask = kDetectMask;
+        ai.horseMat = index == 1 ? coat1 : coat2;
+        ai.ragDoll = RagDollTemplate(ai.horseMat);
+        ai.sliderIndex = index++;
+    }
+    auto& pm = player.AddComponent<game::PlayerManager>();
+    pm.playerCanvas = *player.FindChild("NameTag");
+    pm.cam = camObject;
+    pm.ragDoll = RagDollTemplate(Palette::OwnLook());
+
+    // The stand and the camera's finishing view
+    SceneObject& stand = engine.CreateObject("StandingPosition");
+    stand.GetTransform().SetPosition({0.f, -0.5f, -8.f});
+    tm.standingPosition = stand;
+    SceneObject& lookBack = player.CreateChild("BackwardPoint");
+    lookBack.GetTransform().SetLocalPosition({0.f, 0.f, 8.f});
+    auto& follow = camObject.AddComponent<game::CameraFollowRotate>();
+    follow.Player = player;
+    follow.backwardPoint = lookBack;
+    follow.forwardAngleOffset = {15.f, 0.f, 0.f};
+    follow.forwardOffSet = {0.f, 3.f, -6.f};
+    follow.backwardOffset = {0.f, 2.5f, -4.f};
+
+    // Sounds
+    SceneObject& sounds = engine.CreateObject("Sounds");
+    game::Gameplay_Sounds& s = tm.gameplay_Sounds;
+    s.bgSound = Sound(sounds, "RaceMusic", 16.f, true);
+    s.defaultBtn_SFX = Sound(sounds, "Click", 0.08f);
+    s.running_SFX = Sound(sounds, "Gallop", 0.35f);
+    s.victory_SFX = Sound(sounds, "Victory", 1.6f);
+    s.defeat_SFX = Sound(sounds, "Defeat", 1.4f);
+    s.death_SFX = Sound(sounds, "Death", 0.6f);
+    s.jump_SFX = Sound(sounds, "Jump", 0.3f);
+    s.land_SFX = Sound(sounds, "Land", 0.2f);
+    s.coin_SFX = Sound(sounds, "CoinCount", 0.15f, true);
+    s.purchase_SFX = Sound(sounds, "Purchase", 0.5f);
+    s.bgSound->SetPlayOnAwake(true);
+    for (int i = 0; i < 4; ++i) pm.footStepSounds.push_back(Sound(sounds, ("Hoof" + std::to_string(i + 1)).c_str(), 0.1f));
+
+    // Screen
+    RaceScreen screen = BuildRaceScreen(engine, tm);
+    tm.sliderBar = screen.bars;
+    tm.Obj_FreeSkinPanel = screen.freeSkinPanel;
+    tm.ObjFadePanel = screen.fadePanel;
+    SceneObject& plusOne = screen.canvas->CreateChild("PlusOne");
+    auto& pop = plusOne.AddComponent<engine::Animator>();
+    pop.AddState("PlusOne", PlusOneClip());
+    tm.plusOneAnimator = pop;
+}
+
+} // namespace content

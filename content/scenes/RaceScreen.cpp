@@ -1,0 +1,174 @@
+#include "content/scenes/RaceScreen.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/progression/FreeSkinPanel.h"
+#include "game/race/TaskManager.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+// Reference resolution of the portrait screen; positions are from the bottom left.
+constexpr Vec2 kScreen{540.f, 960.f};
+
+SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
+    SceneObject& o = parent.CreateChild(name);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchor({0.f, 0.f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(center);
+    rect.SetSize(size);
+    return o;
+}
+
+SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colour, bool shown = false) {
+    SceneObject& o = Node(parent, name, kScreen * 0.5f, kScreen);
+    o.AddComponent<engine::Image>().SetColor(colour);
+    o.SetActive(shown);
+    return o;
+}
+
+engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28) {
+    SceneObject& o = Node(parent, name, center, {360.f, 48.f});
+    auto& label = o.AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    return label;
+}
+
+engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center, const std::string& caption,
+                       std::function<void()> onClick) {
+    SceneObject& o = Node(parent, name, center, {220.f, 64.f});
+    o.AddComponent<engine::Image>().SetColor({0.95f, 0.6f, 0.15f, 1.f});
+    auto& button = o.AddComponent<engine::Button>();
+    button.AddListener(std::move(onClick));
+    Label(o, "Caption", center, caption, 26);
+    return button;
+}
+
+engine::Image& Icon(SceneObject& parent, const std::string& name, Vec2 center) {
+    return Node(parent, name, center, {72.f, 72.f}).AddComponent<engine::Image>();
+}
+
+} // namespace
+
+RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller) {
+    RaceScreen screen;
+    game::UI_Elements& ui = controller.uI_Elements;
+    engine::Handle<game::TaskManager> tm = controller;
+
+    SceneObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution(kScreen);
+    screen.canvas = canvas;
+
+    // The race itself
+    SceneObject& hud = Node(canvas, "Hud", kScreen * 0.5f, kScreen);
+    ui.countDownTime = Label(hud, "Clock", {270.f, 910.f}, "00 : 00", 34);
+    ui.gameLevel = Label(hud, "Level", {80.f, 910.f}, "1");
+    ui.totalCoins = Label(hud, "Coins", {460.f, 910.f}, "0");
+    SceneObject& picked = Node(hud, "CoinsPicked", {460.f, 860.f}, {120.f, 48.f});
+    ui.coinsPicked = Label(picked, "Count", {460.f, 860.f}, "0");
+    ui.playerName = Label(hud, "PlayerName", {120.f, 820.f}, "", 22);
+    ui.agentName1 = Label(hud, "AgentName1", {270.f, 820.f}, "", 22);
+    ui.agentName2 = Label(hud, "AgentName2", {420.f, 820.f}, "", 22);
+    ui.currentExpLvl = Label(hud, "CurrentExpLvl", {60.f, 60.f}, "1", 22);
+    ui.nextExpLvl = Label(hud, "NextExpLvl", {480.f, 60.f}, "2", 22);
+    SceneObject& progress = Node(hud, "Progress", {270.f, 780.f}, {480.f, 60.f});
+    const char* barNames[] = {"PlayerBar", "Agent1Bar", "Agent2Bar"};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& bar = Node(progress, barNames[i], {270.f, 790.f - 14.f * static_cast<float>(i)}, {440.f, 10.f});
+        screen.bars.emplace_back(bar.AddComponent<engine::Slider>());
+    }
+    SceneObject& hearts = Node(hud, "Hearts", {90.f, 860.f}, {150.f, 40.f});
+    for (int i = 0; i < 3; ++i)
+        Icon(hearts, "Heart" + std::to_string(i), {40.f + 45.f * static_cast<float>(i), 860.f}).SetColor({0.9f, 0.15f, 0.2f, 1.f});
+    hearts.SetActive(false);
+    ui.playerHearts = hearts;
+    ui.tapToRun = Label(hud, "TapToRun", {270.f, 300.f}, "按住屏幕奔跑", 36).GetObject();
+    ui.pauseBtn = Button(hud, "PauseBtn", {490.f, 780.f}, "||", [tm] { if (tm) tm->PauseGame(); });
+    ui.pauseBtn->GetObject().SetActive(false);
+    ui.levelSkipBtn = Button(hud, "LevelSkipBtn", {270.f, 200.f}, "跳过关卡", [] {});
+    ui.levelSkipBtn->GetObject().SetActive(false);
+
+    // Before the start
+    SceneObject& instruction = Panel(canvas, "InstructionPanel", {0.f, 0.f, 0.f, 0.6f});
+    ui.levelInstruction = Label(instruction, "Text", {270.f, 520.f}, "遇到障碍时松开手指，等待通过", 26);
+    Button(instruction, "Close", {270.f, 400.f}, "好的", [tm] { if (tm) tm->CloseInstructionPanel(); });
+    ui.instructionPanel = instruction;
+    SceneObject& freeSkin = Panel(canvas, "FreeSkinPanel", {0.f, 0.f, 0.f, 0.6f});
+    auto& offer = freeSkin.AddComponent<game::FreeSkinPanel>();
+    engine::Handle<game::FreeSkinPanel> offerHandle = offer;
+    Label(freeSkin, "Title", {270.f, 600.f}, "免费试用皮肤", 32);
+    Button(freeSkin, "Close", {270.f, 400.f}, "关闭", [offerHandle] { if (offerHandle) offerHandle->OnClosePanel(); });
+    screen.freeSkinPanel = freeSkin;
+
+    // Pause
+    SceneObject& pause = Panel(canvas, "PausePanel", {0.f, 0.f, 0.f, 0.6f});
+    Label(pause, "Title", {270.f, 640.f}, "暂停", 40);
+    Button(pause, "Resume", {270.f, 500.f}, "继续", [tm] { if (tm) tm->ResumeGame(); });
+    Button(pause, "Restart", {270.f, 420.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
+    Button(pause, "Menu", {270.f, 340.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
+    ui.pausePanel = pause;
+
+    // Results
+    SceneObject& stats = Panel(canvas, "StatsPanel", {0.1f, 0.12f, 0.2f, 0.85f});
+    SceneObject& badges = Node(stats, "Badges", {270.f, 820.f}, {480.f, 80.f});
+    const char* badgeNames[] = {"Victory", "Crown", "Lost", "Second", "Third", "TryAgain", "Coins"};
+    for (int i = 0; i < 7; ++i) Label(badges, badgeNames[i], {270.f, 820.f}, badgeNames[i], 30).GetObject().SetActive(false);
+    ui.firstPlayerImg = Icon(stats, "FirstImg", {120.f, 680.f});
+    ui.secondPlayerImg = Icon(stats, "SecondImg", {120.f, 590.f});
+    ui.thirdPlayerImg = Icon(stats, "ThirdImg", {120.f, 500.f});
+    ui.firstPlayerName = Label(stats, "FirstName", {300.f, 680.f}, "");
+    ui.secondPlayerName = Label(stats, "SecondName", {300.f, 590.f}, "");
+    ui.thirdPlayerName = Label(stats, "ThirdName", {300.f, 500.f}, "");
+    ui.finalTime = Label(stats, "FinalTime", {270.f, 420.f}, "00 : 00");
+    ui.earnedCoins = Label(stats, "EarnedCoins", {270.f, 370.f}, "0");
+    auto& expBar = Node(stats, "ExpBar", {270.f, 320.f}, {400.f, 20.f}).AddComponent<engine::Image>();
+    expBar.SetFilled(true);
+    expBar.SetColor({0.3f, 0.8f, 0.4f, 1.f});
+    ui.expFillBar = expBar;
+    ui.positionEarned = Label(stats, "Position", {270.f, 760.f}, "");
+    Button(stats, "Next", {270.f, 220.f}, "下一关", [tm] { if (tm) tm->Next(); });
+    Button(stats, "Restart", {270.f, 140.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
+    Button(stats, "Menu", {270.f, 60.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
+    ui.rewardedCoinsBtn = Button(stats, "DoubleCoins", {270.f, 300.f}, "双倍金币", [] {});
+    ui.rewardedCoinsBtn->GetObject().SetActive(false);
+    ui.statsPanel = stats;
+
+    SceneObject& freeStats = Panel(canvas, "FreeModeStatsPanel", {0.1f, 0.12f, 0.2f, 0.85f});
+    ui.freeModeImg = Icon(freeStats, "PlayerImg", {270.f, 660.f});
+    ui.freeModePlayerName = Label(freeStats, "PlayerName", {270.f, 580.f}, "");
+    ui.totalCollectedCoins = Label(freeStats, "Collected", {270.f, 500.f}, "0");
+    Button(freeStats, "Restart", {270.f, 220.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
+    Button(freeStats, "Menu", {270.f, 140.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
+    ui.freeModeStatsPanel = freeStats;
+
+    ui.modeUnlockPanel = Panel(canvas, "ModeUnlockPanel", {0.2f, 0.3f, 0.5f, 0.9f});
+    Label(*ui.modeUnlockPanel, "Text", {270.f, 520.f}, "冬季赛道已开启！", 32);
+    SceneObject& purchase = Panel(canvas, "PurchasePanel", {0.f, 0.f, 0.f, 0.6f});
+    for (int i = 0; i < 7; ++i) Node(purchase, "Offer" + std::to_string(i), {270.f, 480.f}, {400.f, 300.f}).SetActive(false);
+    ui.purchasePanel = purchase;
+
+    SceneObject& loading = Panel(canvas, "LoadingPanel", {0.f, 0.f, 0.f, 1.f});
+    SceneObject& dots = Node(loading, "Dots", {270.f, 480.f}, {300.f, 40.f});
+    for (int i = 0; i < 5; ++i)
+        Icon(dots, "Dot" + std::to_string(i), {190.f + 40.f * static_cast<float>(i), 480.f}).GetObject().SetActive(false);
+    ui.loadingPanel = loading;
+    screen.fadePanel = Panel(canvas, "FadePanel", {0.f, 0.f, 0.f, 0.5f});
+    return screen;
+}
+
+} // namespace content

@@ -1,0 +1,25 @@
+#include "game/race/TaskManager.h"
+
+#include "engine/core/Engine.h"
+#include "game/foundation/EventManager.h"
+
+namespace game {
+
+TaskManager::TaskManager()
+    : matColors(5, engine::Color{1.f, 1.f, 1.f, 1.f}),
+      targetPos(7, engine::Vec3{0.f}),
+      agentNames{"赤兔", "的卢", "惊帆", "绝影", "赤龙驹", "青海骢", "太原异马 ", "西域马"} {}
+
+void TaskManager::Awake() {
+    EventManager::Instance().RegisterClientEventListener(ClientEventType::CanStart, this);
+}
+
+void TaskManager::OnDestroy() {
+    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::CanStart, this);
+}
+
+void TaskManager::OnClientEventHandler(ClientEventType type, const EventParams&) {
+    if (type == ClientEventType::CanStart) mCanStart = true;
+}
+
+} // namespace game

@@ -1,0 +1,262 @@
+#include "game/track/AIPlayerManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Slider.h"
+#include "game/foundation/Animations.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/Strings.h"
+#include "game/foundation/Tags.h"
+#include "game/race/TaskManager.h"
+#include "game/track/NameTag.h"
+
+namespace game {
+
+using engine::SceneObject;
+
+void AIPlayerManager::Awake() {
+    BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
+    // The shared horse clips send these too; an opponent makes no sound.
+    BindMessage("PlayLandSound", [this](const std::string&) { PlayLandSound(); });
+    BindMessage("FirstFootStep", [this](const std::string&) { FirstFootStep(); });
+    BindMessage("SecondFootStep", [this](const std::string&) { SecondFootStep(); });
+    BindMessage("ThirdFootStep", [this](const std::string&) { ThirdFootStep(); });
+    BindMessage("ForthFootStep", [this](const std::string&) { ForthFootStep(); });
+    BindMessage("FootSteps", [](const std::string&) {});
+}
+
+void AIPlayerManager::Start() {
+    engine::Engine& engine = GetEngine();
+    // The normal set's level decides the pace, in both course sets.
+    const int level = engine.Store().GetInt(Strings::gameLevel);
+    if (level >= 30) {
+        runSpeed = 4.9f;
+        minRayCastDelay = 0.05f;
+        maxRayCastDelay = 0.15f;
+    } else {
+        runSpeed = 4.8f;
+        minRayCastDelay = 0.15f;
+        maxRayCastDelay = 0.25f;
+    }
+    constantPosition = GetTransform().Position();
+    if (SceneObject* controller = engine.Find(Strings::taskManager)) taskManager = controller->GetComponent<TaskManager>();
+    const int colour = engine.Random().Range(0, 5);
+    if (TaskManager* tm = taskManager.Get()) {
+        if (horseMat && colour < static_cast<int>(tm->matColors.size()))
+            horseMat->color = tm->matColors[static_cast<size_t>(colour)];
+        if (sliderIndex == 2) tm->GetMatIndex("Agent2", colour);
+        else if (sliderIndex == 1) tm->GetMatIndex("Agent1", colour);
+    }
+    rb = GetObject().GetComponent<engine::Rigidbody>();
+    AIAnimator = GetObject().GetComponent<engine::Animator>();
+    StartRoutine(RayCasting());
+    if (TaskManager* tm = taskManager.Get())
+        currentTotalDistance = glm::distance(GetTransform().Position(), Waypoint(*tm, targetPosCounter));
+}
+
+engine::Slider* AIPlayerManager::Bar() const {
+    TaskManager* tm = taskManager.Get();
+    if (!tm || sliderIndex < 0 || sliderIndex >= static_cast<int>(tm->sliderBar.size())) return nullptr;
+    return tm->sliderBar[static_cast<size_t>(sliderIndex)].Get();
+}
+
+SceneObject* AIPlayerManager::LookAhead() const {
+    const engine::Vec3 forward = GetTransform().Forward();
+    for (const auto* origin : {&originPoint1, &originPoint2, &originPoint3}) {
+        if (!*origin) continue;
+        auto hit = GetEngine().Physics().Raycast((*origin)->GetTransform().Position(), forward, rayCastRange, detectMask);
+        if (hit) return hit->object;
+    }
+    return nullptr;
+}
+
+engine::Routine AIPlayerManager::RayCasting() {
+    if (isKilled) co_return;   // the respawn starts a fresh check
+    SceneObject* seen = LookAhead();
+    if (seen && seen->CompareTag(Tags::hurdleTag) && !isJumping) {
+        movePlayer = false;
+        Stop();
+    } else if (seen && seen->CompareTag(Tags::canJumpTag) && !isJumping && isStoping) {
+        isJumping = true;
+        StartRoutine(ReadyForJump());
+    } else if (!seen && !isDead && !isJumping) {
+        movePlayer = true;
+    }
+    co_await engine::WaitSeconds(GetEngine().Random().Range(minRayCastDelay, maxRayCastDelay));
+    if (!GameManager::Instance().finished) StartRoutine(RayCasting());
+}
+
+engine::Routine AIPlayerManager::ReadyForJump() {
+    isJumping = true;
+    co_await engine::WaitSeconds(0.1f);
+    Run();
+    Jump();
+}
+
+void AIPlayerManager::Run() {
+    if (rb) rb->SetVelocity(GetTransform().Forward() * runSpeed);
+    if (AIAnimator) AIAnimator->Play(Animations::runAnim);
+}
+
+void AIPlayerManager::Stop() {
+    if (rb) rb->SetVelocity(zeroVector);
+    if (AIAnimator) AIAnimator->Play(Animations::idleAnim);
+}
+
+void AIPlayerManager::Jump() {
+    isGrounded = false;
+    if (GetObject().Parent()) GetObject().SetParent(nullptr);
+    if (rb) rb->AddForce(GetTransform().Up() * 5.f, engine::ForceMode::VelocityChange);
+    if (AIAnimator) AIAnimator->Play(Animations::jumpAnim);
+}
+
+void AIPlayerManager::AfterJump() {
+    isDead = isJumping = isStoping = isKilled = false;
+    movePlayer = true;
+}
+
+void AIPlayerManager::ResetVariables() {
+    if (GetObject().Parent()) GetObject().SetParent(nullptr);
+    isGrounded = isKilled = isTrigger = isStoping = isDead = isJumping = false;
+    movePlayer = true;
+    StartRoutine(RayCasting());
+}
+
+void AIPlayerManager::Update() {
+    GameManager& gm = GameManager::Instance();
+    const float dt = GetEngine().Time().DeltaTime();
+    if (agentCanvas && cam) FaceCamera(*agentCanvas, *cam);
+
+    if (movePlayer && gm.startPlaying) {
+        if (engine::Slider* bar = Bar(); bar && taskManager)
+            bar->SetValue(currentTotalDistance -
+                          glm::distance(GetTransform().Position(), Waypoint(*taskManager, targetPosCounter)) + plusDistance);
+        Run();
+    } else if (!gm.startPlaying && !gm.finished) {
+        Stop();
+    } else if (gm.finished) {
+        if (rb) rb->SetVelocity(zeroVector);
+    }
+
+    if (rotateLeft && !isKilled) {
+        rotationVector.y -= 360.f * dt;
+        if (rotationVector.y <= rotationAngle) {
+            rotationVector.y = rotationAngle;
+            rotateLeft = isTrigger = isDead = false;
+            movePlayer = true;
+        }
+        GetTransform().SetEulerAngles(rotationVector);
+    } else if (rotateRight && !isKilled) {
+        rotationVector.y += 360.f * dt;
+        if (rotationVector.y >= rotationAngle) {
+            rotationVector.y = rotationAngle;
+            rotateRight = isTrigger = isDead = false;
+            movePlayer = true;
+        }
+        GetTransform().SetEulerAngles(rotationVector);
+    }
+
+    if (isPositioning && !isKilled) {
+        const engine::Vec3 next = engine::math::MoveTowards(GetTransform().Position(), constantPosition, 5.f * dt);
+        GetTransform().SetPosition(next);
+        if (engine::math::Approximately(next, constantPosition)) isPositioning = false;
+    }
+}
+
+void AIPlayerManager::Corner(SceneObject& volume, float angle) {
+    if (auto* box = volume.GetComponent<engine::BoxCollider>()) box->SetEnabled(false);   // fires once, for anyone
+    isJumping = false;
+    isTrigger = true;
+    if (rb) rb->SetVelocity(zeroVector);
+    isDead = true;
+    movePlayer = false;
+    rotationAngle += angle;
+    const engine::Vec3 p = volume.GetTransform().Position();
+    constantPosition = {p.x, GetTransform().Position().y, p.z};
+    (angle < 0.f ? rotateLeft : rotateRight) = true;
+    isPositioning = true;
+    if (engine::Slider* bar = Bar()) plusDistance = bar->Value();
+    targetPosCounter += 1;
+    if (TaskManager* tm = taskManager.Get())
+        currentTotalDistance = glm::distance(GetTransform().Position(), Waypoint(*tm, targetPosCounter));
+}
+
+void AIPlayerManager::OnTriggerEnter(SceneObject& other) {
+    if (!GameManager::Instance().startPlaying) return;
+    // Rows are tried in order; a matching tag whose condition fails falls through to the next.
+    if (other.CompareTag(Tags::spawnPointTag) && !isKilled) {
+        spawnPoint = GetTransform().Position();
+    } else if (other.CompareTag(Tags::rotateLeftTag) && !isTrigger && !isKilled) {
+        Corner(other, -90.f);
+    } else if (other.CompareTag(Tags::rotateRightTag) && !isTrigger && !isKilled) {
+        Corner(other, 90.f);
+    } else if (other.CompareTag(Tags::jumpPointTag) && !isJumping) {
+        isGrounded = movePlayer = false;
+        isDead = isJumping = true;
+        Jump();
+    } else if (other.CompareTag(Tags::stopingPoint) && !isStoping && !isKilled) {
+        isGrounded = false;
+        isStoping = isDead = true;
+        movePlayer = false;
+        if (rb) rb->SetVelocity(zeroVector);
+        if (AIAnimator) AIAnimator->Play(Animations::idleAnim);
+    } else if (other.CompareTag(Tags::deadTriggerTag) && !isKilled) {
+        DieDetached();
+    } else if (other.CompareTag(Tags::finishPointTag) && !isKilled && !isDead) {
+        Finish();
+    } else if (other.CompareTag(Tags::deadPointTag) && !isKilled) {
+        DieDetached();
+    }
+}
+
+void AIPlayerManager::Finish() {
+    GameManager& gm = GameManager::Instance();
+    gm.atPlace += 1;
+    if (gm.firstPosition) {
+        gm.firstPosition = false;
+        if (TaskManager* tm = taskManager.Get()) tm->winnerHorse = GetObject();
+    }
+    isDead = true;
+    movePlayer = false;
+    if (rb) rb->SetKinematic(true);
+    if (AIAnimator) AIAnimator->Play(Animations::idleAnim);
+    if (engine::Slider* bar = Bar()) {
+        bar->SetValue(bar->MaxValue());
+        if (gm.atPlace == 2) bar->SetValue(bar->MaxValue() - 0.01f);
+        if (gm.atPlace == 3) bar->SetValue(bar->MaxValue() - 0.02f);
+    }
+}
+
+void AIPlayerManager::DieDetached() {
+    if (GetObject().Parent()) GetObject().SetParent(nullptr);
+    if (rb) rb->SetVelocity(zeroVector);
+    isKilled = isDead = true;
+    HandOver();
+}
+
+void AIPlayerManager::OnCollisionEnter(SceneObject& other) {
+    if (!GameManager::Instance().startPlaying) return;
+    if (other.CompareTag(Tags::movingTrackTag) && !isGrounded && !isKilled) {
+        isGrounded = true;
+        GetObject().SetParent(&other);
+    } else if (other.CompareTag(Tags::hurdleTag) && !isKilled) {
+        isKilled = true;
+        isJumping = movePlayer = false;
+        if (rb) rb->SetVelocity(zeroVector);
+        isDead = true;
+        HandOver();
+    }
+}
+
+void AIPlayerManager::HandOver() {
+    SceneObject& doll = GetEngine().Instantiate(ragDoll, GetTransform().Position() + engine::Vec3{0.f, 0.2f, 0.f},
+                                                GetTransform().Rotation());
+    if (TaskManager* tm = taskManager.Get()) tm->ReSpawn(GetObject(), spawnPoint, doll);
+}
+
+} // namespace game

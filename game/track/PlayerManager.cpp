@@ -1,0 +1,295 @@
+#include "game/track/PlayerManager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/Animations.h"
+#include "game/foundation/EventManager.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/Strings.h"
+#include "game/foundation/Tags.h"
+#include "game/race/TaskManager.h"
+#include "game/track/NameTag.h"
+
+namespace game {
+
+using engine::SceneObject;
+
+void PlayerManager::Awake() {
+    EventManager::Instance().RegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+    BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
+    BindMessage("PlayLandSound", [this](const std::string&) { PlayLandSound(); });
+    BindMessage("FirstFootStep", [this](const std::string&) { FirstFootStep(); });
+    BindMessage("SecondFootStep", [this](const std::string&) { SecondFootStep(); });
+    BindMessage("ThirdFootStep", [this](const std::string&) { ThirdFootStep(); });
+    BindMessage("ForthFootStep", [this](const std::string&) { ForthFootStep(); });
+    BindMessage("FootSteps", [this](const std::string&) { FootSteps(); });
+}
+
+void PlayerManager::OnDestroy() {
+    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+}
+
+void PlayerManager::OnClientEventHandler(ClientEventType type, const EventParams&) {
+    if (type == ClientEventType::ShowFreeSkin) ShowFreeSkin();
+}
+
+void PlayerManager::Start() {
+    rb = GetObject().GetComponent<engine::Rigidbody>();
+    playerAnimator = GetObject().GetComponent<engine::Animator>();
+    if (SceneObject* controller = GetEngine().Find(Strings::taskManager))
+        taskManager = controller->GetComponent<TaskManager>();
+    if (taskManager) currentTotalDistance = glm::distance(GetTransform().Position(), Waypoint(*taskManager, targetPosCounter));
+}
+
+float PlayerManager::Progress() const {
+    return currentTotalDistance - glm::distance(GetTransform().Position(), Waypoint(*taskManager, targetPosCounter)) +
+           plusDistance;
+}
+
+void PlayerManager::Update() {
+    GameManager& gm = GameManager::Instance();
+    engine::Engine& engine = GetEngine();
+    const float dt = engine.Time().DeltaTime();
+
+    if (playerCanvas && cam) FaceCamera(*playerCanvas, *cam);
+
+    const engine::InputState& input = engine.Input();
+    if (input.PointerHeld() && !isDead && !isJumping && gm.startPlaying) {
+        if (runCount == 0) runCount = 1;
+        Run();
+        movePlayer = true;
+        if (taskManager && !taskManager->sliderBar.empty() && taskManager->sliderBar[0])
+            taskManager->sliderBar[0]->SetValue(Progress());
+    } else if (input.PointerReleasedThisFrame() && !isDead && gm.startPlaying && !isJumping) {
+        runCount = 0;
+        Stop();
+    }
+
+    if (movePlayer) {
+        if (rotateLeft) {
+            rotationVector.y -= 360.f * dt;
+            GetTransform().SetEulerAngles(rotationVector);
+            if (rotationVector.y <= rotationAngle) {
+                rotationVector.y = rotationAngle;
+                GetTransform().SetEulerAngles(rotationVector);
+                rotateLeft = isTrigger = isDead = false;
+                movePlayer = true;
+                Stop();
+            }
+        } else if (rotateRight) {
+            rotationVector.y += 360.f * dt;
+            GetTransform().SetEulerAngles(rotationVector);
+            if (rotationVector.y >= rotationAngle) {
+                rotationVector.y = rotationAngle;
+                GetTransform().SetEulerAngles(rotationVector);
+                rotateRight = isTrigger = isDead = false;
+                movePlayer = true;
+                Stop();
+            }
+        }
+    }
+
+    if (isPositioning && !isKilled) {
+        const engine::Vec3 next = engine::math::MoveTowards(GetTransform().Position(), constantPosition, 5.f * dt);
+        GetTransform().SetPosition(next);
+        if (engine::math::Approximately(next, constantPosition)) isPositioning = false;
+    }
+}
+
+void PlayerManager::Run() {
+    if (rb) rb->SetVelocity(GetTransform().Forward() * runSpeed);
+    if (playerAnimator) playerAnimator->Play(Animations::runAnim);
+}
+
+void PlayerManager::Stop() {
+    if (isJumping) return;
+    if (rb) rb->SetVelocity(zeroVector);
+    if (playerAnimator) playerAnimator->Play(Animations::idleAnim);
+}
+
+void PlayerManager::Detach() {
+    if (GetObject().Parent()) GetObject().SetParent(nullptr);
+}
+
+void PlayerManager::Jump() {
+    isGrounded = false;
+    Detach();
+    if (rb) {
+        if (rb->Velocity() == engine::Vec3{0.f}) rb->SetVelocity(GetTransform().Forward() * runSpeed);
+        rb->AddForce(GetTransform().Up() * 5.f, engine::ForceMode::VelocityChange);
+    }
+    if (playerAnimator) playerAnimator->Play(Animations::jumpAnim);
+}
+
+void PlayerManager::StartJump() {
+    Detach();
+    movePlayer = false;
+    isDead = true;
+    isJumping = true;
+    Jump();
+}
+
+void PlayerManager::AfterJump() {
+    isDead = false;
+    isJumping = false;
+    movePlayer = true;
+    if (rb) rb->SetVelocity(zeroVector);
+    Stop();
+}
+
+void PlayerManager::OnTriggerEnter(SceneObject& other) {
+    GameManager& gm = GameManager::Instance();
+    TaskManager* tm = taskManager.Get();
+    Gameplay_Sounds* sounds = tm ? &tm->gameplay_Sounds : nullptr;
+    auto play = [](const engine::Handle<engine::AudioSource>& s) { if (s) s->Play(); };
+    auto stop = [](const engine::Handle<engine::AudioSource>& s) { if (s) s->Stop(); };
+
+    if (other.CompareTag(Tags::spawnPointTag) && !isKilled) {
+        currentRotation = GetTransform().LocalRotation();
+        spawnPoint = GetTransform().Position();
+    } else if (other.CompareTag(Tags::coinTag)) {
+        coinsPicked += 1;
+        if (tm && tm->uI_Elements.coinsPicked) tm->uI_Elements.coinsPicked->SetText(std::to_string(coinsPicked));
+        if (tm && tm->plusOneAnimator) tm->plusOneAnimator->Play(Animations::plusOneAnim, 0.f);
+        gm.totalCoins += 1;
+        GetEngine().Store().SetInt(Strings::totalCoins, gm.totalCoins);
+        GetEngine().Store().Save();
+    } else if ((other.CompareTag(Tags::rotateLeftTag) || other.CompareTag(Tags::rotateRightTag)) && !isTrigger && !isKilled) {
+        const bool left = other.CompareTag(Tags::rotateLeftTag);
+        gm.camLookTargetIndex += 1;
+        isTrigger = true;
+        if (rb) rb->SetVelocity(zeroVector);
+        isDead = true;
+        rotationAngle += left ? -90.f : 90.f;
+        const engine::Vec3 volume = other.GetTransform().Position();
+        constantPosition = {volume.x, GetTransform().Position().y, volume.z};
+        (left ? rotateLeft : rotateRight) = true;
+        isPositioning = true;
+        if (tm && !tm->sliderBar.empty() && tm->sliderBar[0]) plusDistance = tm->sliderBar[0]->Value();
+        targetPosCounter += 1;
+        if (tm) currentTotalDistance = glm::distance(GetTransform().Position(), Waypoint(*tm, targetPosCounter));
+    } else if (other.CompareTag(Tags::jumpPointTag) && !isJumping) {
+        if (sounds) play(sounds->jump_SFX);
+        StartJump();
+    } else if (other.CompareTag(Tags::stopingPoint) && !isJumping) {
+        if (sounds) play(sounds->jump_SFX);
+        defalutScale = GetTransform().LocalScale();
+        StartJump();
+    } else if (other.CompareTag(Tags::deadTriggerTag) && !isStoping && !isKilled) {
+        if (sounds) play(sounds->death_SFX);
+        if (rb) {
+            rb->SetConstraints(~(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX));
+            rb->SetVelocity(zeroVector);
+        }
+        Detach();
+        movePlayer = false;
+        isStoping = true;
+        Die();
+    } else if (other.CompareTag(Tags::finishPointTag) && !isKilled && !isDead) {
+        gm.atPlace += 1;
+        gm.finished = true;
+        gm.startPlaying = false;
+        if (tm && tm->uI_Elements.pauseBtn) tm->uI_Elements.pauseBtn->GetObject().SetActive(false);
+        if (tm) tm->ShowStatus();
+        if (rb) rb->SetKinematic(true);
+        isDead = true;
+        movePlayer = false;
+        if (tm && !tm->sliderBar.empty() && tm->sliderBar[0]) {
+            engine::Slider& bar = *tm->sliderBar[0];
+            bar.SetValue(bar.MaxValue());
+            if (gm.atPlace == 2) bar.SetValue(bar.MaxValue() - 0.01f);
+            else if (gm.atPlace == 3) bar.SetValue(bar.MaxValue() - 0.02f);
+        }
+    } else if (other.CompareTag(Tags::deadPointTag) && !isKilled) {
+        if (sounds) {
+            stop(sounds->running_SFX);
+            play(sounds->death_SFX);
+        }
+        Detach();
+        if (rb) rb->SetVelocity(zeroVector);
+        Die();
+    }
+}
+
+void PlayerManager::OnCollisionEnter(SceneObject& other) {
+    if (other.CompareTag(Tags::movingTrackTag) && !isGrounded && !isStoping) {
+        GetObject().SetParent(&other);
+        isGrounded = true;
+    } else if (other.CompareTag(Tags::hurdleTag) && !isKilled) {
+        if (TaskManager* tm = taskManager.Get()) {
+            if (tm->gameplay_Sounds.running_SFX) tm->gameplay_Sounds.running_SFX->Stop();
+            if (tm->gameplay_Sounds.death_SFX) tm->gameplay_Sounds.death_SFX->Play();
+        }
+        currentRotation = GetTransform().Rotation();
+        if (rb) rb->SetVelocity(zeroVector);
+        movePlayer = false;
+        Die();
+    }
+}
+
+void PlayerManager::Die() {
+    isDead = true;
+    isKilled = true;
+    engine::Engine& engine = GetEngine();
+    SceneObject& doll = engine.Instantiate(ragDoll, GetTransform().Position() + engine::Vec3{0.f, 0.2f, 0.f},
+                                           GetTransform().Rotation());
+    WearSelectedSkin(doll);
+    if (TaskManager* tm = taskManager.Get()) tm->ReSpawn(GetObject(), spawnPoint, doll);
+}
+
+void PlayerManager::WearSelectedSkin(SceneObject& root) {
+    const int skin = GetEngine().Store().GetInt(Strings::selectedIndex);
+    TaskManager* tm = taskManager.Get();
+    if (skin < 0 || !tm || skin >= static_cast<int>(tm->playerMaterials.size())) return;
+    if (auto* renderer = root.GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) {
+        auto material = tm->playerMaterials[static_cast<size_t>(skin)];
+        renderer->SetMaterials({material, material});
+    }
+}
+
+void PlayerManager::ResetVariables() {
+    Detach();
+    if (rb) rb->SetConstraints(~engine::RigidbodyConstraints::FreezePosition);
+    GetTransform().SetRotation(currentRotation);
+    movePlayer = true;
+    isTrigger = isDead = isJumping = isStoping = isGrounded = isKilled = false;
+    if (playerAnimator) {
+        playerAnimator->SetEnabled(true);
+        playerAnimator->Play(Animations::idleAnim);
+    }
+}
+
+void PlayerManager::ShowFreeSkin() {
+    engine::Log::Info("ShowFreeSkin");
+    WearSelectedSkin(GetObject());
+}
+
+void PlayerManager::PlayLandSound() {
+    if (TaskManager* tm = taskManager.Get())
+        if (tm->gameplay_Sounds.land_SFX) tm->gameplay_Sounds.land_SFX->Play();
+}
+
+void PlayerManager::PlayFootStep(size_t index) {
+    if (index < footStepSounds.size() && footStepSounds[index]) footStepSounds[index]->Play();
+}
+
+void PlayerManager::FirstFootStep() { PlayFootStep(0); }
+void PlayerManager::SecondFootStep() { PlayFootStep(1); }
+void PlayerManager::ThirdFootStep() { PlayFootStep(2); }
+void PlayerManager::ForthFootStep() { PlayFootStep(3); }
+
+void PlayerManager::FootSteps() {
+    if (!GetObject().CompareTag(Tags::playerTag)) return;
+    if (TaskManager* tm = taskManager.Get())
+        if (tm->gameplay_Sounds.running_SFX) tm->gameplay_Sounds.running_SFX->Play();
+}
+
+} // namespace game

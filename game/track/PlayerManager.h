@@ -1,0 +1,98 @@
+// PlayerManager: the player's horse — runs while the finger is held, turns at corners, jumps at
+// jump pads, dies on hurdles and falls, picks up coins and finishes.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/math/MathUtil.h"
+#include "game/foundation/IClientEventListener.h"
+
+namespace engine {
+class AudioSource;
+class Rigidbody;
+class Animator;
+} // namespace engine
+
+namespace game {
+
+class TaskManager;
+
+class PlayerManager : public engine::Component, public IClientEventListener {
+public:
+    // Scene data
+    std::vector<engine::Handle<engine::AudioSource>> footStepSounds;   // one per foot-step event
+    engine::Handle<engine::SceneObject> playerCanvas;                  // the name tag
+    engine::Handle<engine::SceneObject> cam;
+    engine::ObjectTemplate ragDoll;
+    engine::Handle<engine::SceneObject> iconTransform;
+    engine::Handle<engine::SceneObject> tempTarget;
+
+    // Working state
+    engine::Handle<engine::Rigidbody> rb;
+    float runSpeed = 5.f;   // world units per second
+    engine::Vec3 rotationVector{0.f};
+    bool rotateLeft = false;
+    bool rotateRight = false;
+    bool movePlayer = false;
+    bool isTrigger = false;
+    bool isDead = false;
+    bool isJumping = false;
+    bool isStoping = false;
+    bool isRunning = false;
+    bool isGrounded = false;
+    bool isKilled = false;
+    float rotationAngle = 0.f;   // target heading, degrees
+    engine::Handle<engine::Animator> playerAnimator;
+    engine::Handle<TaskManager> taskManager;
+    engine::Vec3 zeroVector{0.f};
+    engine::Vec3 spawnPoint{0.f};
+    engine::Quat currentRotation = engine::math::Identity();
+    engine::Vec3 defalutScale{0.f};
+    engine::Vec3 constantPosition{0.f};
+    bool isPositioning = false;
+    int runCount = 0;
+    int coinsPicked = 0;
+    float currentTotalDistance = 0.f;
+    int targetPosCounter = 0;
+    float plusDistance = 0.f;
+
+    // Motion
+    void Run();
+    void Stop();
+    void Jump();
+    void ResetVariables();
+    void ShowFreeSkin();
+
+    // Animation events
+    void AfterJump();
+    void PlayLandSound();
+    void FirstFootStep();
+    void SecondFootStep();
+    void ThirdFootStep();
+    void ForthFootStep();
+    void FootSteps();
+
+    // Events
+    void OnClientEventHandler(ClientEventType type, const EventParams& param) override;
+
+    // Engine hooks
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::SceneObject& other) override;
+    void OnCollisionEnter(engine::SceneObject& other) override;
+
+private:
+    void StartJump();
+    void Die();
+    void Detach();
+    void PlayFootStep(size_t index);
+    void WearSelectedSkin(engine::SceneObject& root);
+    [[nodiscard]] float Progress() const;
+};
+
+} // namespace game

@@ -1,0 +1,108 @@
+// Course files: the shipped sets lay out, and bad files say where and what is wrong.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "content/course/CoursePlan.h"
+
+using namespace content;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string Dir() { return GALLOP_CONTENT_DIR "/data/"; }
+
+int Count(const LevelPlan& level, const std::string& tag) {
+    return static_cast<int>(std::count_if(level.pieces.begin(), level.pieces.end(),
+                                          [&](const Piece& p) { return p.tag == tag; }));
+}
+
+} // namespace
+
+TEST(CoursePlan, EveryShippedSetLoads) {
+    struct Case { const char* file; CourseKind kind; size_t minLevels; };
+    for (const Case& c : {Case{"normal.json", CourseKind::Normal, 6}, Case{"winter.json", CourseKind::Winter, 2},
+                          Case{"free.json", CourseKind::Free, 1}}) {
+        const CourseLoad load = LoadCourseFile(Dir() + c.file, c.kind);
+        ASSERT_TRUE(load.set) << load.error;
+        EXPECT_GE(load.set->levels.size(), c.minLevels) << c.file;
+        for (const LevelPlan& level : load.set->levels) {
+            SCOPED_TRACE(std::string(c.file) + " level " + std::to_string(level.number));
+            EXPECT_LE(level.waypoints.size(), static_cast<size_t>(kMaxWaypoints));
+            EXPECT_EQ(Count(level, "FinishPoint"), 1);
+            EXPECT_GE(Count(level, "SpawnPoint"), 2);
+            EXPECT_GE(Count(level, "JumpPoint"), 1);
+            EXPECT_GE(Count(level, "Hurdle"), 1);
+            EXPECT_GE(Count(level, "RotateLeft"), 1);
+            EXPECT_GE(Count(level, "RotateRight"), 1);
+            if (c.kind != CourseKind::Normal || level.number >= 3) {
+                EXPECT_GE(Count(level, "StopingPoint"), 1);
+            }
+        }
+    }
+}
+
+TEST(CoursePlan, LevelsStartWhereTheRaceControllerPutsTheHorses) {
+    EXPECT_EQ(StartFor(CourseKind::Normal, 1), engine::Vec3(0, 0, 0));
+    EXPECT_EQ(StartFor(CourseKind::Normal, 2), engine::Vec3(-80, 0, 0));
+    EXPECT_EQ(StartFor(CourseKind::Winter, 2), engine::Vec3(0, 0, 0));
+    const CourseLoad load = LoadCourseFile(Dir() + "normal.json", CourseKind::Normal);
+    ASSERT_TRUE(load.set);
+    const LevelPlan& two = load.set->levels[1];
+    // Its first ground piece runs under the horses' start at (-80, 0.51, -8).
+    const Piece& first = two.pieces.front();
+    EXPECT_NEAR(first.center.x, -80.f, 1e-4f);
+    EXPECT_LT(first.center.z - first.size.z / 2.f, -8.f);
+}
+
+TEST(CoursePlan, EachLaneGetsItsOwnCornerVolume) {
+    const CourseLoad load = LoadCourseFile(Dir() + "normal.json", CourseKind::Normal);
+    ASSERT_TRUE(load.set);
+    struct Case { int level; int lanes; };
+    for (Case c : {Case{1, 1}, Case{3, 2}, Case{5, 3}}) {
+        const LevelPlan& level = load.set->levels[static_cast<size_t>(c.level - 1)];
+        const int corners = static_cast<int>(level.waypoints.size()) - 1;
+        EXPECT_EQ(Count(level, "RotateLeft") + Count(level, "RotateRight"), corners * c.lanes) << "level " << c.level;
+    }
+}
+
+TEST(CoursePlan, ALeftTurnPutsEachLanesCornerOnTheDiagonal) {
+    const CourseLoad load = ParseCourse(
+        R"({"levels":[{"route":[{"type":"straight","length":10},{"type":"turn","direction":"left"},{"type":"finish"}]}]})",
+        "t.json", CourseKind::Winter);
+    ASSERT_TRUE(load.set) << load.error;
+    const LevelPlan& level = load.set->levels[0];
+    // Start pad 7 from z -11 plus 10 of straight: the corner square's centre is 2.2 further.
+    const engine::Vec3 corner = level.waypoints[0];
+    EXPECT_NEAR(corner.z, -11.f + 7.f + 10.f + kTrackWidth / 2.f, 1e-4f);
+    for (const Piece& p : level.pieces) {
+        if (p.tag != "RotateLeft") continue;
+        // Heading +z (right is +x): a lane at offset d turns at corner + d * (1, 0, 1).
+        const float d = p.center.x - corner.x;
+        EXPECT_NEAR(p.center.z - corner.z, d, 1e-4f) << p.name;
+    }
+    // After the left turn the track heads along -x.
+    EXPECT_LT(level.waypoints[1].x, corner.x);
+}
+
+TEST(CoursePlan, BadFilesNameTheFileTheLevelAndTheFault) {
+    struct Case { const char* text; const char* want; };
+    for (const Case& c : {
+             Case{"{", "bad.json: not valid JSON"},
+             Case{R"({"levels":[]})", "bad.json: needs a non-empty 'levels' list"},
+             Case{R"({"levels":[{"route":[{"type":"finish"}]},{"route":[]}]})", "bad.json: level 2: needs a non-empty 'route'"},
+             Case{R"({"levels":[{"route":[{"type":"loop"},{"type":"finish"}]}]})", "level 1: step 1: unknown step type 'loop'"},
+             Case{R"({"levels":[{"route":[{"type":"straight","length":"far"},{"type":"finish"}]}]})", "step 1: 'length' must be a number"},
+             Case{R"({"levels":[{"route":[{"type":"jump","gap":9},{"type":"finish"}]}]})", "step 1: 'gap' must lie between 1 and 2"},
+             Case{R"({"levels":[{"route":[{"type":"straight","length":5}]}]})", "step 1: the last step must be the finish"},
+             Case{R"({"levels":[{"route":[{"type":"finish"},{"type":"finish"}]}]})", "step 1: the finish must be the last step"},
+             Case{R"({"levels":[{"route":[{"type":"turn","direction":"up"},{"type":"finish"}]}]})", "'direction' must be"},
+             Case{R"({"levels":[{"route":[{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"finish"}]}]})",
+                  "level 1: 7 corners; at most 6 fit"},
+         }) {
+        const CourseLoad load = ParseCourse(c.text, "bad.json", CourseKind::Normal);
+        EXPECT_FALSE(load.set) << c.text;
+        EXPECT_THAT(load.error, HasSubstr(c.want));
+    }
+    EXPECT_THAT(LoadCourseFile("/nonexistent/x.json", CourseKind::Normal).error, HasSubstr("/nonexistent/x.json: cannot be read"));
+}
