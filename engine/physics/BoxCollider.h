@@ -39,7 +39,7 @@ private:
 
     Vec3 size{1.f};       // edge lengths in local units
     Vec3 center{0.f};     // the box's middle in local units
-    bool trigger = false;
+    bool trigger = false;  // reports what enters it and stops nothing
     PhysicsEntry* entry = nullptr;   // owned by the physics world while this component is live
 };
 

@@ -18,9 +18,22 @@ class SceneObject;
 
 enum class EntryKind : uint8_t { Static, Kinematic, Dynamic };
 
+// What physics last saw of an entry's object; a difference means a script or a parent moved it.
+// Kept apart from the entries, packed, so that the step's scan for moved objects stays in cache.
+struct PoseWatch {
+    // Registered components leave in OnDisable, which the engine always runs before it deletes
+    // their object, so this never outlives the object.
+    const SceneObject* object = nullptr;
+    PhysicsEntry* entry = nullptr;
+    uint64_t ownRevision = 0;        // the object's own transform revision
+    uint64_t parentRevisions = 0;    // the sum of its ancestors' revisions
+    uint64_t chainKey = 0;           // which ancestors those were
+    EntryKind kind = EntryKind::Static;
+};
+
 struct PhysicsEntry {
     uint32_t id = 0;                 // never reused, so a stale contact pair cannot match a newcomer
-    size_t index = 0;                // place in the world's list
+    size_t index = 0;                // place in the world's lists of entries and watches
     EntryKind kind = EntryKind::Static;
     bool trigger = false;
     bool inWorld = false;
@@ -32,10 +45,6 @@ struct PhysicsEntry {
     std::unique_ptr<btCollisionObject> collisionObject;   // a btRigidBody when rigidbody is set
     btRigidBody* body = nullptr;                          // collisionObject as a body, or nullptr
 
-    // What physics last saw of the object; a difference means a script or a parent moved it.
-    uint64_t ownRevision = 0;        // the object's own transform revision
-    uint64_t parentRevisions = 0;    // the sum of its ancestors' revisions
-    uint64_t chainKey = 0;           // which ancestors those were
     Vec3 scale{1.f};                 // the object's world scale, applied to the box
     Vec3 offset{0.f};                // the box centre, in the object's local units
     bool rotationFrozen = false;     // every rotation axis frozen: the object's rotation is never written

@@ -27,7 +27,7 @@ constexpr int kEverything = kStaticSolid | kStaticTrigger | kKinematicSolid | kK
 // beyond that, which spares a resting body from flickering in and out of contact.
 constexpr btScalar kTouchDistance = 0.005f;
 constexpr float kLongestRay = 100000.f;   // world units; "infinite" rays stop here
-constexpr float kThinnestHalfExtent = 1e-4f;
+constexpr float kThinnestHalfExtent = 1e-4f;   // world units; flatter boxes are thickened to this
 // A parent that moves a body further than this in one step has teleported it, not carried it.
 constexpr btScalar kLongestCarry = 1.f;   // world units per step
 
@@ -54,10 +54,10 @@ Mirrored Mirror(const SceneObject& object) {
     return m;
 }
 
-void Remember(PhysicsEntry& e, const Mirrored& m) {
-    e.ownRevision = m.own;
-    e.parentRevisions = m.parents;
-    e.chainKey = m.chain;
+void Remember(PoseWatch& w, const Mirrored& m) {
+    w.ownRevision = m.own;
+    w.parentRevisions = m.parents;
+    w.chainKey = m.chain;
 }
 
 void GroupOf(const PhysicsEntry& e, int& group, int& mask) {
@@ -146,6 +146,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (Rigidbody* r = e->rigidbody.Get()) r->entry = nullptr;
     }
     entries.clear();
+    watches.clear();
     world.reset();
     solver.reset();
     broadphase.reset();
@@ -183,30 +184,30 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::SyncToPhysics() {
-    for (size_t i = 0; i < entries.size(); ++i) {
-        PhysicsEntry& e = *entries[i];
-        const SceneObject* object = e.object.Get();
-        if (!object) continue;
-        const Mirrored m = Mirror(*object);
-        const bool movedItself = m.own != e.ownRevision || m.chain != e.chainKey;
-        const bool carried = !movedItself && m.parents != e.parentRevisions;
-        btRigidBody* body = e.kind == EntryKind::Dynamic ? e.body : nullptr;
+    for (size_t i = 0; i < watches.size(); ++i) {
+        PoseWatch& w = watches[i];
+        const Mirrored m = Mirror(*w.object);
+        const bool movedItself = m.own != w.ownRevision || m.chain != w.chainKey;
+        const bool carried = !movedItself && m.parents != w.parentRevisions;
+        if (!movedItself && !carried && w.kind != EntryKind::Dynamic) continue;
+        PhysicsEntry& e = *w.entry;
+        btRigidBody* body = w.kind == EntryKind::Dynamic ? e.body : nullptr;
         if (body) e.carry.setZero();
         if (movedItself || carried) {
-            if (e.collider && object->GetTransform().LossyScale() != e.scale) {
+            if (e.collider && w.object->GetTransform().LossyScale() != e.scale) {
                 Extract(e);
                 FitShape(e);
                 Configure(e);
                 Place(e);
                 Insert(e);
             } else {
-                Remember(e, m);
-                const btTransform pose = PoseOf(*object, e);
+                Remember(w, m);
+                const btTransform pose = PoseOf(*w.object, e);
                 if (!body) {
                     // A kinematic body keeps its last interpolation pose, so Bullet derives the
                     // velocity it moved with and pushes what stands in its way.
                     e.collisionObject->setWorldTransform(pose);
-                    if (e.kind == EntryKind::Static) world->updateSingleAabb(e.collisionObject.get());
+                    if (w.kind == EntryKind::Static) world->updateSingleAabb(e.collisionObject.get());
                 } else if (const btVector3 step = pose.getOrigin() - body->getWorldTransform().getOrigin();
                            carried && step.length2() <= kLongestCarry * kLongestCarry) {
                     // Riding a moving parent: lend the body the parent's motion for this step
@@ -228,11 +229,10 @@ void PhysicsWorld::SyncToPhysics() {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (size_t i = 0; i < entries.size(); ++i) {
-        PhysicsEntry& e = *entries[i];
-        if (e.kind != EntryKind::Dynamic) continue;
-        SceneObject* object = e.object.Get();
-        if (!object) continue;
+    for (size_t i = 0; i < watches.size(); ++i) {
+        PoseWatch& w = watches[i];
+        if (w.kind != EntryKind::Dynamic) continue;
+        PhysicsEntry& e = *w.entry;
         btRigidBody& body = *e.body;
         btTransform& pose = body.getWorldTransform();
         const btVector3 factor = body.getLinearFactor();
@@ -247,13 +247,15 @@ void PhysicsWorld::WriteBack() {
         e.carry.setZero();
         if (e.rotationFrozen) body.setAngularVelocity(btVector3(0, 0, 0));
 
-        Transform& t = object->GetTransform();
-        const btQuaternion r = pose.getRotation();
-        const Quat q = e.rotationFrozen ? t.Rotation() : Quat(r.w(), r.x(), r.y(), r.z());
-        const Vec3 p = ToVec(pose.getOrigin()) - q * (e.offset * e.scale);
-        if (e.rotationFrozen) t.SetPosition(p);
-        else t.SetPositionAndRotation(p, q);
-        Remember(e, Mirror(*object));
+        Transform& t = e.object->GetTransform();
+        if (e.rotationFrozen) {
+            t.SetPosition(ToVec(pose.getOrigin()) - t.Rotation() * (e.offset * e.scale));
+        } else {
+            const btQuaternion r = pose.getRotation();
+            const Quat q(r.w(), r.x(), r.y(), r.z());
+            t.SetPositionAndRotation(ToVec(pose.getOrigin()) - q * (e.offset * e.scale), q);
+        }
+        Remember(w, Mirror(*w.object));
     }
 }
 
@@ -442,13 +444,16 @@ void PhysicsWorld::Reshape(BoxCollider& collider) {
 // Entries -------------------------------------------------------------------
 
 PhysicsEntry& PhysicsWorld::CreateEntry(BoxCollider* collider, Rigidbody* rigidbody) {
-    auto owned = std::make_unique<PhysicsEntry>();
-    PhysicsEntry& e = *owned;
+    entries.push_back(std::make_unique<PhysicsEntry>());
+    PhysicsEntry& e = *entries.back();
     e.id = nextId++;
-    e.index = entries.size();
+    e.index = entries.size() - 1;
     e.collider = collider;
     e.rigidbody = rigidbody;
     e.object = collider ? collider->GetObject() : rigidbody->GetObject();
+    PoseWatch& w = watches.emplace_back();
+    w.object = e.object.Get();
+    w.entry = &e;
     if (rigidbody) {
         auto body = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(rigidbody->mass, nullptr, nullptr));
@@ -468,7 +473,6 @@ PhysicsEntry& PhysicsWorld::CreateEntry(BoxCollider* collider, Rigidbody* rigidb
         e.body->setAngularVelocity(ToBt(rigidbody->angularVelocity));
     }
     Insert(e);
-    entries.push_back(std::move(owned));
     return e;
 }
 
@@ -480,6 +484,8 @@ void PhysicsWorld::DestroyEntry(PhysicsEntry& e) {
     entries[index] = std::move(entries.back());
     entries[index]->index = index;
     entries.pop_back();
+    watches[index] = watches.back();
+    watches.pop_back();
 }
 
 void PhysicsWorld::Insert(PhysicsEntry& e) {
@@ -555,6 +561,7 @@ void PhysicsWorld::Configure(PhysicsEntry& e) {
         body.setDamping(0.f, 0.f);
         body.forceActivationState(DISABLE_DEACTIVATION);
     }
+    watches[e.index].kind = e.kind;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
     object.setRestitution(0.f);
@@ -563,7 +570,7 @@ void PhysicsWorld::Configure(PhysicsEntry& e) {
 void PhysicsWorld::Place(PhysicsEntry& e) {
     const SceneObject* object = e.object.Get();
     if (!object) return;
-    Remember(e, Mirror(*object));
+    Remember(watches[e.index], Mirror(*object));
     const btTransform pose = PoseOf(*object, e);
     e.collisionObject->setWorldTransform(pose);
     if (e.body) e.body->setInterpolationWorldTransform(pose);

@@ -31,6 +31,7 @@ class Engine;
 class Rigidbody;
 class SceneObject;
 struct PhysicsEntry;
+struct PoseWatch;
 
 class PhysicsWorld {
 public:
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world;
 
     std::vector<std::unique_ptr<PhysicsEntry>> entries;
+    std::vector<PoseWatch> watches;        // one per entry, at the entry's index
     std::vector<uint64_t> touching;        // entry id pairs in contact after the last step, sorted
     std::vector<uint64_t> touchingNext;    // reused between steps
     std::vector<ContactStart> starts;      // reused between steps

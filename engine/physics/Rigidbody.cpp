@@ -73,12 +73,16 @@ void Rigidbody::SetUseGravity(bool value) {
 }
 
 void Rigidbody::SetMass(float value) {
-    mass = std::max(value, kLightestMass);
+    value = std::max(value, kLightestMass);
+    if (mass == value) return;
+    mass = value;
     Reconfigure();
 }
 
 void Rigidbody::SetFriction(float value) {
-    friction = std::max(value, 0.f);
+    value = std::max(value, 0.f);
+    if (friction == value) return;
+    friction = value;
     Reconfigure();
 }
 

@@ -54,13 +54,13 @@ private:
     PhysicsEntry* entry = nullptr;   // owned by the physics world while this component is live
     Vec3 velocity{0.f};            // world units per second, kept while there is no body
     Vec3 angularVelocity{0.f};     // radians per second, kept while there is no body
-    bool kinematic = false;
-    bool useGravity = true;
+    bool kinematic = false;        // moved by its object, never by forces
+    bool useGravity = true;        // falls under the world's gravity
     float mass = 1.f;              // kilograms; must be above 0
     // Bodies are velocity-driven, so by default they slide: friction would turn a box driven
     // along the ground and drag a rider a second time along with the platform it is parented to.
     float friction = 0.f;          // Coulomb coefficient, multiplied with the other side's
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;   // world axes held still
 };
 
 } // namespace engine
