@@ -21,6 +21,8 @@ struct LevelCase {
     int level;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.set << " level " << c.level; }
+
 std::vector<LevelCase> ShippedLevels() {
     std::vector<LevelCase> cases;
     const struct { const char* file; const char* set; content::CourseKind kind; } sets[] = {
