@@ -41,23 +41,37 @@ bool RaceBot::Wait(const SceneObject& hazard, bool open) {
     return true;
 }
 
+void RaceBot::FindHazards(engine::Engine& engine) {
+    found = true;
+    for (SceneObject* o : engine.FindGameObjectsWithTag("Hurdle"))
+        if (o->Name() == "BarDoor") doors.emplace_back(*o);   // bales are jumped from their pads
+    for (SceneObject* o : engine.FindGameObjectsWithTag("StopingPoint")) stops.emplace_back(*o);
+    for (SceneObject* o : engine.FindGameObjectsWithTag("MovingTrack")) platforms.emplace_back(*o);
+}
+
 bool RaceBot::WantsHold(engine::Engine& engine, const SceneObject& horse) {
     if (kind == BotKind::Hold) return true;
     if (kind == BotKind::Idle) return false;
+    if (!found) FindHazards(engine);
 
-    for (SceneObject* door : engine.FindGameObjectsWithTag("Hurdle")) {
-        if (door->Name() != "BarDoor") continue;   // bales are jumped from their pads
+    for (const auto& handle : doors) {
+        const SceneObject* door = handle.Get();
+        if (!door) continue;
         const float d = Ahead(horse, *door);
         if (d <= 0.f || d > kDoorLook) continue;
         const bool open = door->GetTransform().Position().y > 3.3f;   // fully lifted
         if (Wait(*door, open)) return false;
     }
-    for (SceneObject* stop : engine.FindGameObjectsWithTag("StopingPoint")) {
+    for (const auto& handle : stops) {
+        const SceneObject* stop = handle.Get();
+        if (!stop) continue;
         const float d = Ahead(horse, *stop);
         if (d <= 0.f || d > kStopLook) continue;
         // The platform that serves this stopping point lies just beyond it.
         bool home = false;
-        for (SceneObject* platform : engine.FindGameObjectsWithTag("MovingTrack")) {
+        for (const auto& p : platforms) {
+            const SceneObject* platform = p.Get();
+            if (!platform) continue;
             const Vec3 offset = platform->GetTransform().Position() - stop->GetTransform().Position();
             const Vec3 f = stop->GetTransform().Forward();
             const float along = glm::dot(offset, f);

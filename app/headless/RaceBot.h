@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] bool WantsHold(engine::Engine& engine, const engine::SceneObject& horse);
 
 private:
+    void FindHazards(engine::Engine& engine);
+
     struct Watch {
         bool seenBlocked = false;   // we have seen it shut (door down, platform away)
         bool cleared = false;       // then open again: go, and stop watching it
@@ -33,6 +36,9 @@ private:
 
     BotKind kind;
     std::map<const void*, Watch> watches;   // by hazard; hazards live as long as the race
+    // The course's doors, stopping points and platforms, found once: the course does not change.
+    bool found = false;
+    std::vector<engine::Handle<engine::SceneObject>> doors, stops, platforms;
 };
 
 } // namespace headless

@@ -55,6 +55,8 @@ void Click(SceneObject* object) {
 struct HorseWatch {
     std::string name;
     engine::Handle<SceneObject> horse;
+    engine::Handle<game::PlayerManager> player;   // one of these two
+    engine::Handle<game::AIPlayerManager> opponent;
     bool turning = false, jumping = false, killed = false, finished = false;
     HorseResult result;
 };
@@ -116,6 +118,10 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
         HorseWatch w;
         w.horse = *h;
         w.name = (*h) ? (*h)->Name() : "?";
+        if (*h) {
+            w.player = (*h)->GetComponent<game::PlayerManager>();
+            w.opponent = (*h)->GetComponent<game::AIPlayerManager>();
+        }
         w.result.horse = w.name;
         w.result.raced = (*h) && (*h)->ActiveInHierarchy();
         watches.push_back(w);
@@ -154,13 +160,13 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
             if (!horse || !w.result.raced) continue;
             bool turning = false, jumping = false, killed = false, finished = false;
             std::string turn;
-            if (auto* p = horse->GetComponent<game::PlayerManager>()) {
+            if (auto* p = w.player.Get()) {
                 turning = p->rotateLeft || p->rotateRight;
                 turn = p->rotateLeft ? "left" : "right";
                 jumping = p->isJumping;
                 killed = p->isKilled;
                 finished = gm.finished && !p->isKilled && p->isDead && !p->isJumping && !turning;
-            } else if (auto* a = horse->GetComponent<game::AIPlayerManager>()) {
+            } else if (auto* a = w.opponent.Get()) {
                 turning = a->rotateLeft || a->rotateRight;
                 turn = a->rotateLeft ? "left" : "right";
                 jumping = a->isJumping;

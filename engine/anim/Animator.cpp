@@ -25,7 +25,7 @@ void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> c
     }
     if (const int index = Find(name); index >= 0) {
         states[static_cast<size_t>(index)].clip = std::move(clip);
-        if (index == current) Start(index, 0.f);   // the clip under the play head changed
+        if (index == current) StartState(index, 0.f);   // the clip under the play head changed
         return;
     }
     states.push_back(State{std::move(name), std::move(clip)});
@@ -45,7 +45,7 @@ void Animator::Play(std::string_view stateName) {
         Play(stateName, 0.f);   // reports it
         return;
     }
-    if (index != current) Start(index, 0.f);
+    if (index != current) StartState(index, 0.f);
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
@@ -57,10 +57,10 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
                      "' could not be found.");
         return;
     }
-    Start(index, normalizedTime);
+    StartState(index, normalizedTime);
 }
 
-void Animator::Start(int index, float normalizedTime) {
+void Animator::StartState(int index, float normalizedTime) {
     current = index;
     ++playSerial;
     startPending = true;

@@ -52,7 +52,7 @@ private:
     };
 
     [[nodiscard]] int Find(std::string_view name) const;
-    void Start(int index, float normalizedTime);
+    void StartState(int index, float normalizedTime);
     // Fires the events of one pass that lie between from and to; false when a handler took
     // the animator over (another Play, disabled, destroyed) and the rest of the step is void.
     bool FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom);

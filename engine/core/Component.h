@@ -13,6 +13,7 @@
 // OnApplicationPause when the host pauses or resumes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ class Transform;
 
 class Component : public Object {
 public:
+    // The frame hooks a class overrides; the engine walks only the components that have them.
+    static constexpr uint8_t kHookStart = 1, kHookUpdate = 2, kHookLateUpdate = 4;
+
     Component() = default;
     ~Component() override;
 
@@ -77,6 +81,7 @@ private:
     bool live = false;          // OnEnable ran without a matching OnDisable
     bool destroyed = false;     // destruction requested
     bool finished = false;      // OnDestroy has run; deleted with the next sweep
+    uint8_t frameHooks = 0;     // which of Start, Update, LateUpdate this class has (kHook*)
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers;
 };
 

@@ -81,25 +81,31 @@ void Engine::Tick() {
 }
 
 void Engine::StartAndUpdate() {
-    // Cache the count: components added by these hooks start in the next frame.
-    const size_t n = components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
+    // Cache the counts: components added by these hooks start in the next frame.
+    const size_t starting = starters.size();
+    bool anyStarted = false;
+    for (size_t i = 0; i < starting; ++i) {
+        Component* c = starters[i];
         if (c->live && !c->started && !c->destroyed) {
             c->started = true;
+            anyStarted = true;
             c->Start();
         }
     }
+    if (anyStarted)
+        starters.erase(std::remove_if(starters.begin(), starters.end(), [](Component* c) { return c->started; }),
+                       starters.end());
+    const size_t n = updaters.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
+        Component* c = updaters[i];
         if (c->live && c->started && !c->destroyed) c->Update();
     }
 }
 
 void Engine::LateUpdateAll() {
-    const size_t n = components.size();
+    const size_t n = lateUpdaters.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
+        Component* c = lateUpdaters[i];
         if (c->live && c->started && !c->destroyed) c->LateUpdate();
     }
 }
@@ -225,6 +231,9 @@ std::vector<SceneObject*> Engine::FindGameObjectsWithTag(std::string_view tag) c
 
 void Engine::Register(Component& component) {
     components.push_back(&component);
+    if (component.frameHooks != 0) starters.push_back(&component);
+    if (component.frameHooks & Component::kHookUpdate) updaters.push_back(&component);
+    if (component.frameHooks & Component::kHookLateUpdate) lateUpdaters.push_back(&component);
     if (batchDepth > 0) pendingWake.emplace_back(component);
     else WakeIfActive(component);
 }
@@ -281,37 +290,54 @@ void Engine::DestroyNow(Component& c) {
     if (c.awoken) c.OnDestroy();
 }
 
-void Engine::DestroyTree(SceneObject& object) {
-    std::vector<Component*> doomed;
-    CollectForDestruction(object, doomed);
-    std::vector<Handle<Component>> handles(doomed.begin(), doomed.end());
-    for (auto& h : handles)
-        if (Component* c = h.Get()) DestroyNow(*c);
-    std::unique_ptr<SceneObject> owned = Detach(object);
-    // Deleting the tree clears every handle to it; the registry forgets the same components.
-    components.erase(std::remove_if(components.begin(), components.end(), [](Component* c) { return c->finished; }),
-                     components.end());
-    owned.reset();
-}
-
 void Engine::FlushDestroyed() {
-    // OnDestroy may destroy more, so drain until nothing is left.
-    while (!pendingDestroyObjects.empty() || !pendingDestroyComponents.empty()) {
-        auto components_ = std::move(pendingDestroyComponents);
+    if (pendingDestroyObjects.empty() && pendingDestroyComponents.empty()) return;
+    std::vector<Handle<SceneObject>> objects;
+    std::vector<Handle<Component>> singles;
+    // 1. Hooks first, while everything is still whole. OnDestroy may destroy more (or add a
+    //    component to a doomed object), so go on until a sweep finds nothing new.
+    bool more = true;
+    while (more) {
+        auto cs = std::move(pendingDestroyComponents);
         pendingDestroyComponents.clear();
-        for (auto& h : components_) {
-            Component* c = h.Get();
-            if (!c) continue;
-            DestroyNow(*c);
-            components.erase(std::remove(components.begin(), components.end(), c), components.end());
-            auto& list = c->owner->components;
-            list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
-        }
-        auto objects = std::move(pendingDestroyObjects);
+        for (auto& h : cs)
+            if (Component* c = h.Get(); c && !c->finished) {
+                DestroyNow(*c);
+                singles.push_back(h);
+            }
+        auto os = std::move(pendingDestroyObjects);
         pendingDestroyObjects.clear();
-        for (auto& h : objects)
-            if (SceneObject* o = h.Get()) DestroyTree(*o);
+        for (auto& h : os)
+            if (h) objects.push_back(h);
+        more = false;
+        for (auto& h : objects) {
+            SceneObject* o = h.Get();
+            if (!o) continue;
+            std::vector<Component*> doomed;
+            CollectForDestruction(*o, doomed);
+            std::vector<Handle<Component>> handles(doomed.begin(), doomed.end());
+            for (auto& ch : handles)
+                if (Component* c = ch.Get(); c && !c->finished) {
+                    c->destroyed = true;
+                    DestroyNow(*c);
+                }
+        }
+        more = !pendingDestroyObjects.empty() || !pendingDestroyComponents.empty();
     }
+    // 2. The registries forget them, one pass each.
+    auto gone = [](Component* c) { return c->finished; };
+    for (auto* list : {&components, &starters, &updaters, &lateUpdaters})
+        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+    // 3. Delete: single components from their objects, then whole trees, which clears every
+    //    handle to them.
+    for (auto& h : singles) {
+        Component* c = h.Get();
+        if (!c) continue;
+        auto& list = c->owner->components;
+        list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
+    }
+    for (auto& h : objects)
+        if (SceneObject* o = h.Get()) Detach(*o).reset();
 }
 
 // Scenes --------------------------------------------------------------------

@@ -131,7 +131,6 @@ private:
     void ActivationChanged(SceneObject& object, bool nowActive);
     void FlushDestroyed();
     void DestroyNow(Component& component);
-    void DestroyTree(SceneObject& object);
     void CollectForDestruction(SceneObject& object, std::vector<Component*>& out);
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
     Scene& SceneOf(const SceneObject& root);
@@ -158,7 +157,12 @@ private:
     std::unique_ptr<Scene> survivors;   // objects kept across scene loads
     Scene* buildingScene = nullptr;
 
-    std::vector<Component*> components;   // every live component, in creation order; pruned at the frame's end
+    // Registries, in creation order, pruned at the frame's end: every component, and the ones
+    // the frame walks — those still to start and those with an Update or a LateUpdate.
+    std::vector<Component*> components;
+    std::vector<Component*> starters;
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Handle<Component>> pendingWake;
     std::vector<Handle<SceneObject>> pendingDestroyObjects;
     std::vector<Handle<Component>> pendingDestroyComponents;

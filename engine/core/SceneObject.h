@@ -55,6 +55,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->frameHooks = FrameHooksOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -98,6 +99,16 @@ public:
 
 private:
     friend class Engine;
+
+    // A hook the class (or a base between it and Component) declares has its own member type.
+    template <typename T>
+    static constexpr uint8_t FrameHooksOf() {
+        uint8_t hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) hooks |= Component::kHookStart;
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= Component::kHookUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= Component::kHookLateUpdate;
+        return hooks;
+    }
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {

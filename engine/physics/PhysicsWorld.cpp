@@ -126,7 +126,12 @@ OwnBodyFilter ownBodyFilter;
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine(engine) {
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    // A course holds a few hundred boxes; Bullet's default pools (4096 of each) cost more to
+    // clear at every scene start than a whole race spends in them. Pools grow when full.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
