@@ -52,7 +52,8 @@ public:
     // Puts on the trial skin (0-based index) and remembers the selection to restore. A second
     // trial while one is in force keeps the selection from before the first.
     static void ShowSelectSkin(std::int32_t index);
-    // Puts the remembered selection back, if a trial is in force; the memory stays.
+    // Puts the remembered selection back, if a trial is in force, and ends the trial: a
+    // memory kept after it would later undo a skin the player chose in the menu.
     static void RestoreSkin();
     // A random 1-based number of a skin not owned, through the engine's generator;
     // kNoSkin when every skin is owned.
