@@ -1,0 +1,171 @@
+#include "content/scenes/QuestScreen.h"
+
+#include <functional>
+
+#include "content/quests/QuestLadder.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/progression/LevelUpPanel.h"
+#include "game/progression/QuestManager.h"
+#include "game/progression/QuestPanel.h"
+#include "game/progression/QuestSlot.h"
+#include "game/progression/RewardPanel.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kScreen{540.f, 960.f};
+constexpr float kRowHeight = 250.f;   // the quest manager scrolls the list by this much per level
+
+SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
+    SceneObject& o = parent.CreateChild(name);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchor({0.f, 0.f});
+    rect.SetAnchoredPosition(center);
+    rect.SetSize(size);
+    return o;
+}
+
+SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colour) {
+    SceneObject& o = Node(parent, name, kScreen * 0.5f, kScreen);
+    o.AddComponent<engine::Image>().SetColor(colour);
+    o.SetActive(false);
+    return o;
+}
+
+engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28) {
+    auto& label = Node(parent, name, center, {360.f, 48.f}).AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetAlignment(engine::TextAlignment::MiddleCenter);
+    return label;
+}
+
+engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center, const std::string& caption,
+                       std::function<void()> onClick) {
+    SceneObject& o = Node(parent, name, center, {220.f, 64.f});
+    o.AddComponent<engine::Image>().SetColor({0.95f, 0.6f, 0.15f, 1.f});
+    auto& button = o.AddComponent<engine::Button>();
+    if (onClick) button.AddListener(std::move(onClick));
+    if (!caption.empty()) Label(o, "Caption", center, caption, 26);
+    return button;
+}
+
+engine::Image& Icon(SceneObject& parent, const std::string& name, Vec2 center, float side = 96.f) {
+    return Node(parent, name, center, {side, side}).AddComponent<engine::Image>();
+}
+
+// One row of the list. Rows climb from the bottom of the list, level 2 lowest, so that moving
+// the content down by a row's height per level brings the level just reached into view.
+engine::ObjectTemplate QuestRow() {
+    return {"QuestSlot", [](SceneObject& row) {
+                const float y = kRowHeight * static_cast<float>(row.SiblingIndex());
+                auto& rect = row.AddComponent<engine::RectTransform>();
+                rect.SetAnchor({0.5f, 0.f});
+                rect.SetPivot({0.5f, 0.f});
+                rect.SetAnchoredPosition({0.f, y});
+                rect.SetSize(480.f, kRowHeight - 20.f);
+                row.AddComponent<engine::LayoutElement>().SetPreferredHeight(kRowHeight);
+                row.AddComponent<engine::Image>().SetColor({1.f, 1.f, 1.f, 0.15f});
+                auto& slot = row.AddComponent<game::QuestSlot>();
+                slot.expLvl = Label(row, "Level", {240.f, 200.f}, "", 26);
+                slot.rewardIcon = Icon(row, "RewardIcon", {70.f, 110.f});
+                slot.rewardAmount = Label(row, "Amount", {70.f, 40.f}, "", 22);
+                auto& bar = Node(row, "FillBar", {300.f, 110.f}, {300.f, 24.f}).AddComponent<engine::Image>();
+                bar.SetFilled(true);
+                bar.SetFillAmount(0.f);
+                bar.SetColor({0.3f, 0.8f, 0.4f, 1.f});
+                slot.fillBar = bar;
+                slot.requiredExp = Label(row, "RequiredExp", {300.f, 60.f}, "", 22);
+            }};
+}
+
+} // namespace
+
+QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const std::string& dataFolder) {
+    QuestScreen screen;
+    SceneObject& managerObject = engine.CreateObject("QuestManager");
+    auto& manager = managerObject.AddComponent<game::QuestManager>();
+    engine::Handle<game::QuestManager> qm = manager;
+    screen.questManager = qm;
+
+    const QuestLadderLoad load = LoadQuestLadder(dataFolder + "/quests.json");
+    if (load.ladder) {
+        manager.expPerLevel = load.ladder->expPerLevel;
+        manager.expMultiplier = load.ladder->expMultiplier;
+        manager.questProps = load.ladder->questProps;
+    } else {
+        engine::Log::Error("Experience ladder not loaded: " + load.error);
+    }
+    manager.questSlot = QuestRow();
+    game::Quest_UI& ui = manager.quest_UI;
+
+    // The level-up notice
+    SceneObject& levelUp = Panel(canvas, "LevelUpPanel", {0.05f, 0.1f, 0.25f, 0.9f});
+    levelUp.AddComponent<game::LevelUpPanel>();
+    Label(levelUp, "Title", {270.f, 720.f}, "升级！", 44);
+    ui.levelUp = Label(levelUp, "LevelUp", {270.f, 600.f}, "", 72);
+    ui.fromLevel = Label(levelUp, "FromLevel", {170.f, 480.f}, "", 32);
+    Label(levelUp, "Arrow", {270.f, 480.f}, "→", 32);
+    ui.toLevel = Label(levelUp, "ToLevel", {370.f, 480.f}, "", 32);
+    Button(levelUp, "Continue", {270.f, 320.f}, "继续", [qm] { if (qm) qm->CloseLevelUpPanel(); });
+    ui.levelUpPanel = levelUp;
+
+    // The ladder's list
+    SceneObject& list = Panel(canvas, "QuestPanel", {0.08f, 0.1f, 0.18f, 0.95f});
+    list.AddComponent<game::QuestPanel>();
+    Label(list, "Title", {270.f, 900.f}, "等级奖励", 36);
+    SceneObject& view = Node(list, "Viewport", {270.f, 480.f}, {500.f, 760.f});
+    SceneObject& content = Node(view, "Content", {250.f, 0.f}, {500.f, kRowHeight * static_cast<float>(manager.questProps.size())});
+    auto& contentRect = *content.GetComponent<engine::RectTransform>();
+    contentRect.SetPivot({0.5f, 0.f});
+    view.AddComponent<engine::ScrollRect>().SetContent(&contentRect);
+    manager.questHolder = content;
+    manager.rectTransform = contentRect;
+    engine::Handle<SceneObject> listHandle = list;
+    Button(list, "Close", {270.f, 50.f}, "关闭", [listHandle] { if (listHandle) listHandle->SetActive(false); });
+    ui.questPanel = list;
+
+    // The reward and its claim
+    SceneObject& reward = Panel(canvas, "RewardPanel", {0.f, 0.f, 0.f, 0.75f});
+    auto& panel = reward.AddComponent<game::RewardPanel>();
+    Label(reward, "Title", {270.f, 780.f}, "等级奖励", 40);
+    ui.rewardIcon = Icon(reward, "RewardIcon", {270.f, 620.f}, 160.f);
+    ui.rewardInfo = Label(reward, "RewardInfo", {270.f, 500.f}, "", 30);
+    ui.totalCoins = Label(reward, "TotalCoins", {270.f, 450.f}, "", 24);
+    SceneObject& ad = Node(reward, "ObjAD", {270.f, 380.f}, {360.f, 56.f});
+    engine::Button& toggle = Button(ad, "BtnToggle", {150.f, 380.f}, "", {});
+    panel.BtnToggle = toggle;
+    panel.ObjSign = Label(toggle.GetObject(), "ObjSign", {150.f, 380.f}, "✓", 30).GetObject();
+    Label(ad, "Caption", {310.f, 380.f}, "看视频双倍领取", 24);
+    panel.ObjAD = ad;
+    engine::Button& claim = Button(reward, "BtnReward", {270.f, 290.f}, "", {});
+    panel.ObjNormalTxt = Label(claim.GetObject(), "ObjNormalTxt", {270.f, 290.f}, "领取", 26).GetObject();
+    panel.ObjADTxt = Label(claim.GetObject(), "ObjADTxt", {270.f, 290.f}, "双倍领取", 26).GetObject();
+    panel.BtnReward = claim;
+    ui.equipBtn = Button(reward, "EquipBtn", {270.f, 210.f}, "装备", [qm] { if (qm) qm->EquipSkin(); }).GetObject();
+    ui.equipBtn->SetActive(false);
+    engine::Handle<SceneObject> rewardHandle = reward;
+    Button(reward, "Close", {270.f, 130.f}, "关闭", [rewardHandle, listHandle] {
+        if (rewardHandle) rewardHandle->SetActive(false);
+        if (listHandle) listHandle->SetActive(false);
+    });
+    ui.rewardPanel = reward;
+
+    screen.levelUpPanel = levelUp;
+    screen.questPanel = list;
+    screen.rewardPanel = reward;
+    return screen;
+}
+
+} // namespace content

@@ -1,0 +1,145 @@
+#include "game/platform/SDKManager.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/input/InputState.h"
+#include "engine/log/Log.h"
+#include "engine/store/SettingsStore.h"
+#include "game/foundation/EventManager.h"
+#include "game/platform/Version.h"
+#include "game/platform/VelaSDKCallback.h"
+#include "game/progression/GameTool.h"
+
+namespace game {
+
+namespace {
+
+// minutes:seconds, two digits at least each.
+std::string Countdown(int remaining) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", remaining / 60, remaining % 60);
+    return text;
+}
+
+} // namespace
+
+SDKManager& SDKManager::Instance() {
+    if (!_instance || _instance->IsDestroyed()) {
+        engine::Engine& engine = engine::Engine::Current();
+        engine::SceneObject& holder = engine.CreateObject("SDKManager");
+        _instance = &holder.AddComponent<SDKManager>();
+        VelaSDKCallback::InitCallback();
+        SetAdTimeOffest();
+        engine.DontDestroyOnLoad(holder);
+    }
+    return *_instance;
+}
+
+void SDKManager::SetAdTimeOffest() {
+    if (Version::IsDouYin()) {
+        mShowBannerOffestTime = 15.f;
+        mShowIntersOffestTime = 15.f;
+    } else if (Version::IsXiaoMi() || Version::IsVivo() || Version::IsOppo()) {
+        mShowBannerOffestTime = 0.f;
+        mShowIntersOffestTime = 0.f;
+    }
+}
+
+void SDKManager::Init() {
+    stopwatch.Start();
+    if (GetEngine().Store().GetString("nonage") == "true") GameTool::IsOpenHealthSystem = true;
+}
+
+void SDKManager::Awake() { stopwatch = engine::Stopwatch(GetEngine().Config().clock); }
+
+void SDKManager::Start() {
+    EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, this);
+    registered = true;
+}
+
+void SDKManager::OnDestroy() {
+    if (registered) EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ReturnGame, this);
+    if (_instance == this) _instance.Reset();
+    GetEngine().App().Quit();
+}
+
+void SDKManager::Update() {
+    const engine::InputState& input = GetEngine().Input();
+    if (Version::IsAndroid() && input.KeyPressedThisFrame(engine::Key::Escape)) Exit();
+    if (Version::IsAndroid() && input.KeyPressedThisFrame(engine::Key::Home)) Exit();
+
+    // The pending interstitial waits in real time on its routine (see ShowInters).
+    const float deltaTime = GetEngine().Time().DeltaTime();
+    OpenGates(deltaTime);
+    if (GameTool::IsOpenHealthSystem) {
+        mTimerAdd += deltaTime;
+        if (mTimerAdd > kNonAgeCheckPeriod) {
+            CheckNonAge();
+            mTimerAdd = 0.f;
+        }
+    }
+    CheckAudoAttack(deltaTime);
+    SecDownTimer(deltaTime);
+}
+
+// Game time: the gates stay shut through a pause.
+void SDKManager::OpenGates(float deltaTime) {
+    if (!mCanShowBanner) {
+        mBannerTimer += deltaTime;
+        if (mBannerTimer > mShowBannerOffestTime) {
+            mBannerTimer = 0.f;
+            mCanShowBanner = true;
+        }
+    }
+    if (!mCanShowInters) {
+        mIntersTimer += deltaTime;
+        if (mIntersTimer > mShowIntersOffestTime) {
+            mIntersTimer = 0.f;
+            mCanShowInters = true;
+        }
+    }
+}
+
+void SDKManager::CheckNonAge() {
+    if (GetTime() >= GameTool::GameTime) EventManager::Instance().DispatchClientEvent(ClientEventType::OpenNonAge);
+}
+
+int SDKManager::GetTime() {
+    stopwatch.Stop();
+    const auto milliseconds = stopwatch.ElapsedMilliseconds();
+    stopwatch.Start();
+    return static_cast<int>(milliseconds / 1000);
+}
+
+void SDKManager::CheckAudoAttack(float deltaTime) {
+    if (GameTool::AUTOTIMER() < 1) return;
+    intervalTime -= deltaTime;
+    if (intervalTime > 0.f) return;
+    intervalTime += 1.f;   // the overshoot is carried into the next second
+    GameTool::AUTOTIMER(GameTool::AUTOTIMER() - 1);
+    const int remaining = GameTool::AUTOTIMER();
+    EventManager::Instance().DispatchClientEvent(ClientEventType::RefeshAutoTimer, {Countdown(remaining)});
+    if (remaining <= 0) {
+        engine::Log::Info("停止自动攻击");
+        EventManager::Instance().DispatchClientEvent(ClientEventType::StopAutoAttack);
+    }
+}
+
+void SDKManager::SecDownTimer(float deltaTime) {
+    if (GameTool::ADTime < 1) return;
+    totalTime += deltaTime;
+    if (totalTime < 1.f) return;
+    --GameTool::ADTime;
+    EventManager::Instance().DispatchClientEvent(ClientEventType::SetTimer, {Countdown(GameTool::ADTime)});
+    totalTime = 0.f;   // the overshoot is dropped
+}
+
+void SDKManager::ResetForTests() {
+    _instance.Reset();
+    mShowBannerOffestTime = 0.f;
+    mShowIntersOffestTime = 0.f;
+}
+
+} // namespace game

@@ -1,0 +1,97 @@
+// SDKManager: the one place game code asks for ads, login, payment and analytics; it adds the
+// game's ad policy (gaps, delays, resume ads, network checks) in front of the bridge and runs
+// the ad, automatic-play and play-time countdowns.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+#include "engine/time/Stopwatch.h"
+#include "game/foundation/IClientEventListener.h"
+
+namespace game {
+
+class SDKManager : public engine::Component, public IClientEventListener {
+public:
+    static constexpr float kIntersDelay = 0.8f;        // real seconds from an interstitial request to the ad
+    static constexpr float kNonAgeCheckPeriod = 10.f;  // game seconds between play-time checks
+    static constexpr int kSplashSpacing = 10;          // wall-clock seconds within which a splash ad turns into an interstitial
+
+    static inline float mShowBannerOffestTime = 0.f;   // minimum game seconds between two banner requests
+    static inline float mShowIntersOffestTime = 0.f;   // the same for interstitial requests
+
+    bool mCanShowBanner = true;    // the banner gate is open
+    bool mCanShowInters = true;    // the interstitial gate is open
+    float mBannerTimer = 0.f;      // game seconds since the banner gate closed
+    float mIntersTimer = 0.f;      // game seconds since the interstitial gate closed
+    bool IsShow = false;           // an interstitial was asked for and waits out its delay
+    float mTimerAdd = 0.f;         // game seconds since the last play-time check
+    engine::Stopwatch stopwatch;   // play time of this run; stopped until Init or the first check
+    float totalTime = 0.f;         // game seconds gathered towards the next second of the ad countdown
+    float intervalTime = 1.f;      // game seconds left until the next second of the automatic-play countdown
+
+    // Instance: made on first use on an object that survives scene loads, with the receiver of
+    // native messages. Fetch it anew for every call.
+    [[nodiscard]] static SDKManager& Instance();
+    static void SetAdTimeOffest();   // the gaps of this build's channel
+    void Init();                     // starts the play-time stopwatch; arms the check for a stored minor
+
+    // Account
+    void Login();   // does nothing once logged in
+    // Without a login this asks for one instead; the purchase is dropped, not queued.
+    void Pay(int Price, const std::string& ProductId, const std::string& ProductName, const std::string& ProductDesc);
+    void SetPropDeliveredComplete(const std::string& orderId);
+    void GetGift(const std::string& code);
+    void QueryGameDate(const std::string& url);
+    void Exit();
+    void UmCustomeEvent(const std::string& eventName);
+
+    // Flags
+    [[nodiscard]] bool IsVideoFlag();
+    [[nodiscard]] bool IsInterFlag();
+    [[nodiscard]] bool IsBigNativeFlag();
+    [[nodiscard]] bool IsNativeIntersFlag();
+
+    // Ads: requests are fire-and-forget; what is not loaded is skipped, never queued.
+    void ShowBanner(const std::string& msg = "0");   // through the banner gate
+    void HidenBanner();
+    void HidenBigNative();
+    void ShowInters();                              // through the gate, kIntersDelay later
+    void ShowInters2();                             // at once if the gate is open; leaves it open
+    void ShowBigNative();
+    void ShowBigNativeInters();
+    void ShowSplash();
+    // Put the result handler into VelaSDKInterface::OnRewardVideo first; offline nothing happens.
+    void ShowReward();
+    void RewardVideoCallBack();                     // plays the part of a video that paid
+
+    // Events
+    void OnClientEventHandler(ClientEventType type, const EventParams& param) override;
+
+    // Hooks
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // Tests
+    static void ResetForTests();   // forgets the instance and the gaps
+
+private:
+    void OpenGates(float deltaTime);
+    void CheckNonAge();
+    [[nodiscard]] int GetTime();
+    void CheckAudoAttack(float deltaTime);
+    void SecDownTimer(float deltaTime);
+    static engine::Routine ShowIntersLater(engine::Handle<SDKManager> self);
+
+    engine::RoutineId pendingInters = 0;   // the routine of the interstitial that waits, if any
+    bool registered = false;               // listening for ReturnGame
+
+    static inline engine::Handle<SDKManager> _instance;
+};
+
+} // namespace game

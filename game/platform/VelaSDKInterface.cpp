@@ -1,0 +1,41 @@
+#include "game/platform/VelaSDKInterface.h"
+
+#include <utility>
+
+#if defined(__ANDROID__)
+#include "game/platform/SDKInterfaceAndroid.h"
+#elif defined(__APPLE__)
+#include "game/platform/SDKInterfaceIOS.h"
+#else
+#include "game/platform/SDKInterfaceDefault.h"
+#endif
+
+namespace game {
+
+namespace {
+
+// The build decides, never a run-time test: an Android build has only its channel SDK.
+std::unique_ptr<VelaSDKInterface> MakeBuildsInterface() {
+#if defined(__ANDROID__)
+    return std::make_unique<SDKInterfaceAndroid>();
+#elif defined(__APPLE__)
+    return std::make_unique<SDKInterfaceIOS>();
+#else
+    return std::make_unique<SDKInterfaceDefault>();
+#endif
+}
+
+} // namespace
+
+VelaSDKInterface& VelaSDKInterface::Instance() {
+    if (!_instance) _instance = MakeBuildsInterface();
+    return *_instance;
+}
+
+void VelaSDKInterface::SetInstanceForTests(std::unique_ptr<VelaSDKInterface> instance) {
+    _instance = std::move(instance);
+}
+
+void VelaSDKInterface::ResetForTests() { _instance.reset(); }
+
+} // namespace game

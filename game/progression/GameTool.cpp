@@ -1,0 +1,154 @@
+#include "game/progression/GameTool.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/random/RandomGenerator.h"
+#include "engine/store/SettingsStore.h"
+#include "game/foundation/EventManager.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/StoredKeys.h"
+#include "game/foundation/Strings.h"
+#include "game/platform/Version.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kSetSignSelected = "SetSignSelected";   // 1 once the first toggle default was applied
+constexpr std::int32_t kAutoTimerMax = 3600;
+constexpr std::int32_t kAutoTimerStep = 600;
+
+struct CoinPack {
+    std::string_view key;
+    const std::int32_t& max;
+    std::int32_t coins;         // paid by the video that completes the pack
+    int showTimerParam;         // the number of the button that shows the counter
+};
+
+const CoinPack kPack1{"CoinPack1", GameTool::CoinPack1Max, 1500, 2};
+const CoinPack kPack2{"CoinPack2", GameTool::CoinPack2Max, 3000, 3};
+const CoinPack kPack3{"CoinPack3", GameTool::CoinPack3Max, 5000, 4};
+
+engine::SettingsStore& Store() {
+    return engine::Engine::Current().Store();
+}
+
+// A 32-bit sum that stops at the type's ends: a wrapped wallet would turn a rich player poor.
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                               std::numeric_limits<std::int32_t>::max()));
+}
+
+void CountVideo(const CoinPack& pack) {
+    engine::SettingsStore& store = Store();
+    const std::int32_t watched = SaturatingAdd(store.GetInt(pack.key, 0), 1);
+    // At or past the maximum, not only at it: a count stored beyond a lowered maximum would
+    // otherwise never pay again.
+    if (watched >= pack.max) {
+        store.SetInt(pack.key, 0);
+        GameTool::AddCoin(pack.coins);
+        EventManager::Instance().DispatchClientEvent(ClientEventType::ShowTimer, {pack.showTimerParam});
+    } else {
+        store.SetInt(pack.key, watched);
+    }
+    store.Save();
+}
+
+void ApplyToggleDefault(bool& flag) {
+    if (Version::IsXiaoMi()) {
+        engine::SettingsStore& store = Store();
+        if (store.GetInt(kSetSignSelected, 0) == 0) {
+            flag = false;
+            store.SetInt(kSetSignSelected, 1);
+            store.Save();
+            return;
+        }
+        flag = true;
+    } else if (Version::Is233()) {
+        flag = true;
+    }
+}
+
+} // namespace
+
+void GameTool::AddCoin(std::int32_t num) {
+    engine::SettingsStore& store = Store();
+    store.SetInt(Strings::totalCoins, SaturatingAdd(store.GetInt(Strings::totalCoins, 0), num));
+    GameManager::Instance().totalCoins = store.GetInt(Strings::totalCoins, 0);
+    EventManager::Instance().DispatchClientEvent(ClientEventType::RefeshCoin, {});
+    store.Save();
+}
+
+std::int32_t GameTool::GetCoin() {
+    return Store().GetInt(Strings::totalCoins, 0);
+}
+
+std::int32_t GameTool::GetCoinPack1Times() { return Store().GetInt(kPack1.key, 0); }
+std::int32_t GameTool::GetCoinPack2Times() { return Store().GetInt(kPack2.key, 0); }
+std::int32_t GameTool::GetCoinPack3Times() { return Store().GetInt(kPack3.key, 0); }
+
+void GameTool::RefeshCoinPack1Times() { CountVideo(kPack1); }
+void GameTool::RefeshCoinPack2Times() { CountVideo(kPack2); }
+void GameTool::RefeshCoinPack3Times() { CountVideo(kPack3); }
+
+void GameTool::ShowSelectSkin(std::int32_t index) {
+    engine::SettingsStore& store = Store();
+    // Remembering a trial skin as the one to go back to would hand it over for good.
+    if (LastSelectSkinIndex == -1) LastSelectSkinIndex = store.GetInt(Strings::selectedIndex, 0);
+    store.SetInt(Strings::selectedIndex, index);
+    store.Save();
+}
+
+void GameTool::RestoreSkin() {
+    if (LastSelectSkinIndex == -1) return;
+    engine::SettingsStore& store = Store();
+    store.SetInt(Strings::selectedIndex, LastSelectSkinIndex);
+    LastSelectSkinIndex = -1;
+    store.Save();
+}
+
+std::int32_t GameTool::GetUnlockSkin() {
+    const engine::SettingsStore& store = Store();
+    UnlockSkinList.clear();
+    for (int i = 1; i <= skinCount; ++i)
+        if (store.GetInt(StoredKeys::ItemKey(i), 0) == 0) UnlockSkinList.push_back(i);
+    if (UnlockSkinList.empty()) return kNoSkin;
+    const int drawn = engine::Engine::Current().Random().Range(0, static_cast<int>(UnlockSkinList.size()));
+    return UnlockSkinList[static_cast<size_t>(drawn)];
+}
+
+void GameTool::SetSignSelected() { ApplyToggleDefault(IsSelected_Sign); }
+void GameTool::SetAchievementSelected() { ApplyToggleDefault(isSelected); }
+
+std::int32_t GameTool::AUTOTIMER() {
+    if (AutoTimer >= kAutoTimerMax) AutoTimer = kAutoTimerMax;
+    return AutoTimer;
+}
+
+void GameTool::AUTOTIMER(std::int32_t value) { AutoTimer = value; }
+
+void GameTool::SetAutoTimer() {
+    AutoTimer = SaturatingAdd(AutoTimer, kAutoTimerStep);
+    EventManager::Instance().DispatchClientEvent(ClientEventType::StartAutoAttack, {});
+}
+
+void GameTool::ResetForTests() {
+    isSelected = false;
+    IsSelected_Sign = false;
+    IsOpenHealthSystem = false;
+    GameTime = 3600;
+    ADTime = 0;
+    AutoTimer = 0;
+    CoinPack1Max = 2;
+    CoinPack2Max = 3;
+    CoinPack3Max = 5;
+    UnlockSkinList.clear();
+    LastSelectSkinIndex = -1;
+    skinCount = kDefaultSkinCount;
+}
+
+} // namespace game

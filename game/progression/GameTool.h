@@ -1,0 +1,77 @@
+// GameTool: the game-wide flags and counters that live for the whole process, and the shared
+// operations on the wallet, the coin-pack counters and the trial skin.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class GameTool {
+public:
+    // Flags (process lifetime, never stored)
+    static inline bool isSelected = false;            // the level-up panel's double-with-video toggle
+    static inline bool IsSelected_Sign = false;       // the sign-in panel's double-with-video toggle
+    static inline bool IsOpenHealthSystem = false;    // the minors' play-time check is on
+    static inline std::int32_t GameTime = 3600;       // seconds a verified minor may play
+    static inline std::int32_t ADTime = 0;            // whole seconds of the ad countdown
+    static inline std::int32_t AutoTimer = 0;         // whole seconds of the automatic-play countdown; read it through AUTOTIMER
+    static inline std::int32_t CoinPack1Max = 2;      // videos that pay coin pack 1
+    static inline std::int32_t CoinPack2Max = 3;      // videos that pay coin pack 2
+    static inline std::int32_t CoinPack3Max = 5;      // videos that pay coin pack 3
+    static inline std::vector<std::int32_t> UnlockSkinList;   // scratch: 1-based numbers of the skins not owned
+    static inline std::int32_t LastSelectSkinIndex = -1;      // selection before the trial skin; -1 = no trial in force
+
+    // Skins
+    static constexpr int kDefaultSkinCount = 30;
+    static inline int skinCount = kDefaultSkinCount;   // skins in the content, numbered 1 to skinCount
+    static constexpr std::int32_t kNoSkin = -1;        // GetUnlockSkin when every skin is owned
+
+    // Texts
+    static constexpr std::string_view NonAge = "nonage";     // the stored flag of a minor
+    static constexpr std::string_view Verified = "verified";
+
+    // Wallet
+    // Adds num to the stored wallet, copies it to GameManager.totalCoins, dispatches
+    // RefeshCoin and saves. The wallet stops at the ends of a 32-bit integer instead of wrapping.
+    static void AddCoin(std::int32_t num);
+    [[nodiscard]] static std::int32_t GetCoin();
+
+    // Packs
+    [[nodiscard]] static std::int32_t GetCoinPack1Times();
+    [[nodiscard]] static std::int32_t GetCoinPack2Times();
+    [[nodiscard]] static std::int32_t GetCoinPack3Times();
+    // Each counts one watched video; the video that reaches the pack's maximum pays its
+    // coins, sets the count back to 0 and dispatches ShowTimer with the pack's button number.
+    static void RefeshCoinPack1Times();
+    static void RefeshCoinPack2Times();
+    static void RefeshCoinPack3Times();
+
+    // Trial
+    // Puts on the trial skin (0-based index) and remembers the selection to restore. A second
+    // trial while one is in force keeps the selection from before the first.
+    static void ShowSelectSkin(std::int32_t index);
+    // Puts the remembered selection back, if a trial is in force, and ends the trial: a
+    // memory kept after it would later undo a skin the player chose in the menu.
+    static void RestoreSkin();
+    // A random 1-based number of a skin not owned, through the engine's generator;
+    // kNoSkin when every skin is owned.
+    [[nodiscard]] static std::int32_t GetUnlockSkin();
+
+    // Toggles (the channel's default for the two double-with-video toggles)
+    static void SetSignSelected();
+    static void SetAchievementSelected();
+
+    // Timers
+    // Reading clamps AutoTimer to at most 3600 first; writing stores the value as given.
+    [[nodiscard]] static std::int32_t AUTOTIMER();
+    static void AUTOTIMER(std::int32_t value);
+    // Adds 600 seconds to AutoTimer and dispatches StartAutoAttack.
+    static void SetAutoTimer();
+
+    // Tests
+    static void ResetForTests();   // every field back to its value at a fresh start
+};
+
+} // namespace game
