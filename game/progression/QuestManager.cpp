@@ -1,6 +1,7 @@
 #include "game/progression/QuestManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -24,6 +25,12 @@ namespace {
 float RowFill(float exp, float before, float required) {
     if (required <= 0.f) return 1.f;
     return std::clamp((exp - before) / required, 0.f, 1.f);
+}
+
+// Requirements read as plain numbers: "1500", never "1.5e+03".
+std::string NumberText(float value) {
+    if (std::trunc(value) == value && std::fabs(value) < 1e9f) return std::to_string(static_cast<long long>(value));
+    return engine::FormatArg::FormatFloat(value);
 }
 
 } // namespace
@@ -67,7 +74,7 @@ void QuestManager::Start() {
         if (slot->rewardAmount) slot->rewardAmount->SetText(std::to_string(questProps[i].rewardAmount));
         if (slot->fillBar) slot->fillBar->SetFillAmount(0.f);
         if (slot->requiredExp)
-            slot->requiredExp->SetText(engine::FormatArg::FormatFloat(expMultiplier * static_cast<float>(row + 1)));
+            slot->requiredExp->SetText(NumberText(expMultiplier * static_cast<float>(row + 1)));
         if (slot->expLvl) slot->expLvl->SetText("等级 - " + std::to_string(row + 2));
     }
     StartRoutine(LoadProgress());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -174,8 +175,8 @@ protected:
     static game::QuestProperties Coins(int amount) {
         game::QuestProperties p;
         p.rewardAmount = amount;
-        p.rewardIcon = std::make_shared<engine::Sprite>(engine::Sprite{"Locked", {}});
-        p.unlockRewardIcon = std::make_shared<engine::Sprite>(engine::Sprite{"Unlocked", {}});
+        p.rewardIcon = std::make_shared<engine::Sprite>(engine::Sprite{"Locked", engine::Color::Gray()});
+        p.unlockRewardIcon = std::make_shared<engine::Sprite>(engine::Sprite{"Unlocked", engine::Color::White()});
         return p;
     }
 
