@@ -13,6 +13,8 @@
 #include "engine/render/Skybox.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Strings.h"
+#include "game/platform/AdMediation.h"
+#include "game/progression/GPG_Manager.h"
 #include "game/race/TaskManager.h"
 #include "game/track/AIPlayerManager.h"
 #include "game/track/CameraFollowRotate.h"
@@ -155,6 +157,11 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     s.purchase_SFX = Sound(sounds, "Purchase", 0.5f);
     s.bgSound->SetPlayOnAwake(true);
     for (int i = 0; i < 4; ++i) pm.footStepSounds.push_back(Sound(sounds, ("Hoof" + std::to_string(i + 1)).c_str(), 0.1f));
+
+    // Outside services: the game-services entry point (it keeps itself across scene loads and
+    // lets a second copy go) and the ad mediation service.
+    engine.CreateObject("GameServices").AddComponent<game::GPG_Manager>();
+    engine.CreateObject("AdMediation").AddComponent<game::AdMediation>();
 
     // Screen
     RaceScreen screen = BuildRaceScreen(engine, tm);

@@ -133,7 +133,13 @@ public:
     // Results
     void ShowStatus();
     engine::Routine ShowStatusAction();
-    [[nodiscard]] bool ResultsShown() const { return resultsShown; }   // the board has been filled
+    engine::Routine ShowFreeModeStats();
+    engine::Routine AddCoins();
+    engine::Routine FillExpBar();
+    void DoubleUpCoins();
+    void CheckAchievements();
+    void CheckVideo();
+    [[nodiscard]] bool ResultsShown() const { return resultsShown; }   // the board (or the free-mode panel) is up
 
     // Race menu (the race screen's buttons)
     void PauseGame();
@@ -141,7 +147,14 @@ public:
     void Restart();
     void Next();
     void LoadMainMenu();
+    void SkipLevel();
     engine::Routine Loading(std::string sceneToLoad);
+
+    // Grants bound to the race screen's offer buttons
+    void BuyCoins(int index);
+    void UnlockALlSkins();
+    void UnlockEverything();
+    void ClosedPanal();
 
     // Events
     void OnClientEventHandler(ClientEventType type, const EventParams& param) override;
@@ -153,8 +166,10 @@ public:
     void OnDestroy() override;
 
 private:
-    void ShowFreeModeStats();
     void UpdateCrowns();
+    void ClosingInterstitial();
+    void GrantEverySkin();
+    engine::Routine CloseOffersLater();
     bool resultsShown = false;
 };
 

@@ -13,6 +13,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
+#include "game/platform/AdMediation.h"
 #include "game/race/TaskManager.h"
 #include "game/track/AIPlayerManager.h"
 #include "game/track/PlayerManager.h"
@@ -116,7 +117,7 @@ void TaskManager::ReSpawn(SceneObject& obj, engine::Vec3 hurdlePos, SceneObject&
     if (uI_Elements.coinsPicked && uI_Elements.totalCollectedCoins)
         uI_Elements.totalCollectedCoins->SetText(uI_Elements.coinsPicked->GetText());
     obj.SetActive(false);
-    ShowFreeModeStats();
+    StartRoutine(ShowFreeModeStats());
 }
 
 engine::Routine TaskManager::ReSpawnAction(engine::Handle<SceneObject> obj, engine::Vec3 spawnPoint,
@@ -137,7 +138,11 @@ engine::Routine TaskManager::ReSpawnAction(engine::Handle<SceneObject> obj, engi
 
 void TaskManager::KillStatus() {
     killCount += 1;
-    // From the fifth death on, the services layer may offer the level skip.
+    if (killCount < 5) return;
+    AdMediation* ads = AdMediation::Instance();
+    if (ads && ads->IsRewardedVideoAvailable(3) && uI_Elements.levelSkipBtn &&
+        !uI_Elements.levelSkipBtn->GetObject().ActiveInHierarchy())
+        uI_Elements.levelSkipBtn->GetObject().SetActive(true);
 }
 
 void TaskManager::CloseInstructionPanel() {

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
+#include "game/platform/AdMediation.h"
+#include "game/platform/SDKManager.h"
 #include "game/race/TaskManager.h"
 
 namespace game {
@@ -33,7 +35,11 @@ void TaskManager::Start() {
     engine::Engine& engine = GetEngine();
     engine.Time().SetTimeScale(1.f);   // a race left from the pause panel starts unpaused
     Show(ObjFadePanel, false);
-    // The ad-service calls of the set-up belong to the services layer.
+    if (AdMediation* ads = AdMediation::Instance()) {
+        ads->LoadRewardedVideo(3);
+        ads->HideBanner();
+        if (engine.Store().GetInt("NoAdds") == 0) ads->ShowBanner(sequenceIndex);
+    }
     if (GameManager::Instance().isFreeMode) {
         if (totalLevels) engine.Destroy(*totalLevels);
         if (SceneObject* winter = ParentOf(totalSnowLevels)) engine.Destroy(*winter);
@@ -47,6 +53,7 @@ void TaskManager::Start() {
     SetPlayers();
     CalculateDistance();
     SoundsManagement();
+    SDKManager::Instance().ShowBanner("0");
 }
 
 void TaskManager::SetInitialValues() {

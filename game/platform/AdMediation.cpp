@@ -1,0 +1,28 @@
+#include "game/platform/AdMediation.h"
+
+#include "engine/core/Handle.h"
+
+namespace game {
+
+namespace {
+engine::Handle<AdMediation>& Current() {
+    static engine::Handle<AdMediation> current;
+    return current;
+}
+} // namespace
+
+AdMediation* AdMediation::Instance() { return Current().Get(); }
+
+void AdMediation::Awake() { Current() = *this; }
+
+void AdMediation::OnDestroy() {
+    if (Current().Get() == this) Current().Reset();
+}
+
+void AdMediation::LoadRewardedVideo(int placement) { requests.push_back("LoadRewardedVideo " + std::to_string(placement)); }
+void AdMediation::ShowBanner(int placement) { requests.push_back("ShowBanner " + std::to_string(placement)); }
+void AdMediation::HideBanner() { requests.push_back("HideBanner"); }
+void AdMediation::ShowInterstitial(int placement) { requests.push_back("ShowInterstitial " + std::to_string(placement)); }
+bool AdMediation::IsRewardedVideoAvailable(int) const { return true; }
+
+} // namespace game
