@@ -2,12 +2,15 @@
 
 #include "content/scenes/RaceScene.h"
 #include "engine/core/Engine.h"
+#include "content/look/Palette.h"
 #include "game/foundation/Strings.h"
+#include "game/progression/GameTool.h"
 
 namespace content {
 
 void RegisterScenes(engine::Engine& engine) {
     // The game's flow starts at the race scene until the start-up and menu scenes arrive.
+    game::GameTool::skinCount = kSkinCount;
     engine::SceneManager& scenes = engine.Scenes();
     scenes.Register(std::string(game::Strings::mainScene), BuildRaceScene);
     scenes.Register(std::string(game::Strings::freeModeScene), BuildRaceScene);
