@@ -123,7 +123,9 @@ void PlayerManager::Jump() {
     isGrounded = false;
     Detach();
     if (rb) {
-        if (rb->Velocity() == engine::Vec3{0.f}) rb->SetVelocity(GetTransform().Forward() * runSpeed);
+        // A horse standing on the ground keeps a trace of speed from the contact: compare as the
+        // game compares vectors, not bit for bit.
+        if (engine::math::Approximately(rb->Velocity(), zeroVector)) rb->SetVelocity(GetTransform().Forward() * runSpeed);
         rb->AddForce(GetTransform().Up() * 5.f, engine::ForceMode::VelocityChange);
     }
     if (playerAnimator) playerAnimator->Play(Animations::jumpAnim);

@@ -1,0 +1,256 @@
+// The player's horse: the finger, the corners, the jump, the finish, coins and death.
+#include <gtest/gtest.h>
+
+#include "content/horses/HorseClips.h"
+#include "engine/math/MathUtil.h"
+#include "game/foundation/Strings.h"
+#include "game/race/RaceSceneFixture.h"
+
+namespace race_tests {
+namespace {
+
+using engine::math::Approximately;
+using game::Strings;
+
+// Within a millimetre: a body resting on the ground still sinks a hair into it.
+bool Near(Vec3 a, Vec3 b) { return glm::distance(a, b) < 1e-3f; }
+
+// Level 1, the player alone on the ground, the real horse with its body, clips and component.
+class PlayerHorse : public RaceScene {
+protected:
+    void BeginSolo() {
+        Store().SetInt(Strings::gameLevel, 1);
+        RaceLayout layout;
+        layout.runners = true;
+        Begin(layout);
+        pm = player->GetComponent<game::PlayerManager>();
+        body = player->GetComponent<engine::Rigidbody>();
+        RunSeconds(1.0);   // the horse settles on the ground
+    }
+    void BeginRace() {
+        BeginSolo();
+        StartRace();
+    }
+    // A tagged object standing where the test puts it: what a trigger volume or a hurdle is to the horse.
+    SceneObject& Thing(const char* tag, Vec3 at = {}) {
+        SceneObject& o = GetEngine().CreateObject(tag);
+        o.SetTag(tag);
+        o.GetTransform().SetPosition(at);
+        return o;
+    }
+    void Enter(const char* tag, Vec3 at = {}) { pm->OnTriggerEnter(Thing(tag, at)); }
+    // Frames until the turn under way is over.
+    void FinishTurn() {
+        for (int i = 0; i < 60 && (pm->rotateLeft || pm->rotateRight); ++i) Frame();
+        ASSERT_FALSE(pm->rotateLeft || pm->rotateRight);
+    }
+    [[nodiscard]] std::string State() const { return player->GetComponent<engine::Animator>()->CurrentState(); }
+
+    game::PlayerManager* pm = nullptr;
+    engine::Rigidbody* body = nullptr;
+};
+
+TEST_F(PlayerHorse, HoldingTheFingerBeforeTheStartDoesNothing) {
+    BeginSolo();
+    const Vec3 at = player->GetTransform().Position();
+    Press();
+    RunSeconds(0.5);
+    EXPECT_TRUE(Near(player->GetTransform().Position(), at));
+    EXPECT_FALSE(pm->movePlayer);
+    EXPECT_FLOAT_EQ(Bar(0).Value(), 0.f);
+}
+
+TEST_F(PlayerHorse, RunsWhileTheFingerIsHeldAndStopsWhenItIsLifted) {
+    BeginRace();
+    Press();
+    RunSeconds(1.0);
+    EXPECT_TRUE(Approximately(body->Velocity(), {0.f, 0.f, 5.f}));
+    EXPECT_EQ(State(), "Sprint");
+    EXPECT_NEAR(Bar(0).Value(), 5.f, 0.2f) << "the distance covered towards waypoint 0";
+
+    Release();
+    Frame();
+    EXPECT_TRUE(Approximately(body->Velocity(), {0.f, 0.f, 0.f}));
+    EXPECT_EQ(State(), "Idle");
+    const float reached = Bar(0).Value();
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(Bar(0).Value(), reached);
+}
+
+TEST_F(PlayerHorse, TwoLeftCornersTurnItToExactlyMinus180AndItStandsAfterEach) {
+    BeginRace();
+    Press();
+    Frame();
+    const Vec3 corner = player->GetTransform().Position() + Vec3{0.f, 0.f, 0.3f};
+    Enter("RotateLeft", corner);
+    EXPECT_TRUE(pm->isDead);
+    EXPECT_FLOAT_EQ(pm->rotationAngle, -90.f);
+    EXPECT_EQ(Game().camLookTargetIndex, 1);
+    EXPECT_EQ(pm->targetPosCounter, 1);
+
+    Enter("RotateLeft", corner);   // a second corner during the turn is ignored
+    EXPECT_FLOAT_EQ(pm->rotationAngle, -90.f);
+    Frame();
+    EXPECT_TRUE(Approximately(body->Velocity() * Vec3{1.f, 0.f, 1.f}, {0.f, 0.f, 0.f})) << "held, yet it turns standing";
+    FinishTurn();
+    EXPECT_FALSE(pm->isDead);
+    EXPECT_FALSE(pm->isTrigger);
+    EXPECT_EQ(State(), "Idle");
+    EXPECT_NEAR(player->GetTransform().Position().z, corner.z, 1e-3f) << "drawn onto the corner";
+
+    Frame();   // still held: it runs on along the new heading
+    EXPECT_TRUE(Approximately(body->Velocity() * Vec3{1.f, 0.f, 1.f}, {-5.f, 0.f, 0.f}));
+
+    Enter("RotateLeft", player->GetTransform().Position());
+    FinishTurn();
+    EXPECT_EQ(pm->rotationAngle, -180.f);
+    EXPECT_EQ(pm->rotationVector.y, -180.f);
+    EXPECT_TRUE(Approximately(player->GetTransform().Rotation(), engine::math::Euler(0.f, -180.f, 0.f)));
+    EXPECT_EQ(pm->targetPosCounter, 2);
+}
+
+TEST_F(PlayerHorse, ARightCornerEndsAtPlusNinety) {
+    BeginRace();
+    Press();
+    Frame();
+    Enter("RotateRight", player->GetTransform().Position());
+    FinishTurn();
+    EXPECT_EQ(pm->rotationVector.y, 90.f);
+    EXPECT_TRUE(Approximately(player->GetTransform().Forward(), {1.f, 0.f, 0.f}));
+}
+
+TEST_F(PlayerHorse, AJumpPadLaunchesAStandingHorseForwardAndUp) {
+    BeginRace();
+    Press();
+    RunSeconds(0.5);
+    Release();
+    RunSeconds(0.5);   // it stands where the finger was lifted
+    ASSERT_TRUE(Approximately(body->Velocity(), {0.f, 0.f, 0.f})) << "the ground leaves a trace of speed, no more";
+    // A real jump volume around the standing horse: its first physics step reports the contact.
+    SceneObject& pad = Thing("JumpPoint", player->GetTransform().Position());
+    pad.AddComponent<engine::BoxCollider>(Vec3{2.f, 2.f, 2.f}, Vec3{0.f}, true);
+    Frame();
+    ASSERT_TRUE(pm->isJumping);
+    EXPECT_TRUE(Approximately(body->Velocity(), {0.f, 5.f, 5.f}));
+    EXPECT_EQ(State(), "Jump");
+    EXPECT_EQ(tm->gameplay_Sounds.jump_SFX->PlayCount(), 1);
+}
+
+TEST_F(PlayerHorse, TheFingerDoesNothingDuringAJumpAndTheHorseStandsAfterIt) {
+    BeginRace();
+    Enter("JumpPoint");
+    Press();
+    Frame();
+    EXPECT_GT(body->Velocity().y, 3.f) << "the jump is not replaced by a run";
+    EXPECT_EQ(State(), "Jump");
+    Release();
+    for (int i = 0; i < 120 && pm->isJumping; ++i) Frame();   // until the clip's end event
+    ASSERT_FALSE(pm->isJumping);
+    EXPECT_FALSE(pm->isDead);
+    EXPECT_TRUE(pm->movePlayer);
+    EXPECT_TRUE(Approximately(body->Velocity() * Vec3{1.f, 0.f, 1.f}, {0.f, 0.f, 0.f}));
+    EXPECT_EQ(State(), "Idle");
+}
+
+TEST_F(PlayerHorse, TheFinishFillsTheBarLessAHundredthPerEarlierFinisher) {
+    const struct { int before; float below; } cases[] = {{0, 0.f}, {1, 0.01f}, {2, 0.02f}};
+    for (const auto& c : cases) {
+        Again();
+        BeginRace();
+        Game().atPlace = c.before;
+        Enter("FinishPoint");
+        EXPECT_FLOAT_EQ(Bar(0).Value(), Bar(0).MaxValue() - c.below) << "place " << c.before + 1;
+        EXPECT_EQ(Game().atPlace, c.before + 1);
+        EXPECT_TRUE(Game().finished);
+        EXPECT_FALSE(Game().startPlaying);
+        EXPECT_TRUE(Game().stopCountdown) << "the results have begun";
+        EXPECT_TRUE(body->IsKinematic());
+        EXPECT_FALSE(Shown(tm->uI_Elements.pauseBtn->GetObject()));
+    }
+}
+
+TEST_F(PlayerHorse, AFinishDuringAJumpOrATurnIsIgnored) {
+    for (const char* busy : {"JumpPoint", "RotateLeft", "RotateRight"}) {
+        Again();
+        BeginRace();
+        Press();
+        Frame();
+        Enter(busy, player->GetTransform().Position());
+        Enter("FinishPoint");
+        EXPECT_EQ(Game().atPlace, 0) << busy;
+        EXPECT_FALSE(Game().finished) << busy;
+        EXPECT_TRUE(Game().startPlaying) << busy;
+    }
+}
+
+TEST_F(PlayerHorse, ACoinPickedUpWhileDeadStillCountsAndIsSaved) {
+    Store().SetInt(Strings::totalCoins, 40);
+    BeginRace();
+    Enter("DeadPoint");
+    ASSERT_TRUE(pm->isKilled);
+    Enter("Coin");
+    EXPECT_EQ(pm->coinsPicked, 1);
+    EXPECT_EQ(tm->uI_Elements.coinsPicked->GetText(), "1");
+    EXPECT_EQ(Game().totalCoins, 41);
+    Restart();
+    EXPECT_EQ(Store().GetInt(Strings::totalCoins), 41);
+}
+
+TEST_F(PlayerHorse, TheRagDollWearsTheStoredSkinAndMinusOneKeepsItsOwnLook) {
+    const struct { int selected; bool ownLook; } cases[] = {{-1, true}, {3, false}};
+    for (const auto& c : cases) {
+        Again();
+        Store().SetInt(Strings::selectedIndex, c.selected);
+        BeginRace();
+        Enter("DeadPoint");
+        SceneObject* doll = GetEngine().Find("RagDoll");
+        ASSERT_NE(doll, nullptr);
+        auto* look = doll->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+        ASSERT_EQ(look->Materials().size(), 2u);
+        for (const auto& m : look->Materials()) EXPECT_EQ(m, c.ownLook ? ownLook : skins[3]) << c.selected;
+    }
+}
+
+TEST_F(PlayerHorse, ADeathHidesTheHorseAndItComesBackAtItsCheckpoint) {
+    BeginRace();
+    const Vec3 checkpoint = player->GetTransform().Position();
+    Enter("SpawnPoint");
+    Press();
+    RunSeconds(0.5);
+    Enter("DeadPoint");
+    Release();
+    EXPECT_FALSE(Shown(*player));
+    Enter("SpawnPoint");   // a dead horse moves no checkpoint
+    RunSeconds(1.6);
+    ASSERT_TRUE(Shown(*player));
+    EXPECT_TRUE(Near(player->GetTransform().Position(), checkpoint));
+    EXPECT_FALSE(pm->isKilled);
+    EXPECT_FALSE(pm->isDead);
+    EXPECT_FALSE(GetEngine().Find("RagDoll"));
+    EXPECT_EQ(tm->killCount, 1);
+}
+
+TEST_F(PlayerHorse, RunningIntoARealHurdleKillsItAndItRespawnsAtTheStartVolume) {
+    BeginSolo();
+    const Vec3 start = player->GetTransform().Position();
+    SceneObject& spawn = Thing("SpawnPoint", start);
+    spawn.AddComponent<engine::BoxCollider>(Vec3{2.f, 2.f, 2.f}, Vec3{0.f}, true);
+    SceneObject& hurdle = Thing("Hurdle", start + Vec3{0.f, 0.f, 3.f});
+    hurdle.AddComponent<engine::BoxCollider>(Vec3{3.f, 1.f, 0.4f});
+    StartRace();
+    Press();
+    RunSeconds(1.0);
+    EXPECT_TRUE(pm->isKilled);
+    EXPECT_FALSE(Shown(*player));
+    EXPECT_NE(GetEngine().Find("RagDoll"), nullptr);
+
+    Release();
+    RunSeconds(1.5);
+    ASSERT_TRUE(Shown(*player));
+    EXPECT_TRUE(Near(player->GetTransform().Position(), pm->spawnPoint));
+    EXPECT_NEAR(pm->spawnPoint.z, start.z, 0.1f);
+    EXPECT_EQ(tm->killCount, 1);
+}
+
+} // namespace
+} // namespace race_tests
