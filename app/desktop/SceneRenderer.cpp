@@ -21,71 +21,70 @@ layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormal;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec3 vLocal;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vLocal = aPosition;
-    vNormal = uNormal * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec3 vLocal;
 uniform vec4 uColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-uniform vec3 uHaze;
 uniform vec2 uFog;
+out vec3 vColour;
+out float vFog;
+out vec3 vLocal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormal * aNormal);
+    float sun = max(dot(n, -uSunDirection), 0.0);
+    float sky = 0.85 + 0.25 * n.y;
+    vColour = uColor.rgb * (uAmbient * sky + uSunColor * sun * 0.75);
+    vFog = smoothstep(uFog.x, uFog.y, distance(world.xyz, uEye));
+    vLocal = aPosition;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Light and haze are worked out per corner (the shapes are flat-faced); only the rim needs
+// each pixel. Software GL pays for every instruction here, once per pixel.
+const char* kLitFragment = R"(#version 330 core
+in vec3 vColour;
+in float vFog;
+in vec3 vLocal;
+uniform vec3 uHaze;
 uniform vec3 uScale;
 uniform float uRim;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uSunDirection), 0.0);
-    float sky = 0.85 + 0.25 * n.y;
-    vec3 colour = uColor.rgb * (uAmbient * sky + uSunColor * sun * 0.75);
+    vec3 colour = vColour;
     if (uRim > 0.0) {
         // Distance to the nearest edge of the face, in metres: the face's own axis is the one at 0.5.
         vec3 a = abs(vLocal);
-        vec3 toEdge = (0.5 - a) * uScale;
-        vec3 onFace = step(0.4999, a);
-        vec3 d = mix(toEdge, vec3(1e3), onFace);
+        vec3 d = (0.5 - a) * uScale + step(0.4999, a) * 1e3;
         float edge = min(d.x, min(d.y, d.z));
-        colour *= mix(0.72, 1.0, smoothstep(0.0, uRim, edge));
+        colour *= 0.72 + 0.28 * clamp(edge / uRim, 0.0, 1.0);
     }
-    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
-    fragColor = vec4(mix(colour, uHaze, fog), uColor.a);
+    fragColor = vec4(mix(colour, uHaze, vFog), 1.0);
 }
 )";
 
+// The view direction is linear across the screen (before normalising), so the vertices carry it.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseProjection;
+uniform mat3 uInverseView;
+out vec3 vDirection;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 0.9999, 1.0);
+    vec4 v = uInverseProjection * vec4(p, 1.0, 1.0);
+    vDirection = uInverseView * (v.xyz / v.w);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float t = smoothstep(-0.08, 0.3, dir.y);
+    float t = smoothstep(-0.08, 0.3, normalize(vDirection).y);
     fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
 }
 )";
@@ -142,19 +141,12 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glClearColor(view.skyTop.r, view.skyTop.g, view.skyTop.b, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!view.hasCamera) return;
+    if (!view.hasCamera) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);   // the sky paints every pixel the shapes leave
     const glm::mat4 viewProjection = view.projection * view.view;
-
-    // Sky: behind everything, written without depth.
-    glDepthMask(GL_FALSE);
-    sky.Use();
-    glUniformMatrix4fv(sky.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
-    SetColor3(sky.Uniform("uTop"), view.skyTop);
-    SetColor3(sky.Uniform("uHorizon"), view.skyHorizon);
-    glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
 
     // Shapes
     lit.Use();
@@ -168,7 +160,8 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
     const int model = lit.Uniform("uModel"), normal = lit.Uniform("uNormal"), colour = lit.Uniform("uColor");
     const int scale = lit.Uniform("uScale"), rim = lit.Uniform("uRim");
     meshes.Bind();
-    for (const DrawItem& item : view.items) {
+    for (const int index : view.order) {
+        const DrawItem& item = view.items[static_cast<size_t>(index)];
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -179,6 +172,17 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
         glUniform1f(rim, box ? kRim : 0.f);
         meshes.Draw(item.mesh);
     }
+
+    // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice.
+    sky.Use();
+    glUniformMatrix4fv(sky.Uniform("uInverseProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(view.projection)));
+    glUniformMatrix3fv(sky.Uniform("uInverseView"), 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::mat3(view.view))));
+    SetColor3(sky.Uniform("uTop"), view.skyTop);
+    SetColor3(sky.Uniform("uHorizon"), view.skyHorizon);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
 
     // Shadows: blended over the ground, pulled towards the eye a little so they never flicker.
     if (!view.shadows.empty()) {

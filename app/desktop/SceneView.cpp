@@ -44,6 +44,7 @@ Color ColorOf(const engine::Renderer& r, size_t index) {
 
 void SceneView::Gather(engine::Engine& engine, float aspect) {
     items.clear();
+    order.clear();
     shadows.clear();
     const engine::RenderSettings& settings = engine.Render();
     sunDirection = glm::length(settings.sunDirection) > 0.f ? glm::normalize(settings.sunDirection) : Vec3{0.f, -1.f, 0.f};
@@ -73,6 +74,14 @@ void SceneView::Gather(engine::Engine& engine, float aspect) {
     }
     for (const auto* scene : {&engine.ActiveScene(), &engine.SurvivingObjects()})
         for (const auto& root : scene->Roots()) Walk(*root, engine);
+
+    order.resize(items.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    auto depth = [&](int i) {
+        const glm::vec4 centre = view * items[static_cast<size_t>(i)].model[3];
+        return centre.z;
+    };
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return depth(a) < depth(b); });
 }
 
 void SceneView::Walk(const engine::SceneObject& object, engine::Engine& engine) {
@@ -109,11 +118,14 @@ void SceneView::AddHorse(const engine::SceneObject& object, const glm::mat4& box
     // A soft dark patch on whatever solid ground is under the horse, smaller and fainter the higher it flies.
     const Vec3 centre = Vec3(box * glm::vec4(0.f, 0.f, 0.f, 1.f));
     const float length = glm::length(Vec3(box[2]));
-    // The ray starts under the horse's own box, which it must not find.
-    const Vec3 below = centre - Vec3{0.f, 0.5f * glm::length(Vec3(box[1])) + 0.02f, 0.f};
-    const auto hit = engine.Physics().Raycast(below, {0.f, -1.f, 0.f}, kShadowReach, engine::PhysicsWorld::kAllLayers, false);
+    // From the horse's middle: the ground under its hooves lies inside its own half height.
+    const float half = 0.5f * glm::length(Vec3(box[1]));
+    auto hit = engine.Physics().Raycast(centre, {0.f, -1.f, 0.f}, kShadowReach, engine::PhysicsWorld::kAllLayers, false);
+    if (hit && hit->object == owner)   // met its own box: look on from just under it
+        hit = engine.Physics().Raycast(hit->point - Vec3{0.f, 0.01f, 0.f}, {0.f, -1.f, 0.f}, kShadowReach,
+                                       engine::PhysicsWorld::kAllLayers, false);
     if (!hit) return;
-    const float height = hit->distance;
+    const float height = std::max(glm::distance(hit->point, centre) - half, 0.f);
     const float fade = std::clamp(1.f - height / 3.f, 0.f, 1.f);
     if (fade <= 0.f) return;
     shadows.push_back({hit->point + Vec3{0.f, kShadowLift, 0.f}, length * (0.45f + 0.1f * fade), 0.45f * fade});

@@ -40,6 +40,7 @@ struct SceneView {
     engine::Color sunColor, ambient;
     float farClip = 1000.f;
     std::vector<DrawItem> items;
+    std::vector<int> order;   // items near to far, so that hidden pixels are skipped early
     std::vector<GroundShadow> shadows;
 
     // Gathering: refills this view (keeping its storage) for a picture of the given aspect.
