@@ -1,12 +1,15 @@
 // gallop: the game's one executable. Hosts hold no game rules; they feed the engine and draw it.
 //
 //   gallop                 the game (a window when there is a display; otherwise a headless demo race)
+//   gallop play ...        the game in a window
 //   gallop race ...        one race headless, with a bot as the finger (see --help)
+//   gallop screenshot ...  a bot race's frame as a PNG
+//   gallop fps ...         frame times of a bot race in the window
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/desktop/DesktopCommands.h"
 #include "app/headless/RaceRunner.h"
 
 namespace {
@@ -15,13 +18,21 @@ void PrintHelp() {
     std::printf(
         "gallop — a racing game for phones, here on the desktop\n\n"
         "  gallop                 play (a window when there is a display; otherwise a headless demo race)\n"
+        "  gallop play [--size WxH] [--data-dir DIR]\n"
+        "                         play in a window: hold the left mouse button to run, release to stop,\n"
+        "                         click the buttons, Escape goes back\n"
         "  gallop race --level N [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
         "              [--bot smart|hold|idle] [--max-seconds T] [--json]\n"
-        "                         race one level headless with a bot as the finger\n");
+        "                         race one level headless with a bot as the finger\n"
+        "  gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold]\n"
+        "              [--after SECONDS] [--size WxH] [--data-dir DIR] --out FILE.png\n"
+        "                         play a bot race for that much game time and save the frame\n"
+        "  gallop fps [--seconds T] [--size WxH]\n"
+        "                         median and slowest frame times while a bot race plays in the window\n");
 }
 
 int Demo() {
-    std::printf("gallop: no window yet on this build; racing level 1 headless with the smart bot instead.\n");
+    std::printf("gallop: racing level 1 headless with the smart bot instead.\n");
     return headless::RaceCommand({"--level", "1", "--bot", "smart"});
 }
 
@@ -30,12 +41,16 @@ int Demo() {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        if (!std::getenv("DISPLAY")) std::printf("gallop: no display found.\n");
+        if (desktop::CanOpenWindow()) return desktop::PlayCommand({});
+        std::printf("gallop: no display found.\n");
         return Demo();
     }
     const std::string command = args.front();
     args.erase(args.begin());
     if (command == "race") return headless::RaceCommand(args);
+    if (command == "play") return desktop::PlayCommand(args);
+    if (command == "screenshot") return desktop::ScreenshotCommand(args);
+    if (command == "fps") return desktop::FpsCommand(args);
     if (command == "--help" || command == "-h" || command == "help") {
         PrintHelp();
         return 0;

@@ -8,12 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/headless/RaceSetup.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
@@ -26,30 +25,6 @@ namespace headless {
 using engine::SceneObject;
 
 namespace {
-
-std::filesystem::path FreshDataDir() {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("gallop-race-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
-// What the main menu writes on a first run, for the keys the race reads.
-void FirstRunDefaults(engine::SettingsStore& store) {
-    using game::Strings;
-    if (!store.HasKey(Strings::playerName)) store.SetString(Strings::playerName, "小红马");
-    if (!store.HasKey(Strings::selectedIndex)) store.SetInt(Strings::selectedIndex, -1);
-    if (!store.HasKey(Strings::gameLevel)) store.SetInt(Strings::gameLevel, 1);
-    if (!store.HasKey(Strings::snowLevel)) store.SetInt(Strings::snowLevel, 1);
-    if (!store.HasKey(Strings::questInProgress)) store.SetFloat(Strings::questInProgress, 1.f);
-}
-
-// Presses a button the way a player's click does: only if it would take the press.
-void Click(SceneObject* object) {
-    if (!object) return;
-    if (auto* button = object->GetComponent<engine::Button>()) button->Press();
-}
 
 // Watches one horse's flags and reports what changed since the last frame.
 struct HorseWatch {
@@ -78,38 +53,19 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
     RaceResult result;
 
     auto clock = std::make_shared<engine::ManualClock>();
-    engine::EngineConfig config;
-    config.dataFolder = options.dataDir.empty() ? FreshDataDir() : options.dataDir;
-    config.clock = clock;
-    config.wallClock = std::make_shared<engine::ManualWallClock>(engine::WallTicksFromDate(2026, 12, 23, 12, 0, 0), 480);
-    config.seed = options.seed;
-    engine::Engine engine(config);
+    engine::Engine engine(RaceEngineConfig(options.dataDir, options.seed, clock));
     content::RegisterScenes(engine);
-
-    // As the level select and the menu's race buttons would leave things.
-    engine::SettingsStore& store = engine.Store();
-    FirstRunDefaults(store);
-    const bool free = options.set == "free", winter = options.set == "winter";
-    if (!free) store.SetInt(winter ? game::Strings::snowLevel : game::Strings::gameLevel, options.level);
-    store.Save();
+    engine.LoadSceneNow(PrepareRace(engine, {options.level, options.set}));
+    const bool free = options.set == "free";
     game::GameManager& gm = game::GameManager::Instance();
-    gm.isFreeMode = free;
-    gm.isSnowMode = winter;
-    gm.playerName = store.GetString(game::Strings::playerName);
-    engine.LoadSceneNow(std::string(free ? game::Strings::freeModeScene : game::Strings::mainScene));
 
     auto step = [&] {
         clock->Advance(options.frameSeconds);
         engine.Tick();
     };
     step();   // the set-up runs in the first frame
-
-    SceneObject* controllerObject = engine.Find(game::Strings::taskManager);
-    game::TaskManager* tm = controllerObject ? controllerObject->GetComponent<game::TaskManager>() : nullptr;
-    if (!tm) {
-        engine::Log::Error("race: the scene has no race controller");
-        return result;
-    }
+    game::TaskManager* tm = OpenRace(engine, step);
+    if (!tm) return result;
     engine::Handle<game::TaskManager> controller = *tm;
     result.level = tm->currentLevel;
 
@@ -135,19 +91,7 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
         if (onEvent) onEvent(e);
     };
 
-    // The free-skin offer opens first; a player who does not want it closes it.
-    if (tm->Obj_FreeSkinPanel) Click(tm->Obj_FreeSkinPanel->FindChild("Close"));
-    step();
-    if (tm->uI_Elements.instructionPanel && tm->uI_Elements.instructionPanel->ActiveSelf()) {
-        Click(tm->uI_Elements.instructionPanel->FindChild("Close"));
-        for (int i = 0; i < 40; ++i) step();   // the panel re-arms the start tap after half a second
-    }
     RaceBot bot(options.bot);
-    engine.Input().PointerDown({270.f, 480.f});   // the first tap
-    step();
-    engine.Input().PointerUp({270.f, 480.f});
-    step();
-
     bool wasPlaying = false;
     bool fingerDown = false;
     while (engine.Time().GameSeconds() < options.maxSeconds) {

@@ -1,0 +1,35 @@
+#include "app/desktop/BotRace.h"
+
+#include "content/GameContent.h"
+#include "game/race/TaskManager.h"
+
+namespace desktop {
+
+BotRace::BotRace(const BotRaceOptions& options)
+    : options(options), engine(headless::RaceEngineConfig(options.dataDir, options.seed, clock)), bot(options.bot) {
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow(headless::PrepareRace(engine, options.choice));
+    Tick();   // the set-up runs in the first frame
+    controller = headless::OpenRace(engine, [this] { Tick(); });
+}
+
+bool BotRace::Ready() const { return static_cast<bool>(controller); }
+
+void BotRace::Tick() {
+    clock->Advance(options.frameSeconds);
+    engine.Tick();
+}
+
+void BotRace::Step() {
+    if (controller && controller->myPlayer) {
+        const bool hold = bot.WantsHold(engine, *controller->myPlayer);
+        if (hold != fingerDown) {
+            if (hold) engine.Input().PointerDown({270.f, 480.f});
+            else engine.Input().PointerUp({270.f, 480.f});
+            fingerDown = hold;
+        }
+    }
+    Tick();
+}
+
+} // namespace desktop

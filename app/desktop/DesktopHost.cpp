@@ -1,0 +1,116 @@
+#include "app/desktop/DesktopHost.h"
+
+#include <SDL2/SDL.h>
+
+#include "app/desktop/Gl.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr int kTextCheckFrames = 30;   // frames between checks that the font has every character shown
+
+} // namespace
+
+DesktopHost::~DesktopHost() { Close(); }
+
+bool DesktopHost::Open(const WindowOptions& options, bool withSound, std::string& error) {
+    if (!window.Open(options, error)) return false;
+    if (!scene.Load(error)) {
+        Close();
+        return false;
+    }
+    sceneLoaded = true;
+    std::string fontNote;
+    if (!ui.Load("", fontNote)) engine::Log::Warning(fontNote);
+    uiLoaded = true;
+    if (withSound) {
+        sound.Open(soundNote);
+        engine::Log::Info(soundNote);
+    }
+    return true;
+}
+
+void DesktopHost::Close() {
+    sound.Close();
+    if (uiLoaded) ui.Unload();
+    uiLoaded = false;
+    if (sceneLoaded) scene.Unload();
+    sceneLoaded = false;
+    window.Close();
+}
+
+bool DesktopHost::Events(engine::Engine& engine) {
+    engine::InputState& input = engine.Input();
+    const float height = static_cast<float>(window.Height());
+    // The engine counts pointer pixels from the bottom left, the window from the top left.
+    auto toEngine = [&](int x, int y) { return engine::Vec2{static_cast<float>(x), height - static_cast<float>(y)}; };
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                input.PointerDown(toEngine(e.button.x, e.button.y));
+                pressed = uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                input.PointerUp(toEngine(e.button.x, e.button.y));
+                // A click is a press and a release on the same button; it presses once.
+                if (pressed && uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}) == pressed.Get())
+                    pressed->Press();
+                pressed = nullptr;
+                break;
+            case SDL_MOUSEMOTION: input.PointerMove(toEngine(e.motion.x, e.motion.y)); break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.KeyPressed(engine::Key::Escape);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.App().Pause();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.App().Resume();
+                break;
+            default: break;
+        }
+    }
+    engine.App().GetScreen().SetSize(window.Width(), window.Height());
+    return open;
+}
+
+void DesktopHost::SyncSound(engine::Engine& engine) { sound.Sync(engine); }
+
+void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
+    const int width = window.Width(), height = window.Height();
+    sceneView.Gather(engine, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    uiView.Gather(engine, width, height);
+    if (++framesSinceTextCheck >= kTextCheckFrames) {
+        framesSinceTextCheck = 0;
+        textScratch.clear();
+        uiView.CollectText(textScratch);
+        ui.CoverText(textScratch);
+    }
+    scene.Draw(sceneView, width, height);
+    ui.Draw(uiView, width, height, deltaSeconds);
+}
+
+bool DesktopHost::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    width = window.Width();
+    height = window.Height();
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    rgba.resize(bottomUp.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row, rgba.data() + static_cast<size_t>(y) * row);
+    return glGetError() == GL_NO_ERROR;
+}
+
+} // namespace desktop

@@ -1,0 +1,63 @@
+// DesktopHost: the game's window, its 3D and UI passes and its sound, around one engine —
+// it feeds the engine the pointer, the keys and the focus, and draws what the engine holds.
+// It holds no game rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/SceneView.h"
+#include "app/desktop/SoundPlayer.h"
+#include "app/desktop/UiRenderer.h"
+#include "app/desktop/UiView.h"
+#include "app/desktop/Window.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Engine;
+class Button;
+} // namespace engine
+
+namespace desktop {
+
+class DesktopHost {
+public:
+    DesktopHost() = default;
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Life: opens in this order and closes in the reverse one.
+    bool Open(const WindowOptions& options, bool withSound, std::string& error);
+    void Close();
+
+    // Frame, in order: events before the engine's Tick; sound, drawing and the swap after it.
+    // Events returns false once the window was closed.
+    bool Events(engine::Engine& engine);
+    void SyncSound(engine::Engine& engine);
+    void Draw(engine::Engine& engine, float deltaSeconds);
+    void Swap() { window.Swap(); }
+
+    // Reading back: the picture just drawn, RGBA rows from the top.
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+
+    [[nodiscard]] const Window& GetWindow() const { return window; }
+    [[nodiscard]] const std::string& SoundNote() const { return soundNote; }
+
+private:
+    Window window;
+    SceneRenderer scene;
+    UiRenderer ui;
+    SoundPlayer sound;
+    SceneView sceneView;
+    UiView uiView;
+    bool sceneLoaded = false, uiLoaded = false;
+    std::string soundNote;
+    std::string textScratch;                  // reused each time the texts are checked against the font
+    int framesSinceTextCheck = 1 << 20;
+    engine::Handle<engine::Button> pressed;   // the button under the pointer when it went down
+};
+
+} // namespace desktop

@@ -1,0 +1,29 @@
+// SceneRenderer: draws a SceneView with OpenGL — the sky's gradient, the lit shapes with a
+// thin darker rim on box edges so the track reads at a glance, and the ground shadows.
+#pragma once
+
+#include <string>
+
+#include "app/desktop/GlProgram.h"
+#include "app/desktop/MeshLibrary.h"
+
+namespace desktop {
+
+struct SceneView;
+
+class SceneRenderer {
+public:
+    // Life: needs the GL context current; Load reports a shader fault in error.
+    bool Load(std::string& error);
+    void Unload();
+
+    // Drawing: fills the whole viewport of the given size.
+    void Draw(const SceneView& view, int width, int height) const;
+
+private:
+    MeshLibrary meshes;
+    GlProgram lit, sky, shadow;
+    unsigned emptyVao = 0;   // the sky's triangle is made in its vertex shader
+};
+
+} // namespace desktop

@@ -1,0 +1,134 @@
+#include "app/desktop/SceneView.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/desktop/HorseModel.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Skybox.h"
+
+namespace desktop {
+
+using engine::Color;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kShadowReach = 6.f;     // metres below a horse that a shadow still falls on
+constexpr float kShadowLift = 0.015f;   // metres above the ground, so the blob never fights it
+
+Color Scaled(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+glm::mat4 MeshToWorld(const engine::SceneObject& object, const engine::Renderer& r) {
+    glm::mat4 m = object.GetTransform().LocalToWorld();
+    m = glm::translate(m, r.Offset());
+    return glm::scale(m, r.Size());
+}
+
+Color ColorOf(const engine::Renderer& r, size_t index) {
+    const auto& list = r.Materials();
+    if (index < list.size() && list[index]) return list[index]->color;
+    if (auto first = r.Material()) return first->color;
+    return Color::Gray();
+}
+
+} // namespace
+
+void SceneView::Gather(engine::Engine& engine, float aspect) {
+    items.clear();
+    order.clear();
+    shadows.clear();
+    const engine::RenderSettings& settings = engine.Render();
+    sunDirection = glm::length(settings.sunDirection) > 0.f ? glm::normalize(settings.sunDirection) : Vec3{0.f, -1.f, 0.f};
+    sunColor = settings.sunColor;
+    ambient = settings.ambientColor;
+
+    engine::Camera* camera = engine::Camera::Main(engine);
+    hasCamera = camera != nullptr;
+    Color sky = camera ? camera->ClearColor() : Color{0.19f, 0.3f, 0.47f, 1.f};
+    bool painted = false;
+    if (camera)
+        if (auto* box = camera->GetObject().GetComponent<engine::Skybox>(); box && box->IsActiveAndEnabled() && box->GetMaterial())
+            sky = box->GetMaterial()->color, painted = true;
+    if (!painted && settings.skybox) sky = settings.skybox->color, painted = true;
+    // A painted sky fades to a pale haze at the horizon; a plain clear colour stays flat.
+    skyTop = sky;
+    skyHorizon = painted ? Mix(sky, Color::White(), 0.5f) : sky;
+
+    if (camera) {
+        const engine::Transform& t = camera->GetObject().GetTransform();
+        eye = t.Position();
+        // The engine's world is left-handed (x right, y up, z forward), hence the LH matrices.
+        view = glm::lookAtLH(eye, eye + t.Forward(), t.Up());
+        projection = glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), std::max(aspect, 0.01f),
+                                           camera->NearClip(), camera->FarClip());
+        farClip = camera->FarClip();
+    }
+    for (const auto* scene : {&engine.ActiveScene(), &engine.SurvivingObjects()})
+        for (const auto& root : scene->Roots()) Walk(*root, engine);
+
+    order.resize(items.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    auto depth = [&](int i) {
+        const glm::vec4 centre = view * items[static_cast<size_t>(i)].model[3];
+        return centre.z;
+    };
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return depth(a) < depth(b); });
+}
+
+void SceneView::Walk(const engine::SceneObject& object, engine::Engine& engine) {
+    if (!object.ActiveInHierarchy()) return;
+    for (const auto& c : object.Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c.get())) {
+            items.push_back({MeshToWorld(object, *mesh), ColorOf(*mesh, 0), mesh->Mesh()});
+        } else if (auto* skin = dynamic_cast<const engine::SkinnedMeshRenderer*>(c.get())) {
+            if (skin->Model() == "Horse") AddHorse(object, MeshToWorld(object, *skin), ColorOf(*skin, 0), ColorOf(*skin, 1), engine);
+        }
+    }
+    for (const auto& child : object.Children()) Walk(*child, engine);
+}
+
+void SceneView::AddHorse(const engine::SceneObject& object, const glm::mat4& box, Color coat, Color hair,
+                         engine::Engine& engine) {
+    HorsePose pose = HorsePose::Stand;
+    float phase = 0.f;
+    const engine::SceneObject* owner = object.Parent() ? object.Parent() : &object;
+    if (const auto* animator = owner->GetComponent<engine::Animator>(); animator && animator->IsActiveAndEnabled()) {
+        if (animator->IsPlaying("Sprint")) {
+            pose = HorsePose::Gallop;
+            const float t = animator->NormalizedTime();
+            phase = t - static_cast<float>(static_cast<long long>(t));
+        } else if (animator->IsPlaying("Jump")) {
+            pose = HorsePose::Jump;
+        }
+    }
+    const Color shades[] = {coat, Scaled(hair, 0.45f), Color{0.12f, 0.1f, 0.09f, 1.f}, Color{0.05f, 0.05f, 0.06f, 1.f}};
+    for (const HorsePart& part : HorseModel::Posed(pose, phase))
+        items.push_back({box * part.local, shades[static_cast<int>(part.shade)], engine::MeshKind::Box});
+
+    // A soft dark patch on whatever solid ground is under the horse, smaller and fainter the higher it flies.
+    const Vec3 centre = Vec3(box * glm::vec4(0.f, 0.f, 0.f, 1.f));
+    const float length = glm::length(Vec3(box[2]));
+    // From the horse's middle: the ground under its hooves lies inside its own half height.
+    const float half = 0.5f * glm::length(Vec3(box[1]));
+    auto hit = engine.Physics().Raycast(centre, {0.f, -1.f, 0.f}, kShadowReach, engine::PhysicsWorld::kAllLayers, false);
+    if (hit && hit->object == owner)   // met its own box: look on from just under it
+        hit = engine.Physics().Raycast(hit->point - Vec3{0.f, 0.01f, 0.f}, {0.f, -1.f, 0.f}, kShadowReach,
+                                       engine::PhysicsWorld::kAllLayers, false);
+    if (!hit) return;
+    const float height = std::max(glm::distance(hit->point, centre) - half, 0.f);
+    const float fade = std::clamp(1.f - height / 3.f, 0.f, 1.f);
+    if (fade <= 0.f) return;
+    shadows.push_back({hit->point + Vec3{0.f, kShadowLift, 0.f}, length * (0.45f + 0.1f * fade), 0.45f * fade});
+}
+
+} // namespace desktop

@@ -1,0 +1,111 @@
+#include "app/desktop/UiView.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace desktop {
+
+namespace {
+
+// Progress bars carry no colour of their own; siblings get these in turn so that they tell apart.
+constexpr glm::vec4 kBarColours[] = {{1.f, 0.78f, 0.2f, 1.f}, {0.9f, 0.3f, 0.3f, 1.f}, {0.35f, 0.6f, 1.f, 1.f}};
+
+} // namespace
+
+void UiView::Gather(engine::Engine& engine, int width, int height) {
+    elements.clear();
+    targets.clear();
+    canvases.clear();
+    windowHeight = height;
+    for (const auto* scene : {&engine.ActiveScene(), &engine.SurvivingObjects()})
+        for (const auto& root : scene->Roots())
+            for (const engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>())
+                if (const engine::SceneObject* above = canvas->GetObject().Parent();
+                    canvas->IsActiveAndEnabled() && (!above || !engine::Canvas::Of(*above)))
+                    canvases.push_back(canvas);   // a canvas inside another is drawn with it
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const engine::Canvas* a, const engine::Canvas* b) { return a->SortOrder() < b->SortOrder(); });
+
+    const glm::vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+    for (const engine::Canvas* canvas : canvases) {
+        const auto* scaler = canvas->GetObject().GetComponent<engine::CanvasScaler>();
+        const float scale = scaler ? scaler->ScaleFactor(screen) : 1.f;
+        Walk(canvas->GetObject(), scale, screen / scale);
+    }
+}
+
+void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
+        const engine::UiRect r = rect->RectOnCanvas(canvasSize);
+        // The engine lays out from the bottom left; the window counts from the top left.
+        const glm::vec2 min{r.min.x * scale, static_cast<float>(windowHeight) - r.Max().y * scale};
+        const glm::vec2 max{r.Max().x * scale, static_cast<float>(windowHeight) - r.min.y * scale};
+        const float alpha = engine::CanvasGroup::CombinedAlpha(object);
+        auto* button = object.GetComponent<engine::Button>();
+        const bool buttonLive = button && button->IsActiveAndEnabled();
+
+        if (const auto* image = object.GetComponent<engine::Image>(); image && image->IsActiveAndEnabled()) {
+            UiElement e{buttonLive ? UiShape::Button : UiShape::Panel, min, max};
+            e.color = image->Color();
+            if (const auto& sprite = image->GetSprite()) {
+                e.color *= glm::vec4(sprite->color.r, sprite->color.g, sprite->color.b, sprite->color.a);
+                e.text = &sprite->name;
+                e.fontSize = std::min(12.f * scale, (max.y - min.y) * 0.3f);
+            }
+            e.color.a *= alpha;
+            if (image->Filled()) e.fill = image->FillAmount();
+            if (buttonLive) e.pressable = button->AcceptsPress();
+            elements.push_back(e);
+        }
+        if (const auto* slider = object.GetComponent<engine::Slider>(); slider && slider->IsActiveAndEnabled()) {
+            UiElement e{UiShape::Bar, min, max};
+            e.color = kBarColours[static_cast<size_t>(object.SiblingIndex()) % std::size(kBarColours)];
+            e.color.a *= alpha;
+            e.fill = slider->NormalizedValue();
+            elements.push_back(e);
+        }
+        if (const auto* toggle = object.GetComponent<engine::Toggle>(); toggle && toggle->IsActiveAndEnabled()) {
+            UiElement e{UiShape::Toggle, min, max};
+            e.color = {1.f, 1.f, 1.f, alpha};
+            e.on = toggle->IsOn();
+            e.pressable = toggle->AcceptsPress();
+            elements.push_back(e);
+        }
+        if (const auto* text = object.GetComponent<engine::Text>(); text && text->IsActiveAndEnabled() && !text->GetText().empty()) {
+            UiElement e{UiShape::Text, min, max};
+            e.color = text->Color();
+            e.color.a *= alpha;
+            e.text = &text->GetText();
+            e.fontSize = static_cast<float>(text->FontSize()) * scale;
+            e.alignment = text->Alignment();
+            elements.push_back(e);
+        }
+        if (buttonLive && engine::CanvasGroup::AllowsRaycasts(object))
+            targets.push_back({min, max, button});
+    }
+    for (const auto& child : object.Children()) Walk(*child, scale, canvasSize);
+}
+
+engine::Button* UiView::ButtonAt(glm::vec2 point) const {
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (point.x >= it->min.x && point.y >= it->min.y && point.x <= it->max.x && point.y <= it->max.y) return it->button;
+    return nullptr;
+}
+
+void UiView::CollectText(std::string& out) const {
+    for (const UiElement& e : elements)
+        if (e.text) out += *e.text;
+}
+
+} // namespace desktop

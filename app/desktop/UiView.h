@@ -1,0 +1,63 @@
+// UiView: what the UI pass draws this frame, read from the engine's UI controls under active
+// canvases — rectangles, bars, toggles and texts in window pixels (origin top left), in the
+// order they stack — and which button a click at a point would reach.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+class Button;
+class Canvas;
+} // namespace engine
+
+namespace desktop {
+
+enum class UiShape { Panel, Button, Bar, Toggle, Text };
+
+struct UiElement {
+    UiShape shape;
+    glm::vec2 min, max;                   // window pixels, top left to bottom right
+    glm::vec4 color{1.f};                 // rgba, canvas-group alpha already in a
+    float fill = 1.f;                     // bars, filled images: the drawn share from the left
+    bool on = false;                      // toggles
+    bool pressable = true;                // buttons: greyed when false
+    const std::string* text = nullptr;    // texts and labelled swatches; valid until the next frame
+    float fontSize = 0.f;                 // window pixels per line
+    engine::TextAlignment alignment = engine::TextAlignment::UpperLeft;
+};
+
+class UiView {
+public:
+    // Gathering: refills the list (keeping its storage) for a window of this size.
+    void Gather(engine::Engine& engine, int width, int height);
+    [[nodiscard]] const std::vector<UiElement>& Elements() const { return elements; }
+
+    // Clicks: the topmost button under a window point (origin top left), as last gathered.
+    [[nodiscard]] engine::Button* ButtonAt(glm::vec2 point) const;
+
+    // The texts of the last gather, for the font's glyphs.
+    void CollectText(std::string& out) const;
+
+private:
+    struct Target {
+        glm::vec2 min, max;
+        engine::Button* button;   // valid until the next frame
+    };
+    void Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize);
+
+    int windowHeight = 0;
+    std::vector<UiElement> elements;
+    std::vector<Target> targets;
+    std::vector<const engine::Canvas*> canvases;
+};
+
+} // namespace desktop

@@ -1,0 +1,46 @@
+// Window: the game's SDL window with its OpenGL 3.3 core context, and the events it hears.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace desktop {
+
+struct WindowOptions {
+    std::string title = "gallop";
+    int width = 540;        // pixels (portrait, as on a phone)
+    int height = 960;       // pixels
+    bool visible = true;    // false: tools that only read the pictures back
+    bool vsync = true;      // pace frames to the display where it can
+};
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Whether SDL reaches a real display (not its offscreen or dummy stand-ins).
+    [[nodiscard]] static bool DisplayAvailable();
+
+    // Life: Open reports why it failed in error; Close is safe to repeat.
+    bool Open(const WindowOptions& options, std::string& error);
+    void Close();
+
+    // Frame
+    void Swap();
+    [[nodiscard]] bool VsyncOn() const { return vsyncOn; }   // false: the host caps its own rate
+    [[nodiscard]] int Width() const;    // drawable pixels
+    [[nodiscard]] int Height() const;
+    [[nodiscard]] SDL_Window* Handle() const { return window; }
+
+private:
+    SDL_Window* window = nullptr;
+    void* context = nullptr;   // the SDL_GLContext
+    bool vsyncOn = false;
+    bool videoStarted = false;
+};
+
+} // namespace desktop

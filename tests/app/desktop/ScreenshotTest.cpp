@@ -1,0 +1,103 @@
+// The desktop game's pictures, read back from `gallop screenshot` under a virtual display:
+// the sky, the player's horse at the start and the results board after the finish.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <stb_image.h>
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class Picture {
+public:
+    explicit Picture(const std::string& path) { data = stbi_load(path.c_str(), &width, &height, &channels, 3); }
+    ~Picture() { if (data) stbi_image_free(data); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    [[nodiscard]] bool Loaded() const { return data != nullptr; }
+    [[nodiscard]] Rgb At(int x, int y) const {
+        const unsigned char* p = data + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        return {p[0], p[1], p[2]};
+    }
+    int width = 0, height = 0, channels = 0;
+
+private:
+    unsigned char* data = nullptr;
+};
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// Runs the screenshot command; returns the PNG's path, or empty when it failed.
+std::string Shoot(const std::string& name, const std::string& args) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gallop-shots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string out = (dir / (name + ".png")).string();
+    const std::string command = std::string("xvfb-run -a ") + GALLOP_BINARY + " screenshot " + args + " --out " + out +
+                                " >" + out + ".log 2>&1";
+    if (std::system(command.c_str()) != 0) return {};
+    return out;
+}
+
+bool Near(Rgb got, Rgb want, int tolerance) {
+    return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance && std::abs(got.b - want.b) <= tolerance;
+}
+
+class Screenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed; the window tests need a virtual display";
+    }
+};
+
+TEST_F(Screenshots, StartShowsTheDaySkyAboveAndTheChestnutHorseInTheMiddle) {
+    const std::string path = Shoot("start", "--level 1 --bot smart --after 1 --size 540x960");
+    ASSERT_FALSE(path.empty()) << "the screenshot command failed";
+    Picture p(path);
+    ASSERT_TRUE(p.Loaded());
+    ASSERT_EQ(p.width, 540);
+    ASSERT_EQ(p.height, 960);
+
+    // Level 1's sky is the day sky (0.53, 0.78, 0.95); the top corner holds no UI.
+    EXPECT_TRUE(Near(p.At(8, 4), {135, 199, 242}, 28)) << "top pixel " << p.At(8, 4).r << "," << p.At(8, 4).g << "," << p.At(8, 4).b;
+
+    // The chestnut coat (0.55, 0.32, 0.18), lit or in shade, somewhere about the middle.
+    int coat = 0;
+    for (int y = p.height / 2; y < p.height * 4 / 5; y += 2)
+        for (int x = p.width / 2 - 60; x < p.width / 2 + 60; x += 2) {
+            const Rgb c = p.At(x, y);
+            if (c.r > 70 && c.r > c.g + 25 && c.g > c.b + 10) ++coat;
+        }
+    EXPECT_GT(coat, 100) << "no horse-coloured pixels near the centre";
+}
+
+TEST_F(Screenshots, AfterTheFinishTheResultsBoardCoversTheCourse) {
+    const std::string path = Shoot("board", "--level 1 --bot smart --after 21 --size 540x960");
+    ASSERT_FALSE(path.empty()) << "the screenshot command failed";
+    Picture p(path);
+    ASSERT_TRUE(p.Loaded());
+    // The board's dark blue panel (0.1, 0.12, 0.2 at 85 %) is over the sky's corner too.
+    const Rgb corner = p.At(8, 4);
+    EXPECT_LT(corner.r, 90);
+    EXPECT_GT(corner.b, corner.r);
+    // Its three buttons are orange bars across the middle of the bottom half.
+    int orange = 0;
+    for (int y = p.height / 2; y < p.height; ++y) {
+        const Rgb c = p.At(p.width / 2, y);
+        if (c.r > 200 && c.g > 110 && c.g < 190 && c.b < 90) ++orange;
+    }
+    EXPECT_GT(orange, 80) << "no buttons on the board";
+}
+
+TEST_F(Screenshots, BadArgumentsAreRefusedWithoutAPicture) {
+    for (const char* args : {"--level 0", "--size 12", "--bot clever", "--after soon"})
+        EXPECT_TRUE(Shoot("bad", args).empty()) << args;
+}
+
+} // namespace
