@@ -1,6 +1,7 @@
-// SDKManager: the one place game code asks for ads, login, payment and analytics; it adds the
-// game's ad policy (gaps, delays, resume ads, network checks) in front of the bridge and runs
-// the ad, automatic-play and play-time countdowns.
+// SDKManager: the facade game code asks for ads, login, payment and analytics, with the game's ad policy.
+//
+// In front of the bridge it adds gaps between requests, the interstitial's delay, resume ads per
+// channel and the network check, and it runs the ad, automatic-play and play-time countdowns.
 #pragma once
 
 #include <cstdint>
