@@ -1,5 +1,4 @@
-// SDKInterfaceAndroid: the bridge of the Android build: every operation is one call on the host
-// activity, a message with a code and a text, or one of the five flag methods.
+// SDKInterfaceAndroid: the Android build's bridge, one call on the host activity per operation.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
-// SDKInterfaceDefault: the bridge of builds without a channel SDK: a log line per call, and the
-// simulated ad canvases opened and closed through the event bus.
+// SDKInterfaceDefault: the bridge of builds without a channel SDK: log lines and simulated ad canvases.
 #pragma once
 
 #include "game/platform/VelaSDKInterface.h"

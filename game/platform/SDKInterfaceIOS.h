@@ -1,5 +1,4 @@
-// SDKInterfaceIOS: the bridge of the iOS build, which has no channel SDK: nothing happens and
-// the flags are fixed, so a rewarded video there never pays.
+// SDKInterfaceIOS: the iOS build's bridge, which has no channel SDK: fixed flags, and a rewarded video never pays.
 #pragma once
 
 #include "game/platform/VelaSDKInterface.h"

@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/Clock.h"
 #include "game/foundation/EventManager.h"
 #include "game/platform/Version.h"
 #include "game/platform/VelaSDKCallback.h"
@@ -71,32 +72,32 @@ void SDKManager::Update() {
     if (Version::IsAndroid() && input.KeyPressedThisFrame(engine::Key::Home)) Exit();
 
     // The pending interstitial waits in real time on its routine (see ShowInters).
-    const float deltaTime = GetEngine().Time().DeltaTime();
-    OpenGates(deltaTime);
+    const std::int64_t deltaTicks = GetEngine().Time().GameDeltaTicks();
+    OpenGates(deltaTicks);
     if (GameTool::IsOpenHealthSystem) {
-        mTimerAdd += deltaTime;
-        if (mTimerAdd > kNonAgeCheckPeriod) {
+        mTimerAdd += deltaTicks;
+        if (mTimerAdd > engine::SecondsToTicks(kNonAgeCheckPeriod)) {
             CheckNonAge();
-            mTimerAdd = 0.f;
+            mTimerAdd = 0;
         }
     }
-    CheckAudoAttack(deltaTime);
-    SecDownTimer(deltaTime);
+    CheckAudoAttack(deltaTicks);
+    SecDownTimer(deltaTicks);
 }
 
 // Game time: the gates stay shut through a pause.
-void SDKManager::OpenGates(float deltaTime) {
+void SDKManager::OpenGates(std::int64_t deltaTicks) {
     if (!mCanShowBanner) {
-        mBannerTimer += deltaTime;
-        if (mBannerTimer > mShowBannerOffestTime) {
-            mBannerTimer = 0.f;
+        mBannerTimer += deltaTicks;
+        if (mBannerTimer > engine::SecondsToTicks(mShowBannerOffestTime)) {
+            mBannerTimer = 0;
             mCanShowBanner = true;
         }
     }
     if (!mCanShowInters) {
-        mIntersTimer += deltaTime;
-        if (mIntersTimer > mShowIntersOffestTime) {
-            mIntersTimer = 0.f;
+        mIntersTimer += deltaTicks;
+        if (mIntersTimer > engine::SecondsToTicks(mShowIntersOffestTime)) {
+            mIntersTimer = 0;
             mCanShowInters = true;
         }
     }
@@ -113,11 +114,11 @@ int SDKManager::GetTime() {
     return static_cast<int>(milliseconds / 1000);
 }
 
-void SDKManager::CheckAudoAttack(float deltaTime) {
+void SDKManager::CheckAudoAttack(std::int64_t deltaTicks) {
     if (GameTool::AUTOTIMER() < 1) return;
-    intervalTime -= deltaTime;
-    if (intervalTime > 0.f) return;
-    intervalTime += 1.f;   // the overshoot is carried into the next second
+    intervalTime -= deltaTicks;
+    if (intervalTime > 0) return;
+    intervalTime += engine::kTicksPerSecond;   // the overshoot is carried into the next second
     GameTool::AUTOTIMER(GameTool::AUTOTIMER() - 1);
     const int remaining = GameTool::AUTOTIMER();
     EventManager::Instance().DispatchClientEvent(ClientEventType::RefeshAutoTimer, {Countdown(remaining)});
@@ -127,13 +128,13 @@ void SDKManager::CheckAudoAttack(float deltaTime) {
     }
 }
 
-void SDKManager::SecDownTimer(float deltaTime) {
+void SDKManager::SecDownTimer(std::int64_t deltaTicks) {
     if (GameTool::ADTime < 1) return;
-    totalTime += deltaTime;
-    if (totalTime < 1.f) return;
+    totalTime += deltaTicks;
+    if (totalTime < engine::kTicksPerSecond) return;
     --GameTool::ADTime;
     EventManager::Instance().DispatchClientEvent(ClientEventType::SetTimer, {Countdown(GameTool::ADTime)});
-    totalTime = 0.f;   // the overshoot is dropped
+    totalTime = 0;   // the overshoot is dropped
 }
 
 void SDKManager::ResetForTests() {

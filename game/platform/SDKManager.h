@@ -1,8 +1,10 @@
-// SDKManager: the one place game code asks for ads, login, payment and analytics; it adds the
-// game's ad policy (gaps, delays, resume ads, network checks) in front of the bridge and runs
-// the ad, automatic-play and play-time countdowns.
+// SDKManager: the facade game code asks for ads, login, payment and analytics, with the game's ad policy.
+//
+// In front of the bridge it adds gaps between requests, the interstitial's delay, resume ads per
+// channel and the network check, and it runs the ad, automatic-play and play-time countdowns.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,15 +24,17 @@ public:
     static inline float mShowBannerOffestTime = 0.f;   // minimum game seconds between two banner requests
     static inline float mShowIntersOffestTime = 0.f;   // the same for interstitial requests
 
-    bool mCanShowBanner = true;    // the banner gate is open
-    bool mCanShowInters = true;    // the interstitial gate is open
-    float mBannerTimer = 0.f;      // game seconds since the banner gate closed
-    float mIntersTimer = 0.f;      // game seconds since the interstitial gate closed
-    bool IsShow = false;           // an interstitial was asked for and waits out its delay
-    float mTimerAdd = 0.f;         // game seconds since the last play-time check
-    engine::Stopwatch stopwatch;   // play time of this run; stopped until Init or the first check
-    float totalTime = 0.f;         // game seconds gathered towards the next second of the ad countdown
-    float intervalTime = 1.f;      // game seconds left until the next second of the automatic-play countdown
+    // The timers count integer ticks of game time (engine/time/Clock.h): float sums of frame
+    // times drift a frame late within seconds.
+    bool mCanShowBanner = true;              // the banner gate is open
+    bool mCanShowInters = true;              // the interstitial gate is open
+    std::int64_t mBannerTimer = 0;           // ticks since the banner gate closed
+    std::int64_t mIntersTimer = 0;           // ticks since the interstitial gate closed
+    bool IsShow = false;                     // an interstitial was asked for and waits out its delay
+    std::int64_t mTimerAdd = 0;              // ticks since the last play-time check
+    engine::Stopwatch stopwatch;             // play time of this run; stopped until Init or the first check
+    std::int64_t totalTime = 0;              // ticks gathered towards the next second of the ad countdown
+    std::int64_t intervalTime = engine::kTicksPerSecond;   // ticks left until the next second of the automatic-play countdown
 
     // Instance: made on first use on an object that survives scene loads, with the receiver of
     // native messages. Fetch it anew for every call.
@@ -81,11 +85,11 @@ public:
     static void ResetForTests();   // forgets the instance and the gaps
 
 private:
-    void OpenGates(float deltaTime);
+    void OpenGates(std::int64_t deltaTicks);
     void CheckNonAge();
     [[nodiscard]] int GetTime();
-    void CheckAudoAttack(float deltaTime);
-    void SecDownTimer(float deltaTime);
+    void CheckAudoAttack(std::int64_t deltaTicks);
+    void SecDownTimer(std::int64_t deltaTicks);
     static engine::Routine ShowIntersLater(engine::Handle<SDKManager> self);
 
     engine::RoutineId pendingInters = 0;   // the routine of the interstitial that waits, if any

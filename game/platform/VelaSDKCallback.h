@@ -1,5 +1,4 @@
-// VelaSDKCallback: the receiver of the native channel SDK's answers, on the surviving scene object
-// "OrvexReceive"; it decodes each JSON message and hands it to the bridge's callback slot.
+// VelaSDKCallback: the receiver on "OrvexReceive" that decodes the native SDK's JSON answers into the bridge's slots.
 #pragma once
 
 #include <string>

@@ -1,5 +1,4 @@
-// VelaSDKInterface: the game's one way out to the native channel SDK, and the callback slots
-// its answers come back through.
+// VelaSDKInterface: the game's one way out to the native channel SDK and the slots its answers come back to.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,4 @@
-// PlatformFixture: fresh process-wide state for the channel SDK bridge and the ad facade, a
-// recording stand-in for the Android host activity, and a journal of the bus's events.
+// PlatformFixture: fresh bridge and facade state, a recording Android host activity and a journal of events.
 #pragma once
 
 #include <map>
