@@ -197,7 +197,6 @@ protected:
     engine::Slider& Bar(int i) { return *tm->sliderBar[static_cast<size_t>(i)]; }
     static bool Shown(const SceneObject& o) { return o.ActiveSelf(); }
 
-    // Numbering of the level containers' children is the level number.
     int debugLevel = 0;   // above 0: the development switch plays this level
     game::TaskManager* tm = nullptr;
     SceneObject* allPlayers = nullptr;
