@@ -23,12 +23,21 @@ namespace {
 // Reference resolution of the portrait screen; positions are from the bottom left.
 constexpr Vec2 kScreen{540.f, 960.f};
 
+// The bottom-left corner of an object's rectangle on the screen.
+Vec2 ScreenMin(const SceneObject& o) {
+    const auto* rect = o.GetComponent<engine::RectTransform>();
+    if (!rect) return {0.f, 0.f};
+    const Vec2 parentMin = o.Parent() ? ScreenMin(*o.Parent()) : Vec2{0.f, 0.f};
+    return parentMin + rect->AnchoredPosition() - rect->Size() * 0.5f;
+}
+
+// A child placed by its centre in screen coordinates, whatever its parent's rectangle is.
 SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
     SceneObject& o = parent.CreateChild(name);
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.SetAnchor({0.f, 0.f});
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(center);
+    rect.SetAnchoredPosition(center - ScreenMin(parent));
     rect.SetSize(size);
     return o;
 }
@@ -40,11 +49,17 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colou
     return o;
 }
 
-engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28) {
-    SceneObject& o = Node(parent, name, center, {360.f, 48.f});
+constexpr glm::vec4 kInk{1.f, 1.f, 1.f, 1.f};          // texts on the screen and the panels
+constexpr glm::vec4 kButtonInk{0.25f, 0.12f, 0.02f, 1.f};
+
+engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28,
+                    Vec2 box = {360.f, 48.f}) {
+    SceneObject& o = Node(parent, name, center, box);
     auto& label = o.AddComponent<engine::Text>();
     label.SetText(text);
     label.SetFontSize(size);
+    label.SetColor(kInk);
+    label.SetAlignment(engine::TextAlignment::MiddleCenter);
     return label;
 }
 
@@ -54,7 +69,7 @@ engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center
     o.AddComponent<engine::Image>().SetColor({0.95f, 0.6f, 0.15f, 1.f});
     auto& button = o.AddComponent<engine::Button>();
     button.AddListener(std::move(onClick));
-    Label(o, "Caption", center, caption, 26);
+    Label(o, "Caption", center, caption, 26, {220.f, 64.f}).SetColor(kButtonInk);
     return button;
 }
 
@@ -127,7 +142,13 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     SceneObject& stats = Panel(canvas, "StatsPanel", {0.1f, 0.12f, 0.2f, 0.85f});
     SceneObject& badges = Node(stats, "Badges", {270.f, 820.f}, {480.f, 80.f});
     const char* badgeNames[] = {"Victory", "Crown", "Lost", "Second", "Third", "TryAgain", "Coins"};
-    for (int i = 0; i < 7; ++i) Label(badges, badgeNames[i], {270.f, 820.f}, badgeNames[i], 30).GetObject().SetActive(false);
+    const char* badgeTexts[] = {"胜利", "第一名", "失败", "第二名", "第三名", "再试一次", "金币"};
+    for (int i = 0; i < 7; ++i) {
+        // Shown one by one by child number: a win shows 0, 1 and 6, a loss 2 and 5.
+        const float x = 90.f + 120.f * static_cast<float>(i % 4);
+        const float y = i < 4 ? 850.f : 800.f;
+        Label(badges, badgeNames[i], {x, y}, badgeTexts[i], 28, {120.f, 44.f}).GetObject().SetActive(false);
+    }
     ui.firstPlayerImg = Icon(stats, "FirstImg", {120.f, 680.f});
     ui.secondPlayerImg = Icon(stats, "SecondImg", {120.f, 590.f});
     ui.thirdPlayerImg = Icon(stats, "ThirdImg", {120.f, 500.f});
