@@ -4,6 +4,7 @@
 #include "content/horses/HorseBuilder.h"
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
+#include "content/scenes/QuestScreen.h"
 #include "content/scenes/RaceScreen.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -172,6 +173,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     auto& pop = plusOne.AddComponent<engine::Animator>();
     pop.AddState("PlusOne", PlusOneClip());
     tm.plusOneAnimator = pop;
+    tm.questManager = BuildQuestScreen(engine, *screen.canvas, CourseFolder()).questManager;
 }
 
 } // namespace content

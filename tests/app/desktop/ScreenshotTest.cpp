@@ -86,10 +86,10 @@ TEST_F(Screenshots, AfterTheFinishTheResultsBoardCoversTheCourse) {
     const Rgb corner = p.At(8, 4);
     EXPECT_LT(corner.r, 90);
     EXPECT_GT(corner.b, corner.r);
-    // Its three buttons are orange bars across the middle of the bottom half.
+    // Its buttons are orange bars across the middle of the bottom half; look beside their captions.
     int orange = 0;
     for (int y = p.height / 2; y < p.height; ++y) {
-        const Rgb c = p.At(p.width / 2, y);
+        const Rgb c = p.At(p.width * 13 / 20, y);
         if (c.r > 200 && c.g > 110 && c.g < 190 && c.b < 90) ++orange;
     }
     EXPECT_GT(orange, 80) << "no buttons on the board";
