@@ -48,6 +48,7 @@ engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, c
     label.SetText(text);
     label.SetFontSize(size);
     label.SetAlignment(engine::TextAlignment::MiddleCenter);
+    label.SetColor({1.f, 1.f, 1.f, 1.f});
     return label;
 }
 
@@ -57,7 +58,8 @@ engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center
     o.AddComponent<engine::Image>().SetColor({0.95f, 0.6f, 0.15f, 1.f});
     auto& button = o.AddComponent<engine::Button>();
     if (onClick) button.AddListener(std::move(onClick));
-    if (!caption.empty()) Label(o, "Caption", center, caption, 26);
+    // The caption sits in the middle of the button, in the button's own rectangle.
+    if (!caption.empty()) Label(o, "Caption", {110.f, 32.f}, caption, 26).SetColor({0.25f, 0.12f, 0.02f, 1.f});
     return button;
 }
 
