@@ -12,10 +12,17 @@
 
 namespace {
 
-struct Idle final : engine::Component {};
+struct Idle final : engine::Component {};   // no frame hooks: the frame never walks it
+
+// Has every frame hook and does nothing in them: the cost of walking a component each frame.
+struct Busy final : engine::Component {
+    void Update() override { benchmark::ClobberMemory(); }
+    void LateUpdate() override { benchmark::ClobberMemory(); }
+};
 
 constexpr int kPerObject = 10;   // components per scene object, as a horse or a panel carries several
 
+template <typename C>
 void EngineTick(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("gallop-bench-frame-" + std::to_string(getpid()));
@@ -33,7 +40,7 @@ void EngineTick(benchmark::State& state) {
         const int components = static_cast<int>(state.range(0));
         for (int i = 0; i < components / kPerObject; ++i) {
             engine::SceneObject& object = engine.CreateObject("idle " + std::to_string(i));
-            for (int c = 0; c < kPerObject; ++c) object.AddComponent<Idle>();
+            for (int c = 0; c < kPerObject; ++c) object.AddComponent<C>();
         }
         clock->Advance(1.0 / 60.0);
         engine.Tick();   // every Start runs here, outside the measurement
@@ -50,6 +57,7 @@ void EngineTick(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(EngineTick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(EngineTick, Idle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(EngineTick, Busy)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
