@@ -64,12 +64,12 @@ engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, c
 }
 
 engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center, const std::string& caption,
-                       std::function<void()> onClick) {
-    SceneObject& o = Node(parent, name, center, {220.f, 64.f});
+                       std::function<void()> onClick, Vec2 size = {220.f, 64.f}) {
+    SceneObject& o = Node(parent, name, center, size);
     o.AddComponent<engine::Image>().SetColor({0.95f, 0.6f, 0.15f, 1.f});
     auto& button = o.AddComponent<engine::Button>();
     button.AddListener(std::move(onClick));
-    Label(o, "Caption", center, caption, 26, {220.f, 64.f}).SetColor(kButtonInk);
+    Label(o, "Caption", center, caption, 26, size).SetColor(kButtonInk);
     return button;
 }
 
@@ -113,7 +113,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     hearts.SetActive(false);
     ui.playerHearts = hearts;
     ui.tapToRun = Label(hud, "TapToRun", {270.f, 300.f}, "按住屏幕奔跑", 36).GetObject();
-    ui.pauseBtn = Button(hud, "PauseBtn", {490.f, 780.f}, "||", [tm] { if (tm) tm->PauseGame(); });
+    ui.pauseBtn = Button(hud, "PauseBtn", {500.f, 720.f}, "||", [tm] { if (tm) tm->PauseGame(); }, {56.f, 56.f});
     ui.pauseBtn->GetObject().SetActive(false);
     ui.levelSkipBtn = Button(hud, "LevelSkipBtn", {270.f, 200.f}, "跳过关卡", [] {});
     ui.levelSkipBtn->GetObject().SetActive(false);
