@@ -11,4 +11,8 @@ scripts/setup.sh release
 scripts/setup.sh asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Only for the screenshot tests' window process: SDL's D-Bus and Mesa's software driver leak at
+# exit; Mesa's few allocations come from code unloaded before the report, which no suppression
+# can name, so leak checks are off in that one process (ASan's other checks stay on).
+export GALLOP_WINDOW_LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-window.supp:detect_leaks=0"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")

@@ -39,7 +39,10 @@ std::string Shoot(const std::string& name, const std::string& args) {
     const auto dir = std::filesystem::temp_directory_path() / ("gallop-shots-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string out = (dir / (name + ".png")).string();
-    const std::string command = std::string("xvfb-run -a ") + GALLOP_BINARY + " screenshot " + args + " --out " + out +
+    // The test script may hand the window's process its own leak settings (Mesa's driver leaks at exit).
+    const char* lsan = std::getenv("GALLOP_WINDOW_LSAN_OPTIONS");
+    const std::string env = lsan && *lsan ? std::string("LSAN_OPTIONS='") + lsan + "' " : std::string();
+    const std::string command = env + "xvfb-run -a " + GALLOP_BINARY + " screenshot " + args + " --out " + out +
                                 " >" + out + ".log 2>&1";
     if (std::system(command.c_str()) != 0) return {};
     return out;
