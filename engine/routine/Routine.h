@@ -49,6 +49,7 @@ private:
 
 // co_await WaitSeconds(s): s seconds of game time (stretched by the time scale, stopped at 0).
 struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::HandleType h) const;
@@ -57,6 +58,7 @@ struct WaitSeconds {
 
 // co_await WaitRealtime(s): s seconds of real time, whatever the time scale.
 struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::HandleType h) const;
