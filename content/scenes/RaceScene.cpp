@@ -84,9 +84,9 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& camHolder = engine.CreateObject("CamHolder");
     SceneObject& camObject = camHolder.CreateChild("Main Camera");
     camObject.SetTag("MainCamera");
-    camObject.GetTransform().SetLocalPosition({-1.2f, 3.2f, -14.f});
-    camObject.GetTransform().SetLocalEulerAngles({15.f, 0.f, 0.f});
-    camObject.AddComponent<engine::Camera>();
+    camObject.GetTransform().SetLocalPosition({-1.2f, 4.5f, -12.f});   // behind the start until the race runs
+    camObject.GetTransform().SetLocalEulerAngles({25.f, 0.f, 0.f});
+    camObject.AddComponent<engine::Camera>().SetFieldOfView(72.f);   // wide, so the horse below stays in view
     tm.customSkybox = camObject.AddComponent<engine::Skybox>();
     tm.camHolder = camHolder;
 
@@ -139,9 +139,11 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     auto& follow = camObject.AddComponent<game::CameraFollowRotate>();
     follow.Player = player;
     follow.backwardPoint = lookBack;
-    follow.forwardAngleOffset = {15.f, 0.f, 0.f};
-    follow.forwardOffSet = {0.f, 3.f, -6.f};
-    follow.backwardOffset = {0.f, 2.5f, -4.f};
+    // The offsets are in world axes and stay so after a corner: straight above the horse is the
+    // one place from which the view along its heading shows the track whichever way it runs.
+    follow.forwardAngleOffset = {56.f, 0.f, 0.f};
+    follow.forwardOffSet = {0.f, 6.f, 0.f};
+    follow.backwardOffset = {0.f, 7.f, 0.f};
 
     // Sounds
     SceneObject& sounds = engine.CreateObject("Sounds");

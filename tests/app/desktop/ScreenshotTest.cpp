@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(Screenshots, StartShowsTheDaySkyAboveAndTheChestnutHorseInTheMiddle) {
-    const std::string path = Shoot("start", "--level 1 --bot smart --after 1 --size 540x960");
+    const std::string path = Shoot("start", "--level 1 --bot smart --after 0.1 --size 540x960");
     ASSERT_FALSE(path.empty()) << "the screenshot command failed";
     Picture p(path);
     ASSERT_TRUE(p.Loaded());
