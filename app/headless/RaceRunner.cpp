@@ -146,7 +146,9 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
         step();
     }
 
-    result.finished = controller && controller->ResultsShown();
+    // Finished means over the line: a free run can also end with the third death.
+    result.finished = controller && controller->ResultsShown() && gm.finished;
+    result.livesLost = controller && controller->ResultsShown() && !gm.finished;
     if (controller) {
         result.place = free ? 0 : controller->playerPlace;
         result.deaths = controller->killCount;
@@ -255,7 +257,8 @@ int RaceCommand(const std::vector<std::string>& args) {
         std::printf("board:");
         for (size_t i = 0; i < r.board.size(); ++i) std::printf(" %zu. %s", i + 1, r.board[i].c_str());
         std::printf("\nclock: %s\nsimulated: %.2f s   wall: %.3f s\n", r.clock.c_str(), r.simSeconds, r.wallSeconds);
-        if (!r.finished) std::printf("time ran out after %.0f s of game time before the player finished\n", options.maxSeconds);
+        if (r.livesLost) std::printf("the free run ended with the third death before the finish\n");
+        else if (!r.finished) std::printf("time ran out after %.0f s of game time before the player finished\n", options.maxSeconds);
     }
     return r.finished ? 0 : 1;
 }

@@ -38,7 +38,8 @@ struct HorseResult {
 };
 
 struct RaceResult {
-    bool finished = false;            // the player crossed the line (or ended the free run)
+    bool finished = false;            // the player crossed the line
+    bool livesLost = false;           // the free run ended with the third death
     int place = 0;
     std::vector<std::string> board;   // names, first to third, as the results board shows them
     std::string clock;
