@@ -34,21 +34,6 @@ std::string TextForm(IClientEventListener& listener) {
 
 } // namespace
 
-// Holds a list open for one walk: entries removed meanwhile are nulled rather than erased, so
-// positions stay put, and the last walk to end closes the gaps, even when a handler throws.
-class EventManager::WalkGuard {
-public:
-    explicit WalkGuard(ListenerList& list) : list(list) { ++list.walks; }
-    ~WalkGuard() {
-        if (--list.walks == 0 && list.hasHoles) Compact(list);
-    }
-    WalkGuard(const WalkGuard&) = delete;
-    WalkGuard& operator=(const WalkGuard&) = delete;
-
-private:
-    ListenerList& list;
-};
-
 void EventManager::RegisterClientEventListener(ClientEventType type, IClientEventListener* listener) {
     ListenerList* list = Find(type);
     if (!list || !listener) return;
@@ -76,17 +61,6 @@ void EventManager::UnRegisterClientEventListener(ClientEventType type, IClientEv
     } else {
         list->entries.erase(it);
     }
-}
-
-void EventManager::DispatchClientEvent(ClientEventType type, const EventParams& param) {
-    ListenerList* list = Find(type);
-    if (!list || list->entries.empty()) return;
-    WalkGuard guard(*list);
-    // Entries appended by the handlers lie beyond n and wait for the next dispatch; the vector
-    // may reallocate meanwhile, so each entry is read afresh by its position.
-    const std::size_t n = list->entries.size();
-    for (std::size_t i = n; i-- > 0;)
-        if (IClientEventListener* listener = list->entries[i]) listener->OnClientEventHandler(type, param);
 }
 
 bool EventManager::HasList(ClientEventType type) const {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/foundation/ClientEventType.h"
@@ -30,7 +32,20 @@ public:
     // first, each with the same param. Handlers may register, unregister and dispatch:
     // a listener added meanwhile waits for the next dispatch, one removed meanwhile is not
     // called any more, and no one is called twice.
-    void DispatchClientEvent(ClientEventType type, const EventParams& param = {});
+    // Inline: a dispatch is on every button press and countdown tick, and most types have
+    // one or two listeners, so the call itself would be a large part of its cost.
+    void DispatchClientEvent(ClientEventType type, const EventParams& param = {}) {
+        const auto index = static_cast<std::size_t>(static_cast<std::int32_t>(type));
+        if (index >= _clientEventListener.size()) return;
+        ListenerList& list = _clientEventListener[index];
+        if (list.entries.empty()) return;
+        WalkGuard guard(list);
+        // Entries appended by the handlers lie beyond n and wait for the next dispatch; the vector
+        // may reallocate meanwhile, so each entry is read afresh by its position.
+        const std::size_t n = list.entries.size();
+        for (std::size_t i = n; i-- > 0;)
+            if (IClientEventListener* listener = list.entries[i]) listener->OnClientEventHandler(type, param);
+    }
 
     // Queries
     [[nodiscard]] bool HasList(ClientEventType type) const;       // the type was ever registered
@@ -43,7 +58,20 @@ private:
         int walks = 0;                                // dispatches of this type under way
         bool hasHoles = false;
     };
-    class WalkGuard;
+    // Holds a list open for one walk: entries removed meanwhile are nulled rather than erased,
+    // so positions stay put, and the last walk to end closes the gaps, even when a handler throws.
+    class WalkGuard {
+    public:
+        explicit WalkGuard(ListenerList& list) : list(list) { ++list.walks; }
+        ~WalkGuard() {
+            if (--list.walks == 0 && list.hasHoles) Compact(list);
+        }
+        WalkGuard(const WalkGuard&) = delete;
+        WalkGuard& operator=(const WalkGuard&) = delete;
+
+    private:
+        ListenerList& list;
+    };
 
     [[nodiscard]] ListenerList* Find(ClientEventType type);
     [[nodiscard]] const ListenerList* Find(ClientEventType type) const;
