@@ -11,7 +11,7 @@ namespace {
 
 void RaceLevel(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
-    double sim = 0, wall = 0, physics = 0;
+    double sim = 0, wall = 0, physics = 0, bullet = 0;
     for (auto _ : state) {
         game::GameManager::ResetForTests();
         game::GlobalObjectManager::ResetForTests();
@@ -22,9 +22,11 @@ void RaceLevel(benchmark::State& state) {
         sim += r.simSeconds;
         wall += r.wallSeconds;
         physics += r.physicsSeconds;
+        bullet += r.bulletSeconds;
     }
     state.counters["sim_per_wall"] = sim / wall;
-    state.counters["physics_share"] = physics / wall;
+    state.counters["physics_share"] = physics / wall;   // the whole physics step: sync, Bullet, contacts
+    state.counters["bullet_share"] = bullet / wall;     // Bullet's own stepSimulation
     state.counters["sim_seconds"] = sim / static_cast<double>(state.iterations());
 }
 

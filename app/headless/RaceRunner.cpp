@@ -12,6 +12,7 @@
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
@@ -160,6 +161,7 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
     for (const HorseWatch& w : watches) result.horses.push_back(w.result);
     result.simSeconds = engine.Time().GameSeconds();
     result.physicsSeconds = engine.Stats().physicsSeconds;
+    result.bulletSeconds = engine.Physics().BulletSeconds();
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return result;
 }

@@ -46,7 +46,8 @@ struct RaceResult {
     int deaths = 0;                   // the player's
     double simSeconds = 0.0;
     double wallSeconds = 0.0;
-    double physicsSeconds = 0.0;      // wall time spent inside the physics step
+    double physicsSeconds = 0.0;      // wall time spent inside the physics step (our layer and Bullet)
+    double bulletSeconds = 0.0;       // of which inside Bullet's own step
     int level = 0;                    // the level actually played (after clamping)
     std::vector<RaceEvent> events;
     std::vector<HorseResult> horses;

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <chrono>
+
 #include <algorithm>
 #include <cmath>
 
@@ -182,7 +184,9 @@ void PhysicsWorld::Simulate(float gameDeltaSeconds) {
 
 void PhysicsWorld::Step() {
     SyncToPhysics();
+    const auto bulletStart = std::chrono::steady_clock::now();
     world->stepSimulation(kFixedStep, 0, kFixedStep);
+    bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
     WriteBack();
     FindContactStarts();
     DeliverContactStarts();

@@ -56,6 +56,7 @@ public:
     [[nodiscard]] std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                     uint32_t layerMask = kAllLayers, bool hitTriggers = true) const;
     [[nodiscard]] int EntryCount() const { return static_cast<int>(entries.size()); }   // bodies and static boxes
+    [[nodiscard]] double BulletSeconds() const { return bulletSeconds; }   // wall time inside Bullet's own step
 
 private:
     friend class BoxCollider;
@@ -109,6 +110,7 @@ private:
     std::vector<uint64_t> touching;        // entry id pairs in contact after the last step, sorted
     std::vector<uint64_t> touchingNext;    // reused between steps
     std::vector<ContactStart> starts;      // reused between steps
+    double bulletSeconds = 0.0;
 };
 
 } // namespace engine
