@@ -194,6 +194,8 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
         glDepthMask(GL_FALSE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-2.f, -2.f);
+        const GLboolean culling = glIsEnabled(GL_CULL_FACE);
+        glDisable(GL_CULL_FACE);   // a flat patch: either winding must show
         for (const GroundShadow& s : view.shadows) {
             glm::mat4 m = glm::translate(glm::mat4(1.f), s.centre);
             m = glm::scale(m, {s.radius * 2.f, 1.f, s.radius * 2.f});
@@ -201,6 +203,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
             glUniform1f(strength, s.strength);
             meshes.Draw(engine::MeshKind::Plane);
         }
+        if (culling) glEnable(GL_CULL_FACE);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
