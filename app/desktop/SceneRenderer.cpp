@@ -196,6 +196,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
         glPolygonOffset(-2.f, -2.f);
         const GLboolean culling = glIsEnabled(GL_CULL_FACE);
         glDisable(GL_CULL_FACE);   // a flat patch: either winding must show
+        meshes.Bind();             // the sky pass left its own empty vertex array bound
         for (const GroundShadow& s : view.shadows) {
             glm::mat4 m = glm::translate(glm::mat4(1.f), s.centre);
             m = glm::scale(m, {s.radius * 2.f, 1.f, s.radius * 2.f});
