@@ -120,11 +120,13 @@ void SceneView::AddHorse(const engine::SceneObject& object, const glm::mat4& box
     const float length = glm::length(Vec3(box[2]));
     // From the horse's middle: the ground under its hooves lies inside its own half height.
     const float half = 0.5f * glm::length(Vec3(box[1]));
-    // From just under its hooves, so the ray cannot meet the horse's own box.
-    const Vec3 below = centre - Vec3{0.f, half + 0.02f, 0.f};
-    auto hit = engine.Physics().Raycast(below, {0.f, -1.f, 0.f}, kShadowReach, engine::PhysicsWorld::kAllLayers, false);
+    auto hit = engine.Physics().Raycast(centre, {0.f, -1.f, 0.f}, kShadowReach, engine::PhysicsWorld::kAllLayers, false);
+    // Met its own box: look on from just under the hooves, which stand a hair above the ground.
+    if (hit && hit->object == owner)
+        hit = engine.Physics().Raycast(hit->point - Vec3{0.f, 0.001f, 0.f}, {0.f, -1.f, 0.f}, kShadowReach,
+                                       engine::PhysicsWorld::kAllLayers, false);
     if (!hit) return;
-    const float height = std::max(glm::distance(hit->point, below), 0.f);
+    const float height = std::max(glm::distance(hit->point, centre) - half, 0.f);
     const float fade = std::clamp(1.f - height / 3.f, 0.f, 1.f);
     if (fade <= 0.f) return;
     shadows.push_back({hit->point + Vec3{0.f, kShadowLift, 0.f}, length * (0.45f + 0.1f * fade), 0.45f * fade});
