@@ -147,6 +147,13 @@ TEST(RaceCommand, ARaceThatRunsOutOfTimeExitsWithOneAndSaysSo) {
     EXPECT_THAT(o.text, HasSubstr("time ran out"));
 }
 
+TEST(RaceCommand, AFreeRunLostToTheThirdDeathIsNoFinish) {
+    // Holding on through the bar door, the horse dies under it until its lives are gone.
+    const Output o = RunGallop("race --set free --bot hold");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_THAT(o.text, HasSubstr("the free run ended with the third death"));
+}
+
 TEST(RaceCommand, JsonOutputHoldsTheResult) {
     const Output o = RunGallop("race --level 1 --seed 3 --json");
     EXPECT_EQ(o.code, 0) << o.text;
