@@ -2,13 +2,11 @@
 // events, and a course's worth of obstacles whose clips move them by transform tracks.
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
+#include "bench/support/BenchEngine.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,15 +25,9 @@ struct FootSteps : engine::Component {
 };
 
 void AnimationAdvance(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("gallop-bench-anim-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    engine::Log::SetStderrEnabled(false);
     {
-        engine::EngineConfig config;
-        config.dataFolder = folder;
-        config.clock = std::make_shared<engine::ManualClock>();
-        engine::Engine engine(config);
+        bench::BenchEngine bench("anim");
+        engine::Engine& engine = *bench.engine;
 
         auto sprint = std::make_shared<engine::AnimationClip>();
         sprint->length = 0.6f;
@@ -65,8 +57,6 @@ void AnimationAdvance(benchmark::State& state) {
 
         for (auto _ : state) engine.Animation().Advance(frameSeconds);
     }
-    engine::Log::SetStderrEnabled(true);
-    fs::remove_all(folder);
 }
 
 } // namespace

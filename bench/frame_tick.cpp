@@ -1,14 +1,12 @@
 // Cost of one engine frame over a scene of 1 000 and 10 000 components that do nothing: the
 // frame's own overhead. A 10 000-component frame should stay under 1 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchEngine.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 
 namespace {
 
@@ -24,35 +22,20 @@ constexpr int kPerObject = 10;   // components per scene object, as a horse or a
 
 template <typename C>
 void EngineTick(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("gallop-bench-frame-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    engine::Log::SetStderrEnabled(false);
     {
-        auto clock = std::make_shared<engine::ManualClock>();
-        engine::EngineConfig config;
-        config.dataFolder = folder;
-        config.clock = clock;
-        config.wallClock = std::make_shared<engine::ManualWallClock>();
-        engine::Engine engine(config);
+        bench::BenchEngine bench("frame");
+        engine::Engine& engine = *bench.engine;
 
         const int components = static_cast<int>(state.range(0));
         for (int i = 0; i < components / kPerObject; ++i) {
             engine::SceneObject& object = engine.CreateObject("idle " + std::to_string(i));
             for (int c = 0; c < kPerObject; ++c) object.AddComponent<C>();
         }
-        clock->Advance(1.0 / 60.0);
-        engine.Tick();   // every Start runs here, outside the measurement
+        bench.Frame();   // every Start runs here, outside the measurement
 
-        for (auto _ : state) {
-            clock->Advance(1.0 / 60.0);
-            engine.Tick();
-        }
+        for (auto _ : state) bench.Frame();
         state.counters["components"] = engine.ComponentCount();
     }
-    engine::Log::SetStderrEnabled(true);
-    fs::remove_all(folder);
 }
 
 } // namespace

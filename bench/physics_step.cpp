@@ -2,16 +2,14 @@
 // back, contact diffing) against the same world stepped directly through Bullet.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchEngine.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -53,15 +51,9 @@ struct Course {
 engine::Vec3 ToVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 void OurLayer(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("gallop-bench-physics-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    engine::Log::SetStderrEnabled(false);
     {
-        engine::EngineConfig config;
-        config.dataFolder = folder;
-        config.clock = std::make_shared<engine::ManualClock>();
-        engine::Engine engine(config);
+        bench::BenchEngine bench("physics");
+        engine::Engine& engine = *bench.engine;
         const Course course;
 
         for (const auto& box : course.statics) {
@@ -103,8 +95,6 @@ void OurLayer(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(runners[0]->GetTransform().Position());
     }
-    engine::Log::SetStderrEnabled(true);
-    fs::remove_all(folder);
 }
 
 void BareBullet(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "app/desktop/DesktopCommands.h"
 
+#include "app/headless/CommandLine.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,25 +37,7 @@ struct Common {
     std::string out;
 };
 
-std::optional<long long> Integer(const std::string& text) {
-    try {
-        size_t used = 0;
-        const long long v = std::stoll(text, &used);
-        if (used == text.size()) return v;
-    } catch (...) {
-    }
-    return std::nullopt;
-}
 
-std::optional<double> Number(const std::string& text) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(text, &used);
-        if (used == text.size()) return v;
-    } catch (...) {
-    }
-    return std::nullopt;
-}
 
 // Reads the options a command allows; on a fault says why and returns false.
 bool Parse(const char* command, const std::vector<std::string>& args, const std::vector<std::string>& allowed, Common& c) {
@@ -74,7 +58,7 @@ bool Parse(const char* command, const std::vector<std::string>& args, const std:
             c.window.width = w;
             c.window.height = h;
         } else if (a == "--level" || a == "--seed") {
-            auto n = Integer(v);
+            auto n = headless::ParseInteger(v);
             if (!n || *n < (a == "--seed" ? 0 : 1) || *n > 1000000) return fail(a + ": '" + v + "' is not a valid number");
             if (a == "--level") c.race.choice.level = static_cast<int>(*n);
             else c.race.seed = static_cast<uint64_t>(*n);
@@ -85,7 +69,7 @@ bool Parse(const char* command, const std::vector<std::string>& args, const std:
             if (v != "smart" && v != "hold") return fail("--bot takes smart or hold");
             c.race.bot = v == "hold" ? headless::BotKind::Hold : headless::BotKind::Smart;
         } else if (a == "--after" || a == "--seconds") {
-            auto n = Number(v);
+            auto n = headless::ParseNumber(v);
             if (!n || *n < 0.0 || *n > 3600.0) return fail(a + ": '" + v + "' is not a number of seconds");
             (a == "--after" ? c.after : c.seconds) = *n;
         } else if (a == "--data-dir") {

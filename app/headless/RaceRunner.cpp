@@ -1,5 +1,7 @@
 #include "app/headless/RaceRunner.h"
 
+#include "app/headless/CommandLine.h"
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -177,15 +179,6 @@ int BadArguments(const std::string& why) {
     return 2;
 }
 
-std::optional<long long> Integer(const std::string& text) {
-    try {
-        size_t used = 0;
-        const long long v = std::stoll(text, &used);
-        if (used == text.size()) return v;
-    } catch (...) {
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -203,7 +196,7 @@ int RaceCommand(const std::vector<std::string>& args) {
         } else if (a == "--level" || a == "--seed" || a == "--max-seconds") {
             auto v = value();
             if (!v) return BadArguments(a + " needs a value");
-            auto n = Integer(*v);
+            auto n = ParseInteger(*v);
             if (!n || *n < (a == "--seed" ? 0 : 1) || *n > 1000000) return BadArguments(a + ": '" + *v + "' is not a valid number");
             if (a == "--level") options.level = static_cast<int>(*n), levelGiven = true;
             else if (a == "--seed") options.seed = static_cast<uint64_t>(*n);
