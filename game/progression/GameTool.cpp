@@ -1,5 +1,7 @@
 #include "game/progression/GameTool.h"
 
+#include "game/foundation/CoinMath.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -36,16 +38,9 @@ engine::SettingsStore& Store() {
     return engine::Engine::Current().Store();
 }
 
-// A 32-bit sum that stops at the type's ends: a wrapped wallet would turn a rich player poor.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
-}
-
 void CountVideo(const CoinPack& pack) {
     engine::SettingsStore& store = Store();
-    const std::int32_t watched = SaturatingAdd(store.GetInt(pack.key, 0), 1);
+    const std::int32_t watched = AddCoinsSaturating(store.GetInt(pack.key, 0), 1);
     // At or past the maximum, not only at it: a count stored beyond a lowered maximum would
     // otherwise never pay again.
     if (watched >= pack.max) {
@@ -77,7 +72,7 @@ void ApplyToggleDefault(bool& flag) {
 
 void GameTool::AddCoin(std::int32_t num) {
     engine::SettingsStore& store = Store();
-    store.SetInt(Strings::totalCoins, SaturatingAdd(store.GetInt(Strings::totalCoins, 0), num));
+    store.SetInt(Strings::totalCoins, AddCoinsSaturating(store.GetInt(Strings::totalCoins, 0), num));
     GameManager::Instance().totalCoins = store.GetInt(Strings::totalCoins, 0);
     EventManager::Instance().DispatchClientEvent(ClientEventType::RefeshCoin, {});
     store.Save();
@@ -132,7 +127,7 @@ std::int32_t GameTool::AUTOTIMER() {
 void GameTool::AUTOTIMER(std::int32_t value) { AutoTimer = value; }
 
 void GameTool::SetAutoTimer() {
-    AutoTimer = SaturatingAdd(AutoTimer, kAutoTimerStep);
+    AutoTimer = AddCoinsSaturating(AutoTimer, kAutoTimerStep);
     EventManager::Instance().DispatchClientEvent(ClientEventType::StartAutoAttack, {});
 }
 

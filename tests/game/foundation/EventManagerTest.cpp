@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
 #include "tests/game/foundation/FoundationFixture.h"
 
 using namespace game;
@@ -179,4 +180,17 @@ TEST_F(EventBus, AHandlerDispatchingAnotherTypeSeesThatDispatchFinishBeforeItRet
         journal->push_back("B done");
     };
     EXPECT_EQ(Dispatch(), (Calls{"B", "X", "B done", "A"}));
+}
+
+TEST_F(EventBus, AScopedSubscriptionRegistersInOrderAndUnregistersItselfWhenItEnds) {
+    Make(1);
+    {
+        Probe late("Z", journal);
+        ScopedClientEventSubscription subscription;
+        subscription.Subscribe(&late, {kType, kOther});
+        EXPECT_EQ(Dispatch(), (Calls{"Z", "A"}));
+        EXPECT_EQ(Bus().ListenerCount(kOther), 1);
+    }
+    EXPECT_EQ(Dispatch(), (Calls{"A"}));
+    EXPECT_EQ(Bus().ListenerCount(kOther), 0);
 }
