@@ -166,6 +166,18 @@ public:
     void OnDestroy() override;
 
 private:
+    // The stages of the results, in the order ShowStatusAction runs them
+    void CountWin();
+    void PayWinnings();
+    bool AdvanceLevel();   // true when this win opens the winter course set
+    void CelebrateWin();
+    void AddRaceScore();
+    void CountLoss();
+    void CelebrateOpponentWin();
+    void ShowBoard(bool win, bool showUnlockPanel);
+    void FillExperience();
+    void OfferPurchases();
+
     void UpdateCrowns();
     void ClosingInterstitial();
     void GrantEverySkin();
