@@ -198,7 +198,7 @@ void TaskManager::OfferPurchases() {
         const std::string key = StoredKeys::ItemKey(n);
         if (store.HasKey(key) && store.GetInt(key) == 0) ++notOwned;
     }
-    const bool adsOn = store.HasKey("NoAdds") && store.GetInt("NoAdds") == 0;
+    const bool adsOn = store.HasKey(StoredKeys::noAdds) && store.GetInt(StoredKeys::noAdds) == 0;
     if (((a == 0 && notOwned > 0) || (a >= 1 && a <= 4) || (a == 5 && adsOn)) && !gm.openingChest) {
         uI_Elements.purchasePanel->SetActive(true);
         if (uI_Elements.purchasePanel->ChildCount() > 1) uI_Elements.purchasePanel->Child(1).SetActive(true);
@@ -207,7 +207,7 @@ void TaskManager::OfferPurchases() {
 }
 
 void TaskManager::ClosingInterstitial() {
-    if (GetEngine().Store().GetInt("NoAdds") != 0 || GameManager::Instance().openingChest) return;
+    if (GetEngine().Store().GetInt(StoredKeys::noAdds) != 0 || GameManager::Instance().openingChest) return;
     if (AdMediation* ads = AdMediation::Instance()) ads->ShowInterstitial(sequenceIndex);
 }
 
