@@ -2,6 +2,8 @@
 // sequence and the reward's claim.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/ui/RectTransform.h"
 #include "tests/game/progression/QuestFixture.h"
 
@@ -189,6 +191,17 @@ TEST_F(QuestRewards, EachTypeIsAnnouncedAndPaysItsAmountOnceWhetherClaimedOrDoub
         EXPECT_EQ(qm.quest_UI.totalCoins->GetText(), std::to_string(1000 + c.paid));
         EXPECT_TRUE(log->Contains("领取的金币数量：" + std::to_string(c.paid)));
     }
+}
+
+TEST_F(QuestRewards, ADoubledClaimOnANearlyFullWalletStopsAtTheTopOnTheLabelToo) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    QuestManager& qm = Opened(Of(QuestProperties::RewardType::Coins, kTop / 2 + 10));
+    Store().SetInt("totalCoins", kTop - 100);
+    EventManager::Instance().DispatchClientEvent(ClientEventType::DoubleClaim);
+    EXPECT_EQ(Store().GetInt("totalCoins"), kTop);
+    EXPECT_EQ(GM().totalCoins, kTop);
+    EXPECT_EQ(qm.quest_UI.totalCoins->GetText(), std::to_string(kTop));
+    EXPECT_TRUE(log->Contains("领取的金币数量：" + std::to_string(kTop)));
 }
 
 TEST_F(QuestRewards, ASkinIsOwnedAtOnceAndCanBeEquipped) {
