@@ -57,6 +57,27 @@ TEST_F(QuestLadder, AtSceneStartTheBarsFillButTheLevelNeverRises) {
     EXPECT_FLOAT_EQ(Store().GetFloat("Quest_In_Progress"), 1.f);
 }
 
+// A requirement is shown as the shortest text that reads back as the same float.
+TEST_F(QuestLadder, RequirementsReadAsTheShortestPlainNumber) {
+    const struct { float multiplier; const char* first; const char* third; } cases[] = {
+        {100.f, "100", "300"},
+        {1.1f, "1.1", "3.3000002"},   // 3 x 1.1f is not 3.3f
+        {0.5f, "0.5", "1.5"},
+        {1e9f, "1000000000", "3000000000"},
+        {2.5e-7f, "0.00000025", "0.00000075"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        FreshStart();
+        QuestManager& qm = Build();
+        qm.expMultiplier = c.multiplier;
+        Frame();
+        ASSERT_EQ(qm.myQuests.size(), 3u);
+        EXPECT_EQ(qm.myQuests[0]->requiredExp->GetText(), c.first);
+        EXPECT_EQ(qm.myQuests[2]->requiredExp->GetText(), c.third);
+    }
+}
+
 TEST_F(QuestLadder, TheStoredProgressIsReadOnlyASecondAfterTheSceneStarts) {
     Stored(250, 2);
     QuestManager& qm = Build();
