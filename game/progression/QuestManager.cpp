@@ -55,14 +55,9 @@ void QuestManager::OnClientEventHandler(ClientEventType type, const EventParams&
 }
 
 void QuestManager::Start() {
-    engine::SettingsStore& store = GetEngine().Store();
     // A trial skin left over from the last race ends here, even if that race was never left
     // through the race menu.
-    if (GameTool::LastSelectSkinIndex != -1) {
-        store.SetInt(Strings::selectedIndex, GameTool::LastSelectSkinIndex);
-        store.Save();
-        GameTool::LastSelectSkinIndex = -1;
-    }
+    GameTool::RestoreSkin();
 
     engine::SceneObject* holder = questHolder.Get();
     const engine::Vec3 at = holder ? holder->GetTransform().Position() : engine::Vec3{0.f};
