@@ -9,6 +9,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/MathUtil.h"
 #include "game/foundation/IClientEventListener.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
 
 namespace engine {
 class AudioSource;
@@ -92,6 +93,8 @@ private:
     void Detach();
     void PlayFootStep(size_t index);
     void WearSelectedSkin(engine::SceneObject& root);
+
+    ScopedClientEventSubscription clientEvents;   // ShowFreeSkin, from waking
 };
 
 } // namespace game
