@@ -134,8 +134,8 @@ void Engine::Destroy(SceneObject& object) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->destroyed = true;
-        // From here on the object takes no more hooks and its routines never resume; it stays
-        // readable until the frame's end.
+        // From here on its routines never resume and it takes no frame or contact hooks; it
+        // stays readable until the frame's end, where OnDisable and OnDestroy still reach it.
         for (auto& c : o->components) {
             c->destroyed = true;
             routines.StopAll(*c);

@@ -17,7 +17,7 @@
 #include "game/foundation/ScopedClientEventSubscription.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/platform/AdMediation.h"
-#include "game/platform/GSF_OfferWall.h"
+#include "game/race/GSF_OfferWall.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/progression/GPG_Manager.h"
