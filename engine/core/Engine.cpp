@@ -343,11 +343,7 @@ void Engine::FlushDestroyed() {
 // Scenes --------------------------------------------------------------------
 
 void Engine::LoadSceneNow(const std::string& name) {
-    if (!scenes.IsRegistered(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered.");
-        return;
-    }
-    SwitchScene(name);
+    if (scenes.CanLoad(name)) SwitchScene(name);
 }
 
 void Engine::ProcessSceneLoads() {

@@ -340,6 +340,20 @@ TEST_F(RaceResults, LoadingShowsFiveDotsAndLoadsAfterAboutOneAndAHalfSeconds) {
     EXPECT_TRUE(log->Contains("加载场景：MainScene"));
 }
 
+TEST_F(RaceResults, TheMenuButtonWithoutAMenuSceneIsRefusedAndThePausedRaceGoesOn) {
+    tm->PauseGame();
+    log->Clear();
+    tm->LoadMainMenu();
+    RunSeconds(2.0);
+    EXPECT_EQ(log->Count("MainMenu"), 1);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "'MainMenu' couldn't be loaded"));
+    EXPECT_FALSE(tm->uI_Elements.loadingPanel->ActiveSelf()) << "the screen went dark for a load that never comes";
+    EXPECT_TRUE(tm->uI_Elements.pausePanel->ActiveSelf());
+    EXPECT_EQ(GetEngine().Find("TaskManager"), &tm->GetObject());
+    tm->ResumeGame();
+    EXPECT_FLOAT_EQ(GetEngine().Time().TimeScale(), 1.f);
+}
+
 TEST_F(RaceResults, TheSkipOfferAppearsAtTheFifthDeathAndOnlyOnce) {
     GetEngine().CreateObject("Ads").AddComponent<AdMediation>();
     for (int i = 0; i < 4; ++i) tm->KillStatus();
