@@ -20,7 +20,7 @@ namespace game {
 
 void TaskManager::PauseGame() {
     isPaused = true;
-    if (GetEngine().Store().GetInt("NoAdds") == 0)
+    if (GetEngine().Store().GetInt(StoredKeys::noAdds) == 0)
         if (AdMediation* ads = AdMediation::Instance()) ads->ShowInterstitial(sequenceIndex);
     if (myPlayer) {
         if (auto* body = myPlayer->GetComponent<engine::Rigidbody>()) body->SetVelocity(engine::Vec3{0.f});
@@ -111,7 +111,7 @@ void TaskManager::UnlockEverything() {
     if (uI_Elements.purchasePanel) uI_Elements.purchasePanel->SetActive(false);
     if (gameplay_Sounds.purchase_SFX) gameplay_Sounds.purchase_SFX->Play();
     GrantEverySkin();
-    GetEngine().Store().SetInt("NoAdds", 1);
+    GetEngine().Store().SetInt(StoredKeys::noAdds, 1);
     GetEngine().Store().Save();
 }
 

@@ -31,12 +31,6 @@ namespace {
 class RaceResults : public testing_support::EngineFixture {
 protected:
     RaceResults() {
-        GameManager::ResetForTests();
-        GlobalObjectManager::ResetForTests();
-        GameTool::ResetForTests();
-        GPG_Manager::ResetForTests();
-        SDKManager::ResetForTests();
-        VelaSDKInterface::ResetForTests();
         engine::Engine& e = GetEngine();
         e.Scenes().Register("MainScene", [](engine::Engine&, engine::Scene&) {});
         tm = &e.CreateObject("TaskManager").AddComponent<TaskManager>();
@@ -70,7 +64,6 @@ protected:
         tm->playCrown = Hidden("PlayerCrown");
         Frame();   // the set-up runs
     }
-    ~RaceResults() override { GameManager::ResetForTests(); }
 
     engine::Handle<engine::Text> Label(const std::string& name) {
         return GetEngine().CreateObject(name).AddComponent<engine::Text>();
