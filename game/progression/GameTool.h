@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/foundation/StoredKeys.h"
+
 namespace game {
 
 class GameTool {
@@ -29,7 +31,7 @@ public:
     static constexpr std::int32_t kNoSkin = -1;        // GetUnlockSkin when every skin is owned
 
     // Texts
-    static constexpr std::string_view NonAge = "nonage";     // the stored flag of a minor
+    static constexpr std::string_view NonAge = StoredKeys::nonage;   // the stored flag of a minor
     static constexpr std::string_view Verified = "verified";
 
     // Wallet

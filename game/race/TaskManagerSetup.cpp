@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/foundation/Strings.h"
 #include "game/platform/AdMediation.h"
 #include "game/platform/SDKManager.h"
@@ -38,7 +39,7 @@ void TaskManager::Start() {
     if (AdMediation* ads = AdMediation::Instance()) {
         ads->LoadRewardedVideo(3);
         ads->HideBanner();
-        if (engine.Store().GetInt("NoAdds") == 0) ads->ShowBanner(sequenceIndex);
+        if (engine.Store().GetInt(StoredKeys::noAdds) == 0) ads->ShowBanner(sequenceIndex);
     }
     if (GameManager::Instance().isFreeMode) {
         if (totalLevels) engine.Destroy(*totalLevels);

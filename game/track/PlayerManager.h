@@ -92,7 +92,6 @@ private:
     void Detach();
     void PlayFootStep(size_t index);
     void WearSelectedSkin(engine::SceneObject& root);
-    [[nodiscard]] float Progress() const;
 };
 
 } // namespace game

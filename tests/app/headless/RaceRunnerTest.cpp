@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
+#include "support/ProcessState.h"
 
 using namespace headless;
 using ::testing::HasSubstr;
@@ -41,11 +42,11 @@ std::vector<LevelCase> ShippedLevels() {
 class QuietRaces {
 protected:
     QuietRaces() { Fresh(); engine::Log::SetStderrEnabled(false); }
-    ~QuietRaces() { engine::Log::SetStderrEnabled(true); }
-    static void Fresh() {
-        game::GameManager::ResetForTests();
-        game::GlobalObjectManager::ResetForTests();
+    ~QuietRaces() {
+        Fresh();
+        engine::Log::SetStderrEnabled(true);
     }
+    static void Fresh() { testing_support::ResetProcessState(); }
 };
 
 class Races : public ::testing::TestWithParam<LevelCase>, protected QuietRaces {

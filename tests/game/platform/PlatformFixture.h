@@ -22,6 +22,7 @@
 namespace platform_tests {
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
+using testing_support::ResetProcessState;
 
 // The host activity: writes each call as "code:text" or "?flagName" into the journal.
 struct FakeActivity : engine::JavaObject {
@@ -63,23 +64,11 @@ struct EventJournal : game::IClientEventListener {
     Journal journal;
 };
 
-inline void ResetPlatformState() {
-    foundation_tests::ResetProcessState();
-    game::VelaSDKInterface::ResetForTests();
-    game::VelaSDKCallback::ResetForTests();
-    game::SDKManager::ResetForTests();
-    game::Version::ResetForTests();
-    game::GameTool::ResetForTests();
-    engine::JavaBridge::SetCurrentActivity(nullptr);
-}
-
 class PlatformFixture : public testing_support::EngineFixture {
 protected:
-    PlatformFixture() { ResetPlatformState(); }
     ~PlatformFixture() override {
         events.reset();
         engine.reset();   // the facade's last hooks still see this test's bridge
-        ResetPlatformState();
     }
 
     // Makes the bridge the Android one, talking to the recording activity.
