@@ -139,6 +139,7 @@ private:
     void SwitchScene(const std::string& name);
 
     // Frame steps
+    void DeliverMessages();
     void StartAndUpdate();
     void LateUpdateAll();
 
