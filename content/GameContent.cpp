@@ -12,6 +12,9 @@ namespace content {
 void RegisterScenes(engine::Engine& engine) {
     // The game's flow starts at the menu until the start-up scenes arrive.
     game::GameTool::skinCount = kSkinCount;
+    // The store is open and no scene has shown the horse yet: a trial skin left by a game that
+    // was killed during its race comes off here.
+    game::GameTool::RestoreSkin();
     engine::SceneManager& scenes = engine.Scenes();
     scenes.Register(std::string(game::Strings::mainMenu), BuildMainMenuScene);
     scenes.Register(std::string(game::Strings::mainScene), BuildRaceScene);

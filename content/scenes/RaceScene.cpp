@@ -14,6 +14,7 @@
 #include "engine/render/Skybox.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Strings.h"
+#include "game/foundation/Tags.h"
 #include "game/platform/AdMediation.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/race/TaskManager.h"
@@ -34,8 +35,8 @@ std::string& Folder() {
 }
 
 // A course set as a container of levels; a file that does not load leaves it empty and says why.
-void BuildCourseSet(SceneObject& container, const std::string& file, CourseKind kind, const CourseSurfaces& look) {
-    const CourseLoad load = LoadCourseFile(Folder() + "/" + file, kind);
+void BuildCourseSet(SceneObject& container, CourseKind kind, const CourseSurfaces& look) {
+    const CourseLoad load = LoadCourseSet(kind);
     if (!load.set) {
         engine::Log::Error("Course set not loaded: " + load.error);
         return;
@@ -56,6 +57,11 @@ engine::Handle<engine::AudioSource> Sound(SceneObject& parent, const char* name,
 void SetCourseFolder(std::string folder) { Folder() = std::move(folder); }
 const std::string& CourseFolder() { return Folder(); }
 
+CourseLoad LoadCourseSet(CourseKind kind) {
+    const char* file = kind == CourseKind::Winter ? "winter.json" : kind == CourseKind::Free ? "free.json" : "normal.json";
+    return LoadCourseFile(Folder() + "/" + file, kind);
+}
+
 void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& controllerObject = engine.CreateObject(std::string(game::Strings::taskManager));
     auto& tm = controllerObject.AddComponent<game::TaskManager>();
@@ -69,13 +75,13 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
 
     // Courses: the normal set, the winter set under its scenery, the free-mode course.
     SceneObject& normal = engine.CreateObject("Levels");
-    BuildCourseSet(normal, "normal.json", CourseKind::Normal, Palette::Summer());
+    BuildCourseSet(normal, CourseKind::Normal, Palette::Summer());
     SceneObject& scenery = engine.CreateObject("WinterScenery");
     SceneObject& winter = scenery.CreateChild("SnowLevels");
-    BuildCourseSet(winter, "winter.json", CourseKind::Winter, Palette::Winter());
+    BuildCourseSet(winter, CourseKind::Winter, Palette::Winter());
     scenery.SetActive(false);
     SceneObject& freeSet = engine.CreateObject("FreeModeCourses");
-    BuildCourseSet(freeSet, "free.json", CourseKind::Free, Palette::Summer());
+    BuildCourseSet(freeSet, CourseKind::Free, Palette::Summer());
     tm.totalLevels = normal;
     tm.totalSnowLevels = winter;
     if (freeSet.ChildCount() > 0) tm.freeModeLevel = freeSet.Child(0);
@@ -83,7 +89,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     // Camera rig
     SceneObject& camHolder = engine.CreateObject("CamHolder");
     SceneObject& camObject = camHolder.CreateChild("Main Camera");
-    camObject.SetTag("MainCamera");
+    camObject.SetTag(engine::Camera::kMainTag);
     camObject.GetTransform().SetLocalPosition({-1.2f, 4.5f, -12.f});   // behind the start until the race runs
     camObject.GetTransform().SetLocalEulerAngles({25.f, 0.f, 0.f});
     camObject.AddComponent<engine::Camera>().SetFieldOfView(72.f);   // wide, so the horse below stays in view
@@ -100,9 +106,9 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     };
     auto coat1 = std::make_shared<engine::Material>(*Palette::OwnLook());
     auto coat2 = std::make_shared<engine::Material>(*Palette::OwnLook());
-    SceneObject& ai1 = BuildHorse(allPlayers, "AIPlayer1", "AI", {laneOf("ai1"), kHorseHeight, -8.f}, coat1);
-    SceneObject& ai2 = BuildHorse(allPlayers, "AIPlayer2", "AI", {laneOf("ai2"), kHorseHeight, -8.f}, coat2);
-    SceneObject& player = BuildHorse(allPlayers, "Player", "Player", {laneOf("player"), kHorseHeight, -8.f}, Palette::OwnLook());
+    SceneObject& ai1 = BuildHorse(allPlayers, "AIPlayer1", game::Tags::AITag, {laneOf("ai1"), kHorseHeight, -8.f}, coat1);
+    SceneObject& ai2 = BuildHorse(allPlayers, "AIPlayer2", game::Tags::AITag, {laneOf("ai2"), kHorseHeight, -8.f}, coat2);
+    SceneObject& player = BuildHorse(allPlayers, "Player", game::Tags::playerTag, {laneOf("player"), kHorseHeight, -8.f}, Palette::OwnLook());
     allPlayers.SetActive(false);
     tm.allPlayers = allPlayers;
     tm.AIPlayer1 = ai1;
