@@ -38,9 +38,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     game::UI_Elements& ui = controller.uI_Elements;
     engine::Handle<game::TaskManager> tm = controller;
 
-    SceneObject& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution(kScreen);
+    SceneObject& canvas = ui::CanvasRoot(engine, "Canvas");
     screen.canvas = canvas;
 
     // The race itself
