@@ -155,8 +155,12 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& failure) {
     constexpr const char* companions[] = {"-wal", "-shm", "-journal"};
     const std::string stamp = TimeStamp();
     for (int n = 1; n <= maxDamagedNames; ++n) {
+        // Appended piece by piece: GCC 12 at -O3 takes `"literal" + string` here for an overlapping copy (-Wrestrict).
+        std::string name = ".damaged-";
+        name += stamp;
+        if (n > 1) name.append("-").append(std::to_string(n));
         fs::path target = file;
-        target += ".damaged-" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string());
+        target += name;
         const bool taken = Exists(target) || std::any_of(std::begin(companions), std::end(companions),
                                                          [&](const char* suffix) { return Exists(WithSuffix(target, suffix)); });
         if (taken) continue;
@@ -564,6 +568,14 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+
+std::vector<SettingsStore::Entry> SettingsStore::Entries() const {
+    std::vector<Entry> entries;
+    entries.reserve(values.size());
+    for (const auto& [key, value] : values) entries.push_back({key, value});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    return entries;
+}
 
 // Writing
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +35,13 @@ public:
     [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0.f) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = "") const;
     [[nodiscard]] bool HasKey(std::string_view key) const;   // of any kind
+
+    // Listing, for tools that show the whole store: every key held, in key order.
+    struct Entry {
+        std::string key;
+        std::variant<std::int32_t, float, std::string> value;   // int, float or text
+    };
+    [[nodiscard]] std::vector<Entry> Entries() const;
 
     // Writing: in memory until Save. A key written with a new kind takes that kind. Texts are
     // UTF-8 by convention, but any bytes come back as written.

@@ -11,7 +11,6 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/progression/GameTool.h"
@@ -40,13 +39,11 @@ std::string NumberText(float value) {
 } // namespace
 
 void QuestManager::Awake() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::Claim, this);
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::DoubleClaim, this);
+    clientEvents.Subscribe(this, {ClientEventType::Claim, ClientEventType::DoubleClaim});
 }
 
 void QuestManager::OnDestroy() {
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::Claim, this);
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::DoubleClaim, this);
+    clientEvents.Reset();
 }
 
 void QuestManager::OnClientEventHandler(ClientEventType type, const EventParams&) {
