@@ -1,6 +1,7 @@
 #include "game/progression/QuestManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -26,10 +27,13 @@ float RowFill(float exp, float before, float required) {
     return std::clamp((exp - before) / required, 0.f, 1.f);
 }
 
-// Requirements read as plain numbers: "1500", never "1.5e+03".
+// Requirements read as plain numbers: "1500", never "1.5e+03", and the shortest text that reads
+// back as the same float: "1.1", never the double's "1.100000023841858".
 std::string NumberText(float value) {
-    if (std::trunc(value) == value && std::fabs(value) < 1e9f) return std::to_string(static_cast<long long>(value));
-    return engine::FormatArg::FormatFloat(value);
+    char text[64];   // the longest fixed float, 1e-45, takes 47 characters
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc{}) return engine::FormatArg::FormatFloat(value);
+    return std::string(text, end);
 }
 
 } // namespace

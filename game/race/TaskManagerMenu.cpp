@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/Animations.h"
+#include "game/foundation/CoinMath.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"
@@ -80,7 +81,7 @@ void TaskManager::BuyCoins(int index) {
     if (index < 0 || index >= static_cast<int>(inAppCoins.size())) return;   // the scene binds 0 to 3 only
     if (gameplay_Sounds.purchase_SFX) gameplay_Sounds.purchase_SFX->Play();
     engine::SettingsStore& store = GetEngine().Store();
-    const int balance = store.GetInt(Strings::totalCoins) + inAppCoins[static_cast<size_t>(index)];
+    const int balance = AddCoinsSaturating(store.GetInt(Strings::totalCoins), inAppCoins[static_cast<size_t>(index)]);
     store.SetInt(Strings::totalCoins, balance);
     GameManager::Instance().totalCoins = balance;
     if (uI_Elements.totalCoins) uI_Elements.totalCoins->SetText(std::to_string(balance));

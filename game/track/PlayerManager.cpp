@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Animations.h"
+#include "game/foundation/CoinMath.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
@@ -138,7 +139,7 @@ void PlayerManager::OnTriggerEnter(SceneObject& other) {
         coinsPicked += 1;
         if (tm && tm->uI_Elements.coinsPicked) tm->uI_Elements.coinsPicked->SetText(std::to_string(coinsPicked));
         if (tm && tm->plusOneAnimator) tm->plusOneAnimator->Play(Animations::plusOneAnim, 0.f);
-        gm.totalCoins += 1;
+        gm.totalCoins = AddCoinsSaturating(gm.totalCoins, 1);
         GetEngine().Store().SetInt(Strings::totalCoins, gm.totalCoins);
         GetEngine().Store().Save();
     } else if ((other.CompareTag(Tags::rotateLeftTag) || other.CompareTag(Tags::rotateRightTag)) && !isTrigger && !isKilled) {
