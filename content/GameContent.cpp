@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/scenes/PlayTimeNotice.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/core/Engine.h"
 #include "content/look/Palette.h"
@@ -15,6 +16,9 @@ void RegisterScenes(engine::Engine& engine) {
     scenes.Register(std::string(game::Strings::mainScene), BuildRaceScene);
     scenes.Register(std::string(game::Strings::freeModeScene), BuildRaceScene);
     scenes.SetFirstScene(std::string(game::Strings::mainScene));
+    // Start-up, once per process, before the first scene (the splash's start-up component will
+    // take this over when it comes).
+    InstallPlayTimeLimit(engine);
 }
 
 } // namespace content
