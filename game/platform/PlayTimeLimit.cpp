@@ -12,12 +12,13 @@ namespace game {
 void PlayTimeLimit::Install(engine::Handle<engine::SceneObject> noticeCanvas) {
     if (installed) return;
     installed = true;
-    SDKManager& facade = SDKManager::Instance();
-    facade.Init();
-    facade.GetObject().AddComponent<PlayTimeLimit>().notice = std::move(noticeCanvas);
+    SDKManager::Instance().GetObject().AddComponent<PlayTimeLimit>().notice = std::move(noticeCanvas);
 }
 
 void PlayTimeLimit::Awake() { subscription.Subscribe(this, {ClientEventType::OpenNonAge}); }
+
+// After every Awake, the facade's included: its stopwatch is ready to start.
+void PlayTimeLimit::Start() { SDKManager::Instance().Init(); }
 
 void PlayTimeLimit::OnClientEventHandler(ClientEventType type, const EventParams&) {
     if (type != ClientEventType::OpenNonAge || IsUsedUp) return;

@@ -25,6 +25,7 @@ public:
 
     // Hooks
     void Awake() override;
+    void Start() override;
 
     // Tests
     static void ResetForTests();   // forgets the installation and the used-up flag
