@@ -2,6 +2,7 @@
 
 #include "content/look/Palette.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/PlayTimeNotice.h"
 #include "content/scenes/RaceScene.h"
 #include "content/scenes/StartupScenes.h"
 #include "engine/core/Engine.h"
@@ -29,6 +30,8 @@ void RegisterScenes(engine::Engine& engine) {
     scenes.Register(std::string(game::Strings::mainScene), BuildRaceScene);
     scenes.Register(std::string(game::Strings::freeModeScene), BuildRaceScene);
     scenes.SetFirstScene(std::string(kConsentScene));
+    // Start-up, once per process, before the first scene.
+    InstallPlayTimeLimit(engine);
 }
 
 } // namespace content
