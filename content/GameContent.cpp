@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/core/Engine.h"
 #include "content/look/Palette.h"
@@ -9,12 +10,16 @@
 namespace content {
 
 void RegisterScenes(engine::Engine& engine) {
-    // The game's flow starts at the race scene until the start-up and menu scenes arrive.
+    // The game's flow starts at the menu until the start-up scenes arrive.
     game::GameTool::skinCount = kSkinCount;
+    // The store is open and no scene has shown the horse yet: a trial skin left by a game that
+    // was killed during its race comes off here.
+    game::GameTool::RestoreSkin();
     engine::SceneManager& scenes = engine.Scenes();
+    scenes.Register(std::string(game::Strings::mainMenu), BuildMainMenuScene);
     scenes.Register(std::string(game::Strings::mainScene), BuildRaceScene);
     scenes.Register(std::string(game::Strings::freeModeScene), BuildRaceScene);
-    scenes.SetFirstScene(std::string(game::Strings::mainScene));
+    scenes.SetFirstScene(std::string(game::Strings::mainMenu));
 }
 
 } // namespace content

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/foundation/Tags.h"
 
 namespace content {
 
@@ -36,9 +37,9 @@ std::shared_ptr<engine::Material> SurfaceOf(const Piece& p, const CourseSurfaces
         case PieceKind::Coin: return look.coin;
         default: break;
     }
-    if (p.tag == "JumpPoint") return look.pad;
-    if (p.tag == "StopingPoint") return look.stop;
-    if (p.tag == "FinishPoint") return look.finish;
+    if (p.tag == game::Tags::jumpPointTag) return look.pad;
+    if (p.tag == game::Tags::stopingPoint) return look.stop;
+    if (p.tag == game::Tags::finishPointTag) return look.finish;
     return nullptr;   // the other volumes are not seen
 }
 

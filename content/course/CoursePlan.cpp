@@ -1,14 +1,18 @@
 #include "content/course/CoursePlan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/device/Json.h"
+
+#include "game/foundation/Tags.h"
 
 namespace content {
 
 using engine::Vec3;
+using game::Tags;
 
 std::vector<Lane> LanesFor(CourseKind kind, int levelNumber) {
     if (kind == CourseKind::Free) return {{"player", -1.2f}};
@@ -38,11 +42,11 @@ public:
         return pos + F() * along + R() * across + Vec3{0.f, up, 0.f};
     }
 
-    Piece& Add(PieceKind kind, std::string name, std::string tag, Vec3 center, Vec3 size) {
+    Piece& Add(PieceKind kind, std::string name, std::string_view tag, Vec3 center, Vec3 size) {
         Piece p;
         p.kind = kind;
         p.name = std::move(name);
-        p.tag = std::move(tag);
+        p.tag = tag;
         p.center = center;
         p.size = size;
         p.yaw = Yaw();
@@ -52,14 +56,14 @@ public:
         return level.pieces.back();
     }
     void Ground(float from, float to) {
-        Add(PieceKind::Ground, "Ground", "Ground", At((from + to) / 2.f, 0.f, -0.5f), {kW, 1.f, to - from});
+        Add(PieceKind::Ground, "Ground", Tags::groundTag, At((from + to) / 2.f, 0.f, -0.5f), {kW, 1.f, to - from});
     }
-    void Volume(const char* tag, float along, float depth = 1.f, float height = 2.f) {
-        Add(PieceKind::Volume, tag, tag, At(along, 0.f, height / 2.f), {kW, height, depth});
+    void Volume(std::string_view tag, float along, float depth = 1.f, float height = 2.f) {
+        Add(PieceKind::Volume, std::string(tag), tag, At(along, 0.f, height / 2.f), {kW, height, depth});
     }
-    void Checkpoint(float along) { Volume("SpawnPoint", along, 0.4f); }
+    void Checkpoint(float along) { Volume(Tags::spawnPointTag, along, 0.4f); }
     void Gap(float from, float to) {
-        Add(PieceKind::Volume, "DeadPoint", "DeadPoint", At((from + to) / 2.f, 0.f, -2.4f), {kW, 4.f, to - from});
+        Add(PieceKind::Volume, std::string(Tags::deadPointTag), Tags::deadPointTag, At((from + to) / 2.f, 0.f, -2.4f), {kW, 4.f, to - from});
     }
     void Advance(float length) {
         pos += F() * length;
@@ -68,13 +72,13 @@ public:
     void Turn(bool left) {
         const Vec3 f = F(), r = R();
         const Vec3 corner = pos + f * (kW / 2.f);
-        Add(PieceKind::Ground, "Corner", "Ground", corner + Vec3{0.f, -0.5f, 0.f}, {kW, 1.f, kW});
+        Add(PieceKind::Ground, "Corner", Tags::groundTag, corner + Vec3{0.f, -0.5f, 0.f}, {kW, 1.f, kW});
         // Each lane turns on its own point so that the lanes stay parallel after the corner,
         // and each horse has a volume of its own (opponents switch theirs off as they pass).
         for (const Lane& lane : level.lanes) {
             const Vec3 point = corner + lane.offset * (left ? r + f : r - f);
-            Add(PieceKind::Volume, std::string(left ? "RotateLeft_" : "RotateRight_") + lane.who,
-                left ? "RotateLeft" : "RotateRight", point + Vec3{0.f, 1.f, 0.f}, {0.5f, 2.f, 0.5f});
+            const std::string_view tag = left ? Tags::rotateLeftTag : Tags::rotateRightTag;
+            Add(PieceKind::Volume, std::string(tag) + "_" + lane.who, tag, point + Vec3{0.f, 1.f, 0.f}, {0.5f, 2.f, 0.5f});
         }
         level.waypoints.push_back(corner);
         heading = (heading + (left ? 3 : 1)) % 4;
@@ -98,11 +102,19 @@ float Number(const nlohmann::json& step, const char* key, float fallback, float 
     if (!step.contains(key)) return fallback;
     const auto& v = step[key];
     if (!v.is_number()) throw StepError{std::string("'") + key + "' must be a number"};
-    const float x = v.get<float>();
+    // Checked as a double: a number beyond the float range has no float to check.
+    const double x = v.get<double>();
     if (!(x >= min && x <= max))
         throw StepError{std::string("'") + key + "' must lie between " + std::to_string(static_cast<int>(min)) +
                         " and " + std::to_string(static_cast<int>(max))};
-    return x;
+    return static_cast<float>(x);
+}
+
+std::string Text(const nlohmann::json& object, const char* key, std::string fallback) {
+    if (!object.contains(key)) return fallback;
+    const auto& v = object[key];
+    if (!v.is_string()) throw StepError{std::string("'") + key + "' must be text"};
+    return v.get<std::string>();
 }
 
 void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
@@ -120,11 +132,11 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
             if (l.who == "player") playerLane = l.offset;
         for (int i = 0; i < coins; ++i) {
             const float along = length * static_cast<float>(i + 1) / static_cast<float>(coins + 1);
-            lay.Add(PieceKind::Coin, "Coin", "Coin", lay.At(along, playerLane, 0.6f), {0.4f, 0.4f, 0.4f});
+            lay.Add(PieceKind::Coin, std::string(Tags::coinTag), Tags::coinTag, lay.At(along, playerLane, 0.6f), {0.4f, 0.4f, 0.4f});
         }
         lay.Advance(length);
     } else if (type == "turn") {
-        const std::string dir = step.value("direction", "");
+        const std::string dir = Text(step, "direction", "");
         if (dir != "left" && dir != "right") throw StepError{"a turn's 'direction' must be \"left\" or \"right\""};
         lay.Turn(dir == "left");
         lay.Ground(0.f, 2.f);   // a short run-out, so the checkpoint lies past the corner
@@ -133,7 +145,7 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
     } else if (type == "jump") {
         const float gap = Number(step, "gap", 2.f, 1.f, 2.5f);   // a jump carries a horse about 5 units
         lay.Ground(0.f, 1.f);
-        lay.Volume("JumpPoint", 0.5f);
+        lay.Volume(Tags::jumpPointTag, 0.5f);
         lay.Gap(1.f, 1.f + gap);
         lay.Ground(1.f + gap, 5.f + gap);
         lay.Checkpoint(3.5f + gap);
@@ -142,8 +154,8 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
         // A hay bale low enough to clear from the jump pad in front of it, and far enough from the
         // pad that an opponent's look-ahead (1.6) cannot see it before the pad has made it jump.
         lay.Ground(0.f, 8.f);
-        lay.Volume("JumpPoint", 0.5f);
-        lay.Add(PieceKind::Hurdle, "HayBale", "Hurdle", lay.At(2.3f, 0.f, 0.3f), {kW, 0.6f, 0.6f});
+        lay.Volume(Tags::jumpPointTag, 0.5f);
+        lay.Add(PieceKind::Hurdle, "HayBale", Tags::hurdleTag, lay.At(2.3f, 0.f, 0.3f), {kW, 0.6f, 0.6f});
         lay.Checkpoint(7.f);
         lay.Advance(8.f);
     } else if (type == "door") {
@@ -151,7 +163,7 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
         const Motion m{{0.f, 2.6f, 0.f}, Number(step, "down", 2.f, 0.5f, 10.f), 0.35f,
                        Number(step, "up", 2.5f, 1.5f, 10.f), 0.3f, Number(step, "phase", 0.f, 0.f, 60.f)};
         lay.Ground(0.f, 7.f);
-        lay.Add(PieceKind::Hurdle, "BarDoor", "Hurdle", lay.At(3.5f, 0.f, 0.8f), {kW, 1.6f, 0.4f}).motion = m;
+        lay.Add(PieceKind::Hurdle, "BarDoor", Tags::hurdleTag, lay.At(3.5f, 0.f, 0.8f), {kW, 1.6f, 0.4f}).motion = m;
         lay.Checkpoint(6.f);
         lay.Advance(7.f);
     } else if (type == "stop") {
@@ -162,27 +174,26 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
         const Motion m{lay.R() * 6.f, Number(step, "hold", 3.f, 2.5f, 10.f), 1.f, Number(step, "away", 1.5f, 0.5f, 10.f),
                        1.f, Number(step, "phase", 0.f, 0.f, 60.f)};
         lay.Ground(0.f, 1.f);
-        lay.Volume("StopingPoint", 0.5f);
+        lay.Volume(Tags::stopingPoint, 0.5f);
         lay.Gap(1.f, 7.f);
-        Piece& platform = lay.Add(PieceKind::Platform, "MovingTrack", "MovingTrack", lay.At(4.f, 0.f, -0.25f), {kW, 0.5f, 6.f});
+        Piece& platform = lay.Add(PieceKind::Platform, std::string(Tags::movingTrackTag), Tags::movingTrackTag, lay.At(4.f, 0.f, -0.25f), {kW, 0.5f, 6.f});
         platform.motion = m;
         Piece marker;
         marker.kind = PieceKind::Marker;
-        marker.name = "CanJump";
-        marker.tag = "CanJump";
+        marker.name = marker.tag = Tags::canJumpTag;
         marker.center = {0.f, 1.f, -2.75f};   // the platform's near end, at a horse's eye height
         marker.size = {kW, 1.5f, 0.5f};
         marker.trigger = true;
         marker.layer = kLayerLookAhead;
         platform.children.push_back(marker);
-        lay.Volume("JumpPoint", 6.6f, 0.8f);
+        lay.Volume(Tags::jumpPointTag, 6.6f, 0.8f);
         lay.Ground(7.f, 15.f);
         lay.Checkpoint(13.f);
         lay.Advance(15.f);
     } else if (type == "finish") {
         if (!last) throw StepError{"the finish must be the last step"};
         lay.Ground(0.f, 12.f);
-        lay.Volume("FinishPoint", 0.5f, 1.f, 3.f);
+        lay.Volume(Tags::finishPointTag, 0.5f, 1.f, 3.f);
         lay.level.waypoints.push_back(lay.At(0.5f));
         lay.Advance(0.5f);
     } else {
@@ -190,68 +201,88 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
     }
 }
 
+// Lays out one level; a fault throws, its text saying which step when a step is at fault.
+LevelPlan PlanLevel(const nlohmann::json& lv, int number, CourseKind kind) {
+    if (!lv.is_object() || !lv.contains("route") || !lv["route"].is_array() || lv["route"].empty())
+        throw StepError{"needs a non-empty 'route' list"};
+    const auto& route = lv["route"];
+    if (route.size() > static_cast<size_t>(kMaxStepsPerLevel))
+        throw StepError{std::to_string(route.size()) + " steps; at most " + std::to_string(kMaxStepsPerLevel)};
+    LevelPlan level;
+    level.number = number;
+    level.name = Text(lv, "name", "Level " + std::to_string(number));
+    level.start = StartFor(kind, number);
+    level.lanes = LanesFor(kind, number);
+    Layout lay(level);
+    lay.Ground(0.f, 7.f);    // the start: horses stand 3 units in, the first checkpoint is ahead of them
+    lay.Checkpoint(5.5f);
+    lay.Advance(7.f);
+    for (size_t si = 0; si < route.size(); ++si) {
+        const std::string step = "step " + std::to_string(si + 1) + ": ";
+        try {
+            LayStep(lay, route[si], si + 1 == route.size());
+        } catch (const StepError& e) {
+            throw StepError{step + e.what};
+        } catch (const nlohmann::json::exception& e) {
+            throw StepError{step + e.what()};
+        }
+        const auto coins = std::count_if(level.pieces.begin(), level.pieces.end(),
+                                         [](const Piece& p) { return p.kind == PieceKind::Coin; });
+        if (coins > kMaxCoinsPerLevel)
+            throw StepError{step + std::to_string(coins) + " coins in the level; at most " + std::to_string(kMaxCoinsPerLevel)};
+        if (level.routeLength > kMaxRouteLength)
+            throw StepError{step + "the route grows to " + std::to_string(static_cast<int>(std::ceil(level.routeLength))) +
+                            " units; at most " + std::to_string(static_cast<int>(kMaxRouteLength))};
+    }
+    if (static_cast<int>(level.waypoints.size()) > kMaxWaypoints)
+        throw StepError{std::to_string(level.waypoints.size() - 1) + " corners; at most " + std::to_string(kMaxWaypoints - 1) +
+                        " fit"};
+    // One fall volume under the whole level, just below the track's surface: a horse that
+    // leaves the track (or rides a platform away) dies at once instead of drifting off.
+    Piece below;
+    below.kind = PieceKind::Volume;
+    below.name = below.tag = Tags::deadPointTag;
+    below.center = level.start + Vec3{0.f, -1.25f, 0.f};
+    below.size = {kFallVolumeSize, 2.f, kFallVolumeSize};
+    below.trigger = true;
+    below.layer = kLayerVolumes;
+    level.pieces.push_back(below);
+    return level;
+}
+
 } // namespace
 
 CourseLoad ParseCourse(const std::string& text, const std::string& fileName, CourseKind kind) {
     CourseLoad result;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        result.error = fileName + ": not valid JSON";
+    std::string why;
+    const std::optional<engine::Json> doc = engine::ParseJson(text, &why);
+    if (!doc) {
+        result.error = fileName + ": " + why;
         return result;
     }
-    if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array() || doc["levels"].empty()) {
+    if (!doc->is_object() || !doc->contains("levels") || !(*doc)["levels"].is_array() || (*doc)["levels"].empty()) {
         result.error = fileName + ": needs a non-empty 'levels' list";
+        return result;
+    }
+    const auto& levels = (*doc)["levels"];
+    if (levels.size() > static_cast<size_t>(kMaxLevels)) {
+        result.error = fileName + ": " + std::to_string(levels.size()) + " levels; at most " + std::to_string(kMaxLevels);
         return result;
     }
     CourseSet set;
     set.kind = kind;
     set.file = fileName;
-    const auto& levels = doc["levels"];
     for (size_t li = 0; li < levels.size(); ++li) {
         const int number = static_cast<int>(li) + 1;
-        const std::string where = fileName + ": level " + std::to_string(number);
-        const auto& lv = levels[li];
-        if (!lv.is_object() || !lv.contains("route") || !lv["route"].is_array() || lv["route"].empty()) {
-            result.error = where + ": needs a non-empty 'route' list";
+        try {
+            set.levels.push_back(PlanLevel(levels[li], number, kind));
+        } catch (const StepError& e) {
+            result.error = fileName + ": level " + std::to_string(number) + ": " + e.what;
+            return result;
+        } catch (const nlohmann::json::exception& e) {
+            result.error = fileName + ": level " + std::to_string(number) + ": " + e.what();
             return result;
         }
-        LevelPlan level;
-        level.number = number;
-        level.name = lv.value("name", "Level " + std::to_string(number));
-        level.start = StartFor(kind, number);
-        level.lanes = LanesFor(kind, number);
-        Layout lay(level);
-        lay.Ground(0.f, 7.f);    // the start: horses stand 3 units in, the first checkpoint is ahead of them
-        lay.Checkpoint(5.5f);
-        lay.Advance(7.f);
-        const auto& route = lv["route"];
-        for (size_t si = 0; si < route.size(); ++si) {
-            try {
-                LayStep(lay, route[si], si + 1 == route.size());
-            } catch (const StepError& e) {
-                result.error = where + ": step " + std::to_string(si + 1) + ": " + e.what;
-                return result;
-            } catch (const nlohmann::json::exception& e) {
-                result.error = where + ": step " + std::to_string(si + 1) + ": " + e.what();
-                return result;
-            }
-        }
-        if (static_cast<int>(level.waypoints.size()) > kMaxWaypoints) {
-            result.error = where + ": " + std::to_string(level.waypoints.size() - 1) + " corners; at most " +
-                           std::to_string(kMaxWaypoints - 1) + " fit";
-            return result;
-        }
-        // One fall volume under the whole level, just below the track's surface: a horse that
-        // leaves the track (or rides a platform away) dies at once instead of drifting off.
-        Piece below;
-        below.kind = PieceKind::Volume;
-        below.name = below.tag = "DeadPoint";
-        below.center = level.start + Vec3{0.f, -1.25f, 0.f};
-        below.size = {600.f, 2.f, 600.f};
-        below.trigger = true;
-        below.layer = kLayerVolumes;
-        level.pieces.push_back(below);
-        set.levels.push_back(std::move(level));
     }
     result.set = std::move(set);
     return result;

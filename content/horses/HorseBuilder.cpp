@@ -13,10 +13,10 @@ namespace content {
 using engine::SceneObject;
 using engine::Vec3;
 
-SceneObject& BuildHorse(SceneObject& parent, const char* name, const char* tag, Vec3 localPosition,
+SceneObject& BuildHorse(SceneObject& parent, const char* name, std::string_view tag, Vec3 localPosition,
                         std::shared_ptr<engine::Material> coat) {
     SceneObject& horse = parent.CreateChild(name);
-    horse.SetTag(tag);
+    horse.SetTag(std::string(tag));
     horse.GetTransform().SetLocalPosition(localPosition);
     auto& body = horse.AddComponent<engine::Rigidbody>();
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/MathUtil.h"
@@ -19,7 +20,7 @@ inline constexpr float kHorseHeight = 0.51f;                  // the body's cent
 
 // A horse: children 0 the name tag, 1 the skinned body, then for opponents three ray origins
 // at its front (low, middle, high) and a crown above it.
-engine::SceneObject& BuildHorse(engine::SceneObject& parent, const char* name, const char* tag, engine::Vec3 localPosition,
+engine::SceneObject& BuildHorse(engine::SceneObject& parent, const char* name, std::string_view tag, engine::Vec3 localPosition,
                                 std::shared_ptr<engine::Material> coat);
 engine::ObjectTemplate RagDollTemplate(std::shared_ptr<engine::Material> coat);
 

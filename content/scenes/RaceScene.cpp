@@ -14,6 +14,7 @@
 #include "engine/render/Skybox.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Strings.h"
+#include "game/foundation/Tags.h"
 #include "game/platform/AdMediation.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/race/TaskManager.h"
@@ -88,7 +89,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     // Camera rig
     SceneObject& camHolder = engine.CreateObject("CamHolder");
     SceneObject& camObject = camHolder.CreateChild("Main Camera");
-    camObject.SetTag("MainCamera");
+    camObject.SetTag(engine::Camera::kMainTag);
     camObject.GetTransform().SetLocalPosition({-1.2f, 4.5f, -12.f});   // behind the start until the race runs
     camObject.GetTransform().SetLocalEulerAngles({25.f, 0.f, 0.f});
     camObject.AddComponent<engine::Camera>().SetFieldOfView(72.f);   // wide, so the horse below stays in view
@@ -105,9 +106,9 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     };
     auto coat1 = std::make_shared<engine::Material>(*Palette::OwnLook());
     auto coat2 = std::make_shared<engine::Material>(*Palette::OwnLook());
-    SceneObject& ai1 = BuildHorse(allPlayers, "AIPlayer1", "AI", {laneOf("ai1"), kHorseHeight, -8.f}, coat1);
-    SceneObject& ai2 = BuildHorse(allPlayers, "AIPlayer2", "AI", {laneOf("ai2"), kHorseHeight, -8.f}, coat2);
-    SceneObject& player = BuildHorse(allPlayers, "Player", "Player", {laneOf("player"), kHorseHeight, -8.f}, Palette::OwnLook());
+    SceneObject& ai1 = BuildHorse(allPlayers, "AIPlayer1", game::Tags::AITag, {laneOf("ai1"), kHorseHeight, -8.f}, coat1);
+    SceneObject& ai2 = BuildHorse(allPlayers, "AIPlayer2", game::Tags::AITag, {laneOf("ai2"), kHorseHeight, -8.f}, coat2);
+    SceneObject& player = BuildHorse(allPlayers, "Player", game::Tags::playerTag, {laneOf("player"), kHorseHeight, -8.f}, Palette::OwnLook());
     allPlayers.SetActive(false);
     tm.allPlayers = allPlayers;
     tm.AIPlayer1 = ai1;

@@ -19,7 +19,9 @@ class SettingsStore {
 public:
     // Opening: the file is folder/settings.db; the folder is made if missing. A file that is
     // not a readable store is moved aside (never deleted), an error line names where it went,
-    // and the store starts empty. Never returns null: if no file can be used at all, the store
+    // and the store starts empty. A store that cannot be written here (a read-only file or
+    // folder) is still read in full and never moved: one warning line says so, and every Save
+    // then fails without another. Never returns null: if no file can be used at all, the store
     // still works in memory and every Save fails with an error line.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& folder);
 
@@ -53,6 +55,7 @@ public:
     // or none does. On failure the changes stay pending, so the next Save tries them again.
     bool Save();
     [[nodiscard]] int PendingChanges() const;   // keys changed since the last save; DeleteAll counts as one
+    [[nodiscard]] bool Writable() const { return database && writable; }   // whether a Save can reach the file
     [[nodiscard]] const std::filesystem::path& FilePath() const { return filePath; }
 
 private:
@@ -76,6 +79,7 @@ private:
     KeySet unreadableKeys;                // rows in the file that could not be read; only a delete or a write touches them
     bool unreadableRows = false;          // the file holds rows that were skipped at load
     bool clearPending = false;            // DeleteAll since the last save: empty the table first
+    bool writable = true;                 // false when the file was opened read-only
 };
 
 } // namespace engine

@@ -5,7 +5,7 @@
 namespace game {
 
 std::string StoredKeys::ItemKey(int skinNumber) {
-    return "Item" + std::to_string(skinNumber);
+    return std::string(itemPrefix) + std::to_string(skinNumber);
 }
 
 std::string StoredKeys::InstanceKey(std::string_view key, int instanceNumber) {

@@ -9,6 +9,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "game/foundation/EventManager.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/platform/Version.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/progression/GameTool.h"
@@ -50,18 +51,17 @@ void SDKManager::SetAdTimeOffest() {
 
 void SDKManager::Init() {
     stopwatch.Start();
-    if (GetEngine().Store().GetString("nonage") == "true") GameTool::IsOpenHealthSystem = true;
+    if (GetEngine().Store().GetString(StoredKeys::nonage) == "true") GameTool::IsOpenHealthSystem = true;
 }
 
 void SDKManager::Awake() { stopwatch = engine::Stopwatch(GetEngine().Config().clock); }
 
 void SDKManager::Start() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, this);
-    registered = true;
+    clientEvents.Subscribe(this, {ClientEventType::ReturnGame});
 }
 
 void SDKManager::OnDestroy() {
-    if (registered) EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ReturnGame, this);
+    clientEvents.Reset();
     if (_instance == this) _instance.Reset();
     GetEngine().App().Quit();
 }

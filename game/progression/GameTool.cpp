@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kSetSignSelected = "SetSignSelected";   // 1 once the first toggle default was applied
 constexpr std::int32_t kAutoTimerMax = 3600;
 constexpr std::int32_t kAutoTimerStep = 600;
 
@@ -30,9 +29,9 @@ struct CoinPack {
     int showTimerParam;         // the number of the button that shows the counter
 };
 
-const CoinPack kPack1{"CoinPack1", GameTool::CoinPack1Max, 1500, 2};
-const CoinPack kPack2{"CoinPack2", GameTool::CoinPack2Max, 3000, 3};
-const CoinPack kPack3{"CoinPack3", GameTool::CoinPack3Max, 5000, 4};
+const CoinPack kPack1{StoredKeys::coinPack1, GameTool::CoinPack1Max, 1500, 2};
+const CoinPack kPack2{StoredKeys::coinPack2, GameTool::CoinPack2Max, 3000, 3};
+const CoinPack kPack3{StoredKeys::coinPack3, GameTool::CoinPack3Max, 5000, 4};
 
 engine::SettingsStore& Store() {
     return engine::Engine::Current().Store();
@@ -56,9 +55,9 @@ void CountVideo(const CoinPack& pack) {
 void ApplyToggleDefault(bool& flag) {
     if (Version::IsXiaoMi()) {
         engine::SettingsStore& store = Store();
-        if (store.GetInt(kSetSignSelected, 0) == 0) {
+        if (store.GetInt(StoredKeys::setSignSelected, 0) == 0) {
             flag = false;
-            store.SetInt(kSetSignSelected, 1);
+            store.SetInt(StoredKeys::setSignSelected, 1);
             store.Save();
             return;
         }
@@ -93,15 +92,25 @@ void GameTool::RefeshCoinPack3Times() { CountVideo(kPack3); }
 void GameTool::ShowSelectSkin(std::int32_t index) {
     engine::SettingsStore& store = Store();
     // Remembering a trial skin as the one to go back to would hand it over for good.
-    if (LastSelectSkinIndex == -1) LastSelectSkinIndex = store.GetInt(Strings::selectedIndex, 0);
+    if (!isTrialInForce) {
+        isTrialInForce = true;
+        LastSelectSkinIndex = store.GetInt(Strings::selectedIndex, 0);
+        store.SetInt(StoredKeys::lastSelectSkinIndex, LastSelectSkinIndex);
+    }
     store.SetInt(Strings::selectedIndex, index);
     store.Save();
 }
 
 void GameTool::RestoreSkin() {
-    if (LastSelectSkinIndex == -1) return;
     engine::SettingsStore& store = Store();
+    if (!isTrialInForce) {
+        if (!store.HasKey(StoredKeys::lastSelectSkinIndex)) return;
+        // A key of another kind gives nothing to go back to: the selection stays as it is.
+        LastSelectSkinIndex = store.GetInt(StoredKeys::lastSelectSkinIndex, store.GetInt(Strings::selectedIndex, 0));
+    }
     store.SetInt(Strings::selectedIndex, LastSelectSkinIndex);
+    store.DeleteKey(StoredKeys::lastSelectSkinIndex);
+    isTrialInForce = false;
     LastSelectSkinIndex = -1;
     store.Save();
 }
@@ -143,6 +152,7 @@ void GameTool::ResetForTests() {
     CoinPack3Max = 5;
     UnlockSkinList.clear();
     LastSelectSkinIndex = -1;
+    isTrialInForce = false;
     skinCount = kDefaultSkinCount;
 }
 

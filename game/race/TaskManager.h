@@ -15,6 +15,8 @@
 #include "game/foundation/ClientEventType.h"
 #include "game/foundation/Gameplay_Sounds.h"
 #include "game/foundation/IClientEventListener.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/foundation/UI_Elements.h"
 
 namespace engine {
@@ -90,7 +92,7 @@ public:
     engine::Vec3 setPosition1{0.f, 0.f, 0.f};
     engine::Vec3 setPosition2{-80.f, 0.f, 0.f};
     std::array<int, 4> inAppCoins{500, 1500, 3000, 5000};
-    std::string itemStringValue = "Item";
+    std::string itemStringValue{StoredKeys::itemPrefix};
     float playerRemainingDistance = 0.f;
     float AI1RemainingDistance = 0.f;
     float AI2RemainingDistance = 0.f;
@@ -166,11 +168,24 @@ public:
     void OnDestroy() override;
 
 private:
+    // The stages of the results, in the order ShowStatusAction runs them
+    void CountWin();
+    void PayWinnings();
+    bool AdvanceLevel();   // true when this win opens the winter course set
+    void CelebrateWin();
+    void AddRaceScore();
+    void CountLoss();
+    void CelebrateOpponentWin();
+    void ShowBoard(bool win, bool showUnlockPanel);
+    void FillExperience();
+    void OfferPurchases();
+
     void UpdateCrowns();
     void ClosingInterstitial();
     void GrantEverySkin();
     engine::Routine CloseOffersLater();
     bool resultsShown = false;
+    ScopedClientEventSubscription clientEvents;   // CanStart, from waking
 };
 
 } // namespace game

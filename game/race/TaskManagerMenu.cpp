@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/Animations.h"
+#include "game/foundation/CoinMath.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"
@@ -20,7 +21,7 @@ namespace game {
 
 void TaskManager::PauseGame() {
     isPaused = true;
-    if (GetEngine().Store().GetInt("NoAdds") == 0)
+    if (GetEngine().Store().GetInt(StoredKeys::noAdds) == 0)
         if (AdMediation* ads = AdMediation::Instance()) ads->ShowInterstitial(sequenceIndex);
     if (myPlayer) {
         if (auto* body = myPlayer->GetComponent<engine::Rigidbody>()) body->SetVelocity(engine::Vec3{0.f});
@@ -83,7 +84,7 @@ void TaskManager::BuyCoins(int index) {
     if (index < 0 || index >= static_cast<int>(inAppCoins.size())) return;   // the scene binds 0 to 3 only
     if (gameplay_Sounds.purchase_SFX) gameplay_Sounds.purchase_SFX->Play();
     engine::SettingsStore& store = GetEngine().Store();
-    const int balance = store.GetInt(Strings::totalCoins) + inAppCoins[static_cast<size_t>(index)];
+    const int balance = AddCoinsSaturating(store.GetInt(Strings::totalCoins), inAppCoins[static_cast<size_t>(index)]);
     store.SetInt(Strings::totalCoins, balance);
     GameManager::Instance().totalCoins = balance;
     if (uI_Elements.totalCoins) uI_Elements.totalCoins->SetText(std::to_string(balance));
@@ -114,7 +115,7 @@ void TaskManager::UnlockEverything() {
     if (uI_Elements.purchasePanel) uI_Elements.purchasePanel->SetActive(false);
     if (gameplay_Sounds.purchase_SFX) gameplay_Sounds.purchase_SFX->Play();
     GrantEverySkin();
-    GetEngine().Store().SetInt("NoAdds", 1);
+    GetEngine().Store().SetInt(StoredKeys::noAdds, 1);
     GetEngine().Store().Save();
 }
 

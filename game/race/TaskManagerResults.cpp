@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Animations.h"
+#include "game/foundation/CoinMath.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/foundation/Strings.h"
@@ -59,70 +60,115 @@ void TaskManager::ShowStatus() {
 }
 
 engine::Routine TaskManager::ShowStatusAction() {
-    GameManager& gm = GameManager::Instance();
-    engine::SettingsStore& store = GetEngine().Store();
-    engine::RandomGenerator& random = GetEngine().Random();
     const bool win = playerPlace == 1;
 
-    // Step 0
+    // The outcome is settled while the horses celebrate; the board comes up after.
     bool showUnlockPanel = false;
     if (win) {
-        gm.winCount += 1;
-        gm.loseCount = 0;
-        if (playCrown) playCrown->SetActive(true);
-        gm.levelComplete = true;
-        const int earned = currentLevel * 20;
-        SetText(uI_Elements.earnedCoins, std::to_string(earned));
-        getCoins = store.GetInt(Strings::totalCoins);
-        gm.totalCoins += earned;
-        store.SetInt(Strings::totalCoins, gm.totalCoins);
-        const std::string_view levelKey = gm.isSnowMode ? Strings::snowLevel : Strings::gameLevel;
-        if (currentLevel < totalLevelCount) {
-            gm.loadLevel += 1;
-            store.SetInt(levelKey, currentLevel + 1);
-            if (!gm.isSnowMode && store.GetInt(Strings::winterModeUnlocked) == 0 && currentLevel > 8) {
-                store.SetInt(Strings::winterModeUnlocked, 1);
-                showUnlockPanel = true;
-            }
-        } else {
-            if (store.GetInt(levelKey) == totalLevelCount) store.SetInt(levelKey, 1);   // the set starts over
-            gm.loadLevel = 0;
-        }
-        Play(gameplay_Sounds.victory_SFX);
-        const int r = random.Range(1, 4);
-        Animate(AIPlayer1, r == 2 ? Animations::loseAnim2 : Animations::loseAnim1);
-        Animate(AIPlayer2, r == 2 ? Animations::loseAnim2 : Animations::loseAnim1);
-        Animate(myPlayer, r == 3 ? Animations::finalAnim3 : Animations::finalAnim1);
-        if ((totalMinutes > 0.f || totalSeconds > 0.f) && currentLevel != 0) {
-            // Single precision in this order, truncated toward zero, as the score has always been counted.
-            const float points = 100.f / (totalMinutes * 60.f + totalSeconds) * 50.f * static_cast<float>(currentLevel);
-            playerPoints = store.GetInt(Strings::playerScore) + static_cast<int>(points);
-            store.SetInt(Strings::playerScore, playerPoints);
-            if (GPG_Manager* gpg = GPG_Manager::Instance()) gpg->AddScoreToLeaderBorad(GPGSIds::leaderboard_player_score, playerPoints);
-        }
+        CountWin();
+        PayWinnings();
+        showUnlockPanel = AdvanceLevel();
+        CelebrateWin();
+        AddRaceScore();
     } else {
-        gm.winCount = 0;
-        gm.loseCount += 1;
-        Play(gameplay_Sounds.defeat_SFX);
-        const int r = random.Range(1, 3);
-        const bool firstWon = winnerHorse && AIPlayer1 && winnerHorse.Get() == AIPlayer1.Get();
-        const engine::Handle<SceneObject>& crown = firstWon ? AICrown1 : AICrown2;
-        const engine::Handle<SceneObject>& other = firstWon ? AIPlayer2 : AIPlayer1;
-        if (r == 2) {
-            if (crown) crown->SetActive(true);
-            Animate(other, Animations::loseAnim2);
-            Animate(winnerHorse, Animations::finalAnim1);
-            Animate(myPlayer, Animations::loseAnim2);
-        } else {
-            Animate(myPlayer, Animations::loseAnim1);
-            Animate(winnerHorse, Animations::finalAnim1);
-            if (crown) crown->SetActive(true);
-            Animate(other, Animations::loseAnim1);
-        }
+        CountLoss();
+        CelebrateOpponentWin();
     }
     co_await engine::WaitSeconds(3.f);
 
-    // Step 1
+    ShowBoard(win, showUnlockPanel);
+    co_await engine::WaitSeconds(0.5f);
+
+    if (win) FillExperience();
+    OfferPurchases();
+    GetEngine().Store().Save();
+    CheckAchievements();
+    co_await engine::WaitSeconds(1.f);
+
+    ClosingInterstitial();
+}
+
+void TaskManager::CountWin() {
+    GameManager& gm = GameManager::Instance();
+    gm.winCount += 1;
+    gm.loseCount = 0;
+    if (playCrown) playCrown->SetActive(true);
+    gm.levelComplete = true;
+}
+
+void TaskManager::PayWinnings() {
+    GameManager& gm = GameManager::Instance();
+    engine::SettingsStore& store = GetEngine().Store();
+    const int earned = currentLevel * 20;
+    SetText(uI_Elements.earnedCoins, std::to_string(earned));
+    getCoins = store.GetInt(Strings::totalCoins);
+    gm.totalCoins = AddCoinsSaturating(gm.totalCoins, earned);
+    store.SetInt(Strings::totalCoins, gm.totalCoins);
+}
+
+bool TaskManager::AdvanceLevel() {
+    GameManager& gm = GameManager::Instance();
+    engine::SettingsStore& store = GetEngine().Store();
+    const std::string_view levelKey = gm.isSnowMode ? Strings::snowLevel : Strings::gameLevel;
+    if (currentLevel < totalLevelCount) {
+        gm.loadLevel += 1;
+        store.SetInt(levelKey, currentLevel + 1);
+        if (!gm.isSnowMode && store.GetInt(Strings::winterModeUnlocked) == 0 && currentLevel > 8) {
+            store.SetInt(Strings::winterModeUnlocked, 1);
+            return true;
+        }
+    } else {
+        if (store.GetInt(levelKey) == totalLevelCount) store.SetInt(levelKey, 1);   // the set starts over
+        gm.loadLevel = 0;
+    }
+    return false;
+}
+
+void TaskManager::CelebrateWin() {
+    Play(gameplay_Sounds.victory_SFX);
+    const int r = GetEngine().Random().Range(1, 4);
+    Animate(AIPlayer1, r == 2 ? Animations::loseAnim2 : Animations::loseAnim1);
+    Animate(AIPlayer2, r == 2 ? Animations::loseAnim2 : Animations::loseAnim1);
+    Animate(myPlayer, r == 3 ? Animations::finalAnim3 : Animations::finalAnim1);
+}
+
+void TaskManager::AddRaceScore() {
+    const bool timed = totalMinutes > 0.f || totalSeconds > 0.f;
+    if (!timed || currentLevel == 0) return;
+    engine::SettingsStore& store = GetEngine().Store();
+    // Single precision in this order, truncated toward zero, as the score has always been counted.
+    const float points = 100.f / (totalMinutes * 60.f + totalSeconds) * 50.f * static_cast<float>(currentLevel);
+    playerPoints = store.GetInt(Strings::playerScore) + static_cast<int>(points);
+    store.SetInt(Strings::playerScore, playerPoints);
+    if (GPG_Manager* gpg = GPG_Manager::Instance()) gpg->AddScoreToLeaderBorad(GPGSIds::leaderboard_player_score, playerPoints);
+}
+
+void TaskManager::CountLoss() {
+    GameManager& gm = GameManager::Instance();
+    gm.winCount = 0;
+    gm.loseCount += 1;
+}
+
+void TaskManager::CelebrateOpponentWin() {
+    Play(gameplay_Sounds.defeat_SFX);
+    const int r = GetEngine().Random().Range(1, 3);
+    const bool firstWon = winnerHorse && AIPlayer1 && winnerHorse.Get() == AIPlayer1.Get();
+    const engine::Handle<SceneObject>& crown = firstWon ? AICrown1 : AICrown2;
+    const engine::Handle<SceneObject>& other = firstWon ? AIPlayer2 : AIPlayer1;
+    if (r == 2) {
+        if (crown) crown->SetActive(true);
+        Animate(other, Animations::loseAnim2);
+        Animate(winnerHorse, Animations::finalAnim1);
+        Animate(myPlayer, Animations::loseAnim2);
+    } else {
+        Animate(myPlayer, Animations::loseAnim1);
+        Animate(winnerHorse, Animations::finalAnim1);
+        if (crown) crown->SetActive(true);
+        Animate(other, Animations::loseAnim1);
+    }
+}
+
+void TaskManager::ShowBoard(bool win, bool showUnlockPanel) {
     if (uI_Elements.statsPanel) uI_Elements.statsPanel->SetActive(true);
     if (showUnlockPanel && uI_Elements.modeUnlockPanel) uI_Elements.modeUnlockPanel->SetActive(true);
     CheckRanks();
@@ -136,37 +182,33 @@ engine::Routine TaskManager::ShowStatusAction() {
         for (int badge : {2, 5}) ShowBadge(uI_Elements.statsPanel, badge);
         SetText(uI_Elements.earnedCoins, "0");
     }
-    co_await engine::WaitSeconds(0.5f);
+}
 
-    // Step 2
-    if (win) {
-        if (questManager) questManager->GetExp();
-        StartRoutine(FillExpBar());
-    }
-    if (gm.loadLevel % 2 == 0 && uI_Elements.purchasePanel) {
-        const int a = random.Range(0, uI_Elements.purchasePanel->ChildCount() - 1);
-        int notOwned = 0;
-        for (int n = 1; n <= SkinCount(*this); ++n) {
-            const std::string key = StoredKeys::ItemKey(n);
-            if (store.HasKey(key) && store.GetInt(key) == 0) ++notOwned;
-        }
-        const bool adsOn = store.HasKey("NoAdds") && store.GetInt("NoAdds") == 0;
-        if (((a == 0 && notOwned > 0) || (a >= 1 && a <= 4) || (a == 5 && adsOn)) && !gm.openingChest) {
-            uI_Elements.purchasePanel->SetActive(true);
-            if (uI_Elements.purchasePanel->ChildCount() > 1) uI_Elements.purchasePanel->Child(1).SetActive(true);
-            engine::Log::Info("弹出金币获取面板");
-        }
-    }
-    store.Save();
-    CheckAchievements();
-    co_await engine::WaitSeconds(1.f);
+void TaskManager::FillExperience() {
+    if (questManager) questManager->GetExp();
+    StartRoutine(FillExpBar());
+}
 
-    // Step 3
-    ClosingInterstitial();
+void TaskManager::OfferPurchases() {
+    GameManager& gm = GameManager::Instance();
+    engine::SettingsStore& store = GetEngine().Store();
+    if (gm.loadLevel % 2 != 0 || !uI_Elements.purchasePanel) return;
+    const int a = GetEngine().Random().Range(0, uI_Elements.purchasePanel->ChildCount() - 1);
+    int notOwned = 0;
+    for (int n = 1; n <= SkinCount(*this); ++n) {
+        const std::string key = StoredKeys::ItemKey(n);
+        if (store.HasKey(key) && store.GetInt(key) == 0) ++notOwned;
+    }
+    const bool adsOn = store.HasKey(StoredKeys::noAdds) && store.GetInt(StoredKeys::noAdds) == 0;
+    if (((a == 0 && notOwned > 0) || (a >= 1 && a <= 4) || (a == 5 && adsOn)) && !gm.openingChest) {
+        uI_Elements.purchasePanel->SetActive(true);
+        if (uI_Elements.purchasePanel->ChildCount() > 1) uI_Elements.purchasePanel->Child(1).SetActive(true);
+        engine::Log::Info("弹出金币获取面板");
+    }
 }
 
 void TaskManager::ClosingInterstitial() {
-    if (GetEngine().Store().GetInt("NoAdds") != 0 || GameManager::Instance().openingChest) return;
+    if (GetEngine().Store().GetInt(StoredKeys::noAdds) != 0 || GameManager::Instance().openingChest) return;
     if (AdMediation* ads = AdMediation::Instance()) ads->ShowInterstitial(sequenceIndex);
 }
 
@@ -219,7 +261,7 @@ void TaskManager::DoubleUpCoins() {
     engine::SettingsStore& store = GetEngine().Store();
     Play(gameplay_Sounds.purchase_SFX);
     const int level = store.GetInt(gm.isSnowMode ? Strings::snowLevel : Strings::gameLevel);
-    gm.totalCoins = store.GetInt(Strings::totalCoins) + 20 * (level - 1);
+    gm.totalCoins = AddCoinsSaturating(store.GetInt(Strings::totalCoins), 20 * (level - 1));
     SetText(uI_Elements.earnedCoins, std::to_string(40 * (level - 1)));
     SetText(uI_Elements.totalCoins, std::to_string(gm.totalCoins));
     store.SetInt(Strings::totalCoins, gm.totalCoins);

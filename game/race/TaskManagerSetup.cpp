@@ -12,9 +12,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/foundation/Strings.h"
 #include "game/platform/AdMediation.h"
 #include "game/platform/SDKManager.h"
+#include "game/progression/GameTool.h"
 #include "game/race/TaskManager.h"
 
 namespace game {
@@ -33,12 +35,15 @@ SceneObject* ParentOf(const engine::Handle<SceneObject>& o) { return o ? o->Pare
 
 void TaskManager::Start() {
     engine::Engine& engine = GetEngine();
+    // A trial skin left by a race that was never left through its menu (the game was killed)
+    // comes off before the horse is dressed.
+    GameTool::RestoreSkin();
     engine.Time().SetTimeScale(1.f);   // a race left from the pause panel starts unpaused
     Show(ObjFadePanel, false);
     if (AdMediation* ads = AdMediation::Instance()) {
         ads->LoadRewardedVideo(3);
         ads->HideBanner();
-        if (engine.Store().GetInt("NoAdds") == 0) ads->ShowBanner(sequenceIndex);
+        if (engine.Store().GetInt(StoredKeys::noAdds) == 0) ads->ShowBanner(sequenceIndex);
     }
     if (GameManager::Instance().isFreeMode) {
         if (totalLevels) engine.Destroy(*totalLevels);

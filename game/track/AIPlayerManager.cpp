@@ -13,11 +13,26 @@
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
 #include "game/race/TaskManager.h"
-#include "game/track/NameTag.h"
+#include "game/track/FaceCamera.h"
+#include "game/track/HorseMotion.h"
 
 namespace game {
 
 using engine::SceneObject;
+
+namespace {
+
+constexpr int kFastPaceLevel = 30;          // from this normal level on the opponents run faster
+constexpr float kPace = 4.8f;               // units per second
+constexpr float kFastPace = 4.9f;           // units per second
+constexpr float kRayPauseMin = 0.15f;       // seconds between two looks ahead, at least
+constexpr float kRayPauseMax = 0.25f;       // seconds, at most
+constexpr float kFastRayPauseMin = 0.05f;   // seconds, from kFastPaceLevel on
+constexpr float kFastRayPauseMax = 0.15f;   // seconds
+constexpr float kJumpDelay = 0.1f;          // seconds from seeing a passable piece to the jump
+constexpr int kColourCount = 5;             // opponent colours to draw from
+
+} // namespace
 
 void AIPlayerManager::Awake() {
     BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
@@ -34,18 +49,18 @@ void AIPlayerManager::Start() {
     engine::Engine& engine = GetEngine();
     // The normal set's level decides the pace, in both course sets.
     const int level = engine.Store().GetInt(Strings::gameLevel);
-    if (level >= 30) {
-        runSpeed = 4.9f;
-        minRayCastDelay = 0.05f;
-        maxRayCastDelay = 0.15f;
+    if (level >= kFastPaceLevel) {
+        runSpeed = kFastPace;
+        minRayCastDelay = kFastRayPauseMin;
+        maxRayCastDelay = kFastRayPauseMax;
     } else {
-        runSpeed = 4.8f;
-        minRayCastDelay = 0.15f;
-        maxRayCastDelay = 0.25f;
+        runSpeed = kPace;
+        minRayCastDelay = kRayPauseMin;
+        maxRayCastDelay = kRayPauseMax;
     }
     constantPosition = GetTransform().Position();
     if (SceneObject* controller = engine.Find(Strings::taskManager)) taskManager = controller->GetComponent<TaskManager>();
-    const int colour = engine.Random().Range(0, 5);
+    const int colour = engine.Random().Range(0, kColourCount);
     if (TaskManager* tm = taskManager.Get()) {
         if (horseMat && colour < static_cast<int>(tm->matColors.size()))
             horseMat->color = tm->matColors[static_cast<size_t>(colour)];
@@ -56,7 +71,7 @@ void AIPlayerManager::Start() {
     AIAnimator = GetObject().GetComponent<engine::Animator>();
     StartRoutine(RayCasting());
     if (TaskManager* tm = taskManager.Get())
-        currentTotalDistance = glm::distance(GetTransform().Position(), Waypoint(*tm, targetPosCounter));
+        currentTotalDistance = HorseMotion::DistanceToWaypoint(GetTransform(), *tm, targetPosCounter);
 }
 
 engine::Slider* AIPlayerManager::Bar() const {
@@ -93,7 +108,7 @@ engine::Routine AIPlayerManager::RayCasting() {
 
 engine::Routine AIPlayerManager::ReadyForJump() {
     isJumping = true;
-    co_await engine::WaitSeconds(0.1f);
+    co_await engine::WaitSeconds(kJumpDelay);
     Run();
     Jump();
 }
@@ -111,7 +126,7 @@ void AIPlayerManager::Stop() {
 void AIPlayerManager::Jump() {
     isGrounded = false;
     if (GetObject().Parent()) GetObject().SetParent(nullptr);
-    if (rb) rb->AddForce(GetTransform().Up() * 5.f, engine::ForceMode::VelocityChange);
+    if (rb) rb->AddForce(GetTransform().Up() * HorseMotion::kJumpImpulse, engine::ForceMode::VelocityChange);
     if (AIAnimator) AIAnimator->Play(Animations::jumpAnim);
 }
 
@@ -134,8 +149,8 @@ void AIPlayerManager::Update() {
 
     if (movePlayer && gm.startPlaying) {
         if (engine::Slider* bar = Bar(); bar && taskManager)
-            bar->SetValue(currentTotalDistance -
-                          glm::distance(GetTransform().Position(), Waypoint(*taskManager, targetPosCounter)) + plusDistance);
+            bar->SetValue(HorseMotion::Progress(GetTransform(), *taskManager, targetPosCounter, currentTotalDistance,
+                                                plusDistance));
         Run();
     } else if (!gm.startPlaying && !gm.finished) {
         Stop();
@@ -143,29 +158,14 @@ void AIPlayerManager::Update() {
         if (rb) rb->SetVelocity(zeroVector);
     }
 
-    if (rotateLeft && !isKilled) {
-        rotationVector.y -= 360.f * dt;
-        if (rotationVector.y <= rotationAngle) {
-            rotationVector.y = rotationAngle;
-            rotateLeft = isTrigger = isDead = false;
-            movePlayer = true;
-        }
-        GetTransform().SetEulerAngles(rotationVector);
-    } else if (rotateRight && !isKilled) {
-        rotationVector.y += 360.f * dt;
-        if (rotationVector.y >= rotationAngle) {
-            rotationVector.y = rotationAngle;
-            rotateRight = isTrigger = isDead = false;
-            movePlayer = true;
-        }
-        GetTransform().SetEulerAngles(rotationVector);
+    // An opponent runs on as soon as its turn is over.
+    if (!isKilled && HorseMotion::AdvanceTurn(GetTransform(), rotationVector, rotationAngle, rotateLeft, rotateRight, dt)) {
+        isTrigger = isDead = false;
+        movePlayer = true;
     }
 
-    if (isPositioning && !isKilled) {
-        const engine::Vec3 next = engine::math::MoveTowards(GetTransform().Position(), constantPosition, 5.f * dt);
-        GetTransform().SetPosition(next);
-        if (engine::math::Approximately(next, constantPosition)) isPositioning = false;
-    }
+    if (isPositioning && !isKilled && HorseMotion::AdvanceCentring(GetTransform(), constantPosition, dt))
+        isPositioning = false;
 }
 
 void AIPlayerManager::Corner(SceneObject& volume, float angle) {
@@ -176,14 +176,13 @@ void AIPlayerManager::Corner(SceneObject& volume, float angle) {
     isDead = true;
     movePlayer = false;
     rotationAngle += angle;
-    const engine::Vec3 p = volume.GetTransform().Position();
-    constantPosition = {p.x, GetTransform().Position().y, p.z};
+    constantPosition = HorseMotion::CornerCentre(volume, GetTransform());
     (angle < 0.f ? rotateLeft : rotateRight) = true;
     isPositioning = true;
     if (engine::Slider* bar = Bar()) plusDistance = bar->Value();
     targetPosCounter += 1;
     if (TaskManager* tm = taskManager.Get())
-        currentTotalDistance = glm::distance(GetTransform().Position(), Waypoint(*tm, targetPosCounter));
+        currentTotalDistance = HorseMotion::DistanceToWaypoint(GetTransform(), *tm, targetPosCounter);
 }
 
 void AIPlayerManager::OnTriggerEnter(SceneObject& other) {
@@ -192,9 +191,9 @@ void AIPlayerManager::OnTriggerEnter(SceneObject& other) {
     if (other.CompareTag(Tags::spawnPointTag) && !isKilled) {
         spawnPoint = GetTransform().Position();
     } else if (other.CompareTag(Tags::rotateLeftTag) && !isTrigger && !isKilled) {
-        Corner(other, -90.f);
+        Corner(other, -HorseMotion::kCornerAngle);
     } else if (other.CompareTag(Tags::rotateRightTag) && !isTrigger && !isKilled) {
-        Corner(other, 90.f);
+        Corner(other, HorseMotion::kCornerAngle);
     } else if (other.CompareTag(Tags::jumpPointTag) && !isJumping) {
         isGrounded = movePlayer = false;
         isDead = isJumping = true;
@@ -225,11 +224,7 @@ void AIPlayerManager::Finish() {
     movePlayer = false;
     if (rb) rb->SetKinematic(true);
     if (AIAnimator) AIAnimator->Play(Animations::idleAnim);
-    if (engine::Slider* bar = Bar()) {
-        bar->SetValue(bar->MaxValue());
-        if (gm.atPlace == 2) bar->SetValue(bar->MaxValue() - 0.01f);
-        if (gm.atPlace == 3) bar->SetValue(bar->MaxValue() - 0.02f);
-    }
+    if (engine::Slider* bar = Bar()) HorseMotion::PlaceFinishBar(*bar, gm.atPlace);
 }
 
 void AIPlayerManager::DieDetached() {
@@ -254,8 +249,7 @@ void AIPlayerManager::OnCollisionEnter(SceneObject& other) {
 }
 
 void AIPlayerManager::HandOver() {
-    SceneObject& doll = GetEngine().Instantiate(ragDoll, GetTransform().Position() + engine::Vec3{0.f, 0.2f, 0.f},
-                                                GetTransform().Rotation());
+    SceneObject& doll = HorseMotion::SpawnRagDoll(GetEngine(), ragDoll, GetTransform());
     if (TaskManager* tm = taskManager.Get()) tm->ReSpawn(GetObject(), spawnPoint, doll);
 }
 

@@ -11,19 +11,20 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Animations.h"
-#include "game/foundation/EventManager.h"
+#include "game/foundation/CoinMath.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
 #include "game/race/TaskManager.h"
-#include "game/track/NameTag.h"
+#include "game/track/FaceCamera.h"
+#include "game/track/HorseMotion.h"
 
 namespace game {
 
 using engine::SceneObject;
 
 void PlayerManager::Awake() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+    clientEvents.Subscribe(this, {ClientEventType::ShowFreeSkin});
     BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
     BindMessage("PlayLandSound", [this](const std::string&) { PlayLandSound(); });
     BindMessage("FirstFootStep", [this](const std::string&) { FirstFootStep(); });
@@ -34,7 +35,7 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnDestroy() {
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+    clientEvents.Reset();
 }
 
 void PlayerManager::OnClientEventHandler(ClientEventType type, const EventParams&) {
@@ -46,12 +47,8 @@ void PlayerManager::Start() {
     playerAnimator = GetObject().GetComponent<engine::Animator>();
     if (SceneObject* controller = GetEngine().Find(Strings::taskManager))
         taskManager = controller->GetComponent<TaskManager>();
-    if (taskManager) currentTotalDistance = glm::distance(GetTransform().Position(), Waypoint(*taskManager, targetPosCounter));
-}
-
-float PlayerManager::Progress() const {
-    return currentTotalDistance - glm::distance(GetTransform().Position(), Waypoint(*taskManager, targetPosCounter)) +
-           plusDistance;
+    if (taskManager)
+        currentTotalDistance = HorseMotion::DistanceToWaypoint(GetTransform(), *taskManager, targetPosCounter);
 }
 
 void PlayerManager::Update() {
@@ -67,41 +64,22 @@ void PlayerManager::Update() {
         Run();
         movePlayer = true;
         if (taskManager && !taskManager->sliderBar.empty() && taskManager->sliderBar[0])
-            taskManager->sliderBar[0]->SetValue(Progress());
+            taskManager->sliderBar[0]->SetValue(
+                HorseMotion::Progress(GetTransform(), *taskManager, targetPosCounter, currentTotalDistance, plusDistance));
     } else if (input.PointerReleasedThisFrame() && !isDead && gm.startPlaying && !isJumping) {
         runCount = 0;
         Stop();
     }
 
-    if (movePlayer) {
-        if (rotateLeft) {
-            rotationVector.y -= 360.f * dt;
-            GetTransform().SetEulerAngles(rotationVector);
-            if (rotationVector.y <= rotationAngle) {
-                rotationVector.y = rotationAngle;
-                GetTransform().SetEulerAngles(rotationVector);
-                rotateLeft = isTrigger = isDead = false;
-                movePlayer = true;
-                Stop();
-            }
-        } else if (rotateRight) {
-            rotationVector.y += 360.f * dt;
-            GetTransform().SetEulerAngles(rotationVector);
-            if (rotationVector.y >= rotationAngle) {
-                rotationVector.y = rotationAngle;
-                GetTransform().SetEulerAngles(rotationVector);
-                rotateRight = isTrigger = isDead = false;
-                movePlayer = true;
-                Stop();
-            }
-        }
+    // The player's horse stands after a turn, until the finger is held again.
+    if (movePlayer && HorseMotion::AdvanceTurn(GetTransform(), rotationVector, rotationAngle, rotateLeft, rotateRight, dt)) {
+        isTrigger = isDead = false;
+        movePlayer = true;
+        Stop();
     }
 
-    if (isPositioning && !isKilled) {
-        const engine::Vec3 next = engine::math::MoveTowards(GetTransform().Position(), constantPosition, 5.f * dt);
-        GetTransform().SetPosition(next);
-        if (engine::math::Approximately(next, constantPosition)) isPositioning = false;
-    }
+    if (isPositioning && !isKilled && HorseMotion::AdvanceCentring(GetTransform(), constantPosition, dt))
+        isPositioning = false;
 }
 
 void PlayerManager::Run() {
@@ -126,7 +104,7 @@ void PlayerManager::Jump() {
         // A horse standing on the ground keeps a trace of speed from the contact: compare as the
         // game compares vectors, not bit for bit.
         if (engine::math::Approximately(rb->Velocity(), zeroVector)) rb->SetVelocity(GetTransform().Forward() * runSpeed);
-        rb->AddForce(GetTransform().Up() * 5.f, engine::ForceMode::VelocityChange);
+        rb->AddForce(GetTransform().Up() * HorseMotion::kJumpImpulse, engine::ForceMode::VelocityChange);
     }
     if (playerAnimator) playerAnimator->Play(Animations::jumpAnim);
 }
@@ -161,7 +139,7 @@ void PlayerManager::OnTriggerEnter(SceneObject& other) {
         coinsPicked += 1;
         if (tm && tm->uI_Elements.coinsPicked) tm->uI_Elements.coinsPicked->SetText(std::to_string(coinsPicked));
         if (tm && tm->plusOneAnimator) tm->plusOneAnimator->Play(Animations::plusOneAnim, 0.f);
-        gm.totalCoins += 1;
+        gm.totalCoins = AddCoinsSaturating(gm.totalCoins, 1);
         GetEngine().Store().SetInt(Strings::totalCoins, gm.totalCoins);
         GetEngine().Store().Save();
     } else if ((other.CompareTag(Tags::rotateLeftTag) || other.CompareTag(Tags::rotateRightTag)) && !isTrigger && !isKilled) {
@@ -170,14 +148,13 @@ void PlayerManager::OnTriggerEnter(SceneObject& other) {
         isTrigger = true;
         if (rb) rb->SetVelocity(zeroVector);
         isDead = true;
-        rotationAngle += left ? -90.f : 90.f;
-        const engine::Vec3 volume = other.GetTransform().Position();
-        constantPosition = {volume.x, GetTransform().Position().y, volume.z};
+        rotationAngle += left ? -HorseMotion::kCornerAngle : HorseMotion::kCornerAngle;
+        constantPosition = HorseMotion::CornerCentre(other, GetTransform());
         (left ? rotateLeft : rotateRight) = true;
         isPositioning = true;
         if (tm && !tm->sliderBar.empty() && tm->sliderBar[0]) plusDistance = tm->sliderBar[0]->Value();
         targetPosCounter += 1;
-        if (tm) currentTotalDistance = glm::distance(GetTransform().Position(), Waypoint(*tm, targetPosCounter));
+        if (tm) currentTotalDistance = HorseMotion::DistanceToWaypoint(GetTransform(), *tm, targetPosCounter);
     } else if (other.CompareTag(Tags::jumpPointTag) && !isJumping) {
         if (sounds) play(sounds->jump_SFX);
         StartJump();
@@ -204,12 +181,7 @@ void PlayerManager::OnTriggerEnter(SceneObject& other) {
         if (rb) rb->SetKinematic(true);
         isDead = true;
         movePlayer = false;
-        if (tm && !tm->sliderBar.empty() && tm->sliderBar[0]) {
-            engine::Slider& bar = *tm->sliderBar[0];
-            bar.SetValue(bar.MaxValue());
-            if (gm.atPlace == 2) bar.SetValue(bar.MaxValue() - 0.01f);
-            else if (gm.atPlace == 3) bar.SetValue(bar.MaxValue() - 0.02f);
-        }
+        if (tm && !tm->sliderBar.empty() && tm->sliderBar[0]) HorseMotion::PlaceFinishBar(*tm->sliderBar[0], gm.atPlace);
     } else if (other.CompareTag(Tags::deadPointTag) && !isKilled) {
         if (sounds) {
             stop(sounds->running_SFX);
@@ -240,9 +212,7 @@ void PlayerManager::OnCollisionEnter(SceneObject& other) {
 void PlayerManager::Die() {
     isDead = true;
     isKilled = true;
-    engine::Engine& engine = GetEngine();
-    SceneObject& doll = engine.Instantiate(ragDoll, GetTransform().Position() + engine::Vec3{0.f, 0.2f, 0.f},
-                                           GetTransform().Rotation());
+    SceneObject& doll = HorseMotion::SpawnRagDoll(GetEngine(), ragDoll, GetTransform());
     WearSelectedSkin(doll);
     if (TaskManager* tm = taskManager.Get()) tm->ReSpawn(GetObject(), spawnPoint, doll);
 }

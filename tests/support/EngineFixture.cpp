@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unistd.h>
 
+#include "support/ProcessState.h"
+
 namespace testing_support {
 
 TempFolder::TempFolder() {
@@ -23,13 +25,22 @@ EngineFixture::EngineFixture() {
     wallClock = std::make_shared<engine::ManualWallClock>(engine::WallTicksFromDate(2026, 12, 23, 10, 0, 0), 480);
     engine::Log::SetStderrEnabled(false);
     engine::Log::AddSink(log);
+    ResetProcessState();
     Restart();
 }
 
+// In the reverse order of the constructor: the scene's listeners leave the bus before it goes.
 EngineFixture::~EngineFixture() {
     engine.reset();
+    ResetProcessState();
     engine::Log::RemoveSink(log);
     engine::Log::SetStderrEnabled(true);
+}
+
+void EngineFixture::RestartProgram() {
+    engine.reset();
+    ResetProcessState();
+    Restart();
 }
 
 void EngineFixture::Restart() {

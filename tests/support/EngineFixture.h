@@ -1,5 +1,6 @@
 // EngineFixture: an engine on a manual clock with a fixed seed, a temporary store and a memory
-// log, and the few moves a test makes: run frames, run seconds, press and lift the pointer.
+// log, fresh process-wide game state around it, and the few moves a test makes: run frames,
+// run seconds, press and lift the pointer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,8 +43,12 @@ protected:
     void Release(engine::Vec2 at = {270.f, 480.f});
     void Tap() { Press(); Frame(); Release(); Frame(); }
 
-    // Rebuilds the engine on the same data folder, as a new start of the program.
+    // Rebuilds the engine on the same data folder; the process-wide game state stays, so only
+    // what was saved and what lives for the whole process survive.
     void Restart();
+    // A new start of the program on the same data folder: the engine and the process-wide
+    // game state go, in that order.
+    void RestartProgram();
 
     static constexpr double kFrame = 1.0 / 60.0;
 

@@ -1,5 +1,5 @@
-// FoundationFixture: an engine fixture that also starts and ends every test with fresh
-// process-wide state (the bus and its registry, the shared race state, the timer flags).
+// FoundationFixture: the engine fixture for the bus, the shared race state and the timers, and
+// a listener that writes down what it hears.
 #pragma once
 
 #include <functional>
@@ -12,20 +12,13 @@
 #include "game/foundation/GlobalObjectManager.h"
 #include "game/foundation/TimerTool.h"
 #include "support/EngineFixture.h"
+#include "support/ProcessState.h"
 
 namespace foundation_tests {
 
-inline void ResetProcessState() {
-    game::GlobalObjectManager::ResetForTests();
-    game::GameManager::ResetForTests();
-    game::TimerTool::ResetForTests();
-}
+using testing_support::ResetProcessState;
 
-class FoundationFixture : public testing_support::EngineFixture {
-protected:
-    FoundationFixture() { ResetProcessState(); }
-    ~FoundationFixture() override { ResetProcessState(); }
-};
+using FoundationFixture = testing_support::EngineFixture;
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
 

@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/GameManager.h"
+#include "support/ProcessState.h"
 
 using namespace game;
 
 class GameManagerInstance : public ::testing::Test {
 protected:
-    GameManagerInstance() { GameManager::ResetForTests(); }
-    ~GameManagerInstance() override { GameManager::ResetForTests(); }
+    GameManagerInstance() { testing_support::ResetProcessState(); }
+    ~GameManagerInstance() override { testing_support::ResetProcessState(); }
 };
 
 TEST_F(GameManagerInstance, TwoAccessesReturnTheSameObject) {

@@ -7,6 +7,7 @@
 #include "engine/device/Application.h"
 #include "game/platform/Version.h"
 #include "support/EngineFixture.h"
+#include "support/ProcessState.h"
 
 using namespace game;
 using Channel = Version::Channel;
@@ -26,8 +27,8 @@ std::array<bool, 5> OnlyAnswer(Channel channel) {
 
 class VersionTest : public ::testing::Test {
 protected:
-    VersionTest() { Version::ResetForTests(); }
-    ~VersionTest() override { Version::ResetForTests(); }
+    VersionTest() { testing_support::ResetProcessState(); }
+    ~VersionTest() override { testing_support::ResetProcessState(); }
 };
 
 } // namespace

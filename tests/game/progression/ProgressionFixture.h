@@ -1,6 +1,5 @@
-// ProgressionFixture: an engine fixture that starts and ends every test with fresh
-// process-wide state (the bus, the shared race state, GameTool, the channel, the game
-// services), and a listener that writes down the events it hears.
+// ProgressionFixture: the engine fixture for the wallet, skins and panels, and a listener that
+// writes down the events it hears.
 #pragma once
 
 #include <vector>
@@ -13,18 +12,9 @@
 
 namespace progression_tests {
 
-inline void ResetProcessState() {
-    foundation_tests::ResetProcessState();
-    game::GameTool::ResetForTests();
-    game::Version::ResetForTests();
-    game::GPG_Manager::ResetForTests();
-}
+using testing_support::ResetProcessState;
 
-class ProgressionFixture : public testing_support::EngineFixture {
-protected:
-    ProgressionFixture() { ResetProcessState(); }
-    ~ProgressionFixture() override { ResetProcessState(); }
-};
+using ProgressionFixture = testing_support::EngineFixture;
 
 struct HeardEvent {
     game::ClientEventType type;

@@ -55,7 +55,7 @@ struct FakeBridge : game::VelaSDKInterface {
     void Openforum() override {}
     void OpenMoreGame() override {}
     void setVibrator(int) override {}
-    void UmCustomEvent(const std::string&) override {}
+    void UmCustomEvent(const std::string& name) override { calls->push_back("UmCustomEvent(" + name + ")"); }
     void UmRegisterEvent(const std::string&) override {}
     void UmCustomEvents(const std::string&) override {}
     void setGameArchive(const std::string&, const std::string&) override {}
@@ -86,30 +86,17 @@ private:
     std::map<game::ClientEventType, int> heard;
 };
 
-inline void ResetQuestState() {
-    foundation_tests::ResetProcessState();
-    game::SDKManager::ResetForTests();
-    game::VelaSDKCallback::ResetForTests();
-    game::VelaSDKInterface::ResetForTests();
-    game::Version::ResetForTests();
-    game::GameTool::ResetForTests();
-}
-
 class QuestFixture : public testing_support::EngineFixture {
 protected:
-    QuestFixture() {
-        ResetQuestState();
-        game::VelaSDKInterface::SetInstanceForTests(std::make_unique<FakeBridge>(bridgeCalls));
-    }
+    QuestFixture() { game::VelaSDKInterface::SetInstanceForTests(std::make_unique<FakeBridge>(bridgeCalls)); }
     ~QuestFixture() override {
         engine.reset();   // the scene's last hooks still see this test's bridge
-        ResetQuestState();
     }
 
     // A new start of the program on an empty store, for each case of a table.
     void FreshStart() {
         engine.reset();
-        ResetQuestState();
+        testing_support::ResetProcessState();
         game::VelaSDKInterface::SetInstanceForTests(std::make_unique<FakeBridge>(bridgeCalls));
         std::filesystem::remove_all(data.Path());
         std::filesystem::create_directories(data.Path());

@@ -1,7 +1,6 @@
 // RaceSceneFixture: a race scene built in code — the race controller with a normal and a winter
 // set of empty levels (each with its "Waypoints"), three horses under one parent, three progress
-// bars and the race screen's labels and panels — with the process-wide race state reset around
-// every test. Plain horses by default; with `runners` they are the real horses with their
+// bars and the race screen's labels and panels. Plain horses by default; with `runners` they are the real horses with their
 // components, standing on a ground box.
 #pragma once
 
@@ -39,12 +38,6 @@ namespace race_tests {
 using engine::SceneObject;
 using engine::Vec3;
 
-inline void ResetProcessState() {
-    game::GlobalObjectManager::ResetForTests();
-    game::GameManager::ResetForTests();
-    game::TimerTool::ResetForTests();
-}
-
 struct RaceLayout {
     int normalLevels = 20;
     int snowLevels = 20;
@@ -57,11 +50,6 @@ struct RaceLayout {
 
 class RaceScene : public testing_support::EngineFixture {
 protected:
-    RaceScene() { ResetProcessState(); }
-    ~RaceScene() override {
-        engine.reset();   // the scene's listeners leave the bus before it goes
-        ResetProcessState();
-    }
 
     engine::SettingsStore& Store() { return GetEngine().Store(); }
     game::GameManager& Game() { return game::GameManager::Instance(); }
@@ -73,10 +61,7 @@ protected:
     }
 
     // A new start of the program on the same store: the scene and the process-wide state go.
-    void Again() {
-        Restart();
-        ResetProcessState();
-    }
+    void Again() { RestartProgram(); }
 
     void Build(const RaceLayout& layout) {
         engine::Engine& e = GetEngine();

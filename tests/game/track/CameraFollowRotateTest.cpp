@@ -16,7 +16,6 @@ using engine::math::Euler;
 class CameraFollow : public testing_support::EngineFixture {
 protected:
     CameraFollow() {
-        ResetProcessState();
         horse = &GetEngine().CreateObject("Player");
         horse->GetTransform().SetPosition({2.f, 0.5f, 10.f});
         horse->GetTransform().SetEulerAngles({0.f, 90.f, 0.f});   // facing +x, so its right is -z
@@ -30,10 +29,6 @@ protected:
         follow->forwardAngleOffset = {15.f, 0.f, 0.f};
         follow->forwardOffSet = {0.f, 3.f, -6.f};
         follow->backwardOffset = {0.f, 2.5f, -4.f};
-    }
-    ~CameraFollow() override {
-        engine.reset();
-        ResetProcessState();
     }
     game::GameManager& Game() { return game::GameManager::Instance(); }
     [[nodiscard]] Vec3 CameraAt() const { return camera->GetTransform().Position(); }

@@ -1,8 +1,9 @@
-#include "game/platform/GSF_OfferWall.h"
+#include "game/race/GSF_OfferWall.h"
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/foundation/Strings.h"
 #include "game/platform/AdMediation.h"
 #include "game/race/TaskManager.h"
@@ -13,7 +14,7 @@ namespace game {
 void GSF_OfferWall::OnEnable() { (void)AdMediation::Instance(); }
 void GSF_OfferWall::OnDisable() { (void)AdMediation::Instance(); }
 
-void GSF_OfferWall::ShowRewardedVideo() { GetEngine().Store().SetInt("RewardAward", 1); }
+void GSF_OfferWall::ShowRewardedVideo() { GetEngine().Store().SetInt(StoredKeys::rewardAward, 1); }
 
 void GSF_OfferWall::RewardedVideoCompleted() {
     if (OfferWall) OfferWall->SetActive(false);

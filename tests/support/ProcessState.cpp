@@ -1,0 +1,32 @@
+#include "support/ProcessState.h"
+
+#include "engine/device/JavaBridge.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/GlobalObjectManager.h"
+#include "game/foundation/TimerTool.h"
+#include "game/platform/SDKManager.h"
+#include "game/platform/VelaSDKCallback.h"
+#include "game/platform/VelaSDKInterface.h"
+#include "game/platform/Version.h"
+#include "game/progression/GPG_Manager.h"
+#include "game/progression/GameTool.h"
+
+namespace testing_support {
+
+void ResetProcessState() {
+    // Services
+    game::GPG_Manager::ResetForTests();
+    game::SDKManager::ResetForTests();
+    game::VelaSDKCallback::ResetForTests();
+    game::VelaSDKInterface::ResetForTests();
+    engine::JavaBridge::SetCurrentActivity(nullptr);
+    game::Version::ResetForTests();
+    // Game state
+    game::GameTool::ResetForTests();
+    game::TimerTool::ResetForTests();
+    game::GameManager::ResetForTests();
+    // The bus and every other global object
+    game::GlobalObjectManager::ResetForTests();
+}
+
+} // namespace testing_support
