@@ -5,6 +5,7 @@
 #include "game/foundation/GlobalObjectManager.h"
 #include "game/foundation/TimerTool.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/PrivacyPolicyTool.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/platform/Version.h"
@@ -21,6 +22,7 @@ void ResetProcessState() {
     game::VelaSDKInterface::ResetForTests();
     engine::JavaBridge::SetCurrentActivity(nullptr);
     game::Version::ResetForTests();
+    game::PrivacyPolicyTool::ResetForTests();
     // Game state
     game::GameTool::ResetForTests();
     game::TimerTool::ResetForTests();
