@@ -9,8 +9,11 @@
 namespace content {
 
 void RegisterScenes(engine::Engine& engine) {
-    // The game's flow starts at the race scene until the start-up and menu scenes arrive.
+    // The race scene is the first scene: no start-up or menu scene is registered.
     game::GameTool::skinCount = kSkinCount;
+    // The store is open and no scene has shown the horse yet: a trial skin left by a game that
+    // was killed during its race comes off here.
+    game::GameTool::RestoreSkin();
     engine::SceneManager& scenes = engine.Scenes();
     scenes.Register(std::string(game::Strings::mainScene), BuildRaceScene);
     scenes.Register(std::string(game::Strings::freeModeScene), BuildRaceScene);

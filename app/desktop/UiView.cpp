@@ -103,6 +103,12 @@ engine::Button* UiView::ButtonAt(glm::vec2 point) const {
     return nullptr;
 }
 
+engine::Button* UiView::TopButtonNamed(std::string_view name) const {
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (it->button->GetObject().Name() == name) return it->button;
+    return nullptr;
+}
+
 void UiView::CollectText(std::string& out) const {
     for (const UiElement& e : elements)
         if (e.text) out += *e.text;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -43,6 +44,8 @@ public:
 
     // Clicks: the topmost button under a window point (origin top left), as last gathered.
     [[nodiscard]] engine::Button* ButtonAt(glm::vec2 point) const;
+    // The topmost clickable button whose object has this name, as last gathered.
+    [[nodiscard]] engine::Button* TopButtonNamed(std::string_view name) const;
 
     // The texts of the last gather, for the font's glyphs.
     void CollectText(std::string& out) const;

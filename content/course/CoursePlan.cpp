@@ -1,10 +1,11 @@
 #include "content/course/CoursePlan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/device/Json.h"
 
 #include "content/course/MoverPlan.h"
 #include "game/foundation/Tags.h"
@@ -102,11 +103,19 @@ float Number(const nlohmann::json& step, const char* key, float fallback, float 
     if (!step.contains(key)) return fallback;
     const auto& v = step[key];
     if (!v.is_number()) throw StepError{std::string("'") + key + "' must be a number"};
-    const float x = v.get<float>();
+    // Checked as a double: a number beyond the float range has no float to check.
+    const double x = v.get<double>();
     if (!(x >= min && x <= max))
         throw StepError{std::string("'") + key + "' must lie between " + std::to_string(static_cast<int>(min)) +
                         " and " + std::to_string(static_cast<int>(max))};
-    return x;
+    return static_cast<float>(x);
+}
+
+std::string Text(const nlohmann::json& object, const char* key, std::string fallback) {
+    if (!object.contains(key)) return fallback;
+    const auto& v = object[key];
+    if (!v.is_string()) throw StepError{std::string("'") + key + "' must be text"};
+    return v.get<std::string>();
 }
 
 std::vector<float> Places(const nlohmann::json& step, const char* key, std::vector<float> fallback, float length) {
@@ -195,7 +204,7 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
         }
         lay.Advance(length);
     } else if (type == "turn") {
-        const std::string dir = step.value("direction", "");
+        const std::string dir = Text(step, "direction", "");
         if (dir != "left" && dir != "right") throw StepError{"a turn's 'direction' must be \"left\" or \"right\""};
         lay.Turn(dir == "left");
         lay.Ground(0.f, 2.f);   // a short run-out, so the checkpoint lies past the corner
@@ -262,69 +271,88 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
     }
 }
 
+// Lays out one level; a fault throws, its text saying which step when a step is at fault.
+LevelPlan PlanLevel(const nlohmann::json& lv, int number, CourseKind kind) {
+    if (!lv.is_object() || !lv.contains("route") || !lv["route"].is_array() || lv["route"].empty())
+        throw StepError{"needs a non-empty 'route' list"};
+    const auto& route = lv["route"];
+    if (route.size() > static_cast<size_t>(kMaxStepsPerLevel))
+        throw StepError{std::to_string(route.size()) + " steps; at most " + std::to_string(kMaxStepsPerLevel)};
+    LevelPlan level;
+    level.number = number;
+    level.name = Text(lv, "name", "Level " + std::to_string(number));
+    level.start = StartFor(kind, number);
+    level.lanes = LanesFor(kind, number);
+    Layout lay(level);
+    lay.Ground(0.f, 7.f);    // the start: horses stand 3 units in, the first checkpoint is ahead of them
+    lay.Checkpoint(5.5f);
+    lay.Advance(7.f);
+    for (size_t si = 0; si < route.size(); ++si) {
+        const std::string step = "step " + std::to_string(si + 1) + ": ";
+        try {
+            LayStep(lay, route[si], si + 1 == route.size());
+        } catch (const StepError& e) {
+            throw StepError{step + e.what};
+        } catch (const nlohmann::json::exception& e) {
+            throw StepError{step + e.what()};
+        }
+        const auto coins = std::count_if(level.pieces.begin(), level.pieces.end(),
+                                         [](const Piece& p) { return p.kind == PieceKind::Coin; });
+        if (coins > kMaxCoinsPerLevel)
+            throw StepError{step + std::to_string(coins) + " coins in the level; at most " + std::to_string(kMaxCoinsPerLevel)};
+        if (level.routeLength > kMaxRouteLength)
+            throw StepError{step + "the route grows to " + std::to_string(static_cast<int>(std::ceil(level.routeLength))) +
+                            " units; at most " + std::to_string(static_cast<int>(kMaxRouteLength))};
+    }
+    if (static_cast<int>(level.waypoints.size()) > kMaxWaypoints)
+        throw StepError{std::to_string(level.waypoints.size() - 1) + " corners; at most " + std::to_string(kMaxWaypoints - 1) +
+                        " fit, since the race set-up keeps seven waypoints (the corners and the finish)"};
+    // One fall volume under the whole level, just below the track's surface: a horse that
+    // leaves the track (or rides a platform away) dies at once instead of drifting off.
+    Piece below;
+    below.kind = PieceKind::Volume;
+    below.name = below.tag = Tags::deadPointTag;
+    below.center = level.start + Vec3{0.f, -1.25f, 0.f};
+    below.size = {kFallVolumeSize, 2.f, kFallVolumeSize};
+    below.trigger = true;
+    below.layer = kLayerVolumes;
+    level.pieces.push_back(below);
+    return level;
+}
+
 } // namespace
 
 CourseLoad ParseCourse(const std::string& text, const std::string& fileName, CourseKind kind) {
     CourseLoad result;
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        result.error = fileName + ": not valid JSON";
+    std::string why;
+    const std::optional<engine::Json> doc = engine::ParseJson(text, &why);
+    if (!doc) {
+        result.error = fileName + ": " + why;
         return result;
     }
-    if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array() || doc["levels"].empty()) {
+    if (!doc->is_object() || !doc->contains("levels") || !(*doc)["levels"].is_array() || (*doc)["levels"].empty()) {
         result.error = fileName + ": needs a non-empty 'levels' list";
+        return result;
+    }
+    const auto& levels = (*doc)["levels"];
+    if (levels.size() > static_cast<size_t>(kMaxLevels)) {
+        result.error = fileName + ": " + std::to_string(levels.size()) + " levels; at most " + std::to_string(kMaxLevels);
         return result;
     }
     CourseSet set;
     set.kind = kind;
     set.file = fileName;
-    const auto& levels = doc["levels"];
     for (size_t li = 0; li < levels.size(); ++li) {
         const int number = static_cast<int>(li) + 1;
-        const std::string where = fileName + ": level " + std::to_string(number);
-        const auto& lv = levels[li];
-        if (!lv.is_object() || !lv.contains("route") || !lv["route"].is_array() || lv["route"].empty()) {
-            result.error = where + ": needs a non-empty 'route' list";
+        try {
+            set.levels.push_back(PlanLevel(levels[li], number, kind));
+        } catch (const StepError& e) {
+            result.error = fileName + ": level " + std::to_string(number) + ": " + e.what;
+            return result;
+        } catch (const nlohmann::json::exception& e) {
+            result.error = fileName + ": level " + std::to_string(number) + ": " + e.what();
             return result;
         }
-        LevelPlan level;
-        level.number = number;
-        level.name = lv.value("name", "Level " + std::to_string(number));
-        level.start = StartFor(kind, number);
-        level.lanes = LanesFor(kind, number);
-        Layout lay(level);
-        lay.Ground(0.f, 7.f);    // the start: horses stand 3 units in, the first checkpoint is ahead of them
-        lay.Checkpoint(5.5f);
-        lay.Advance(7.f);
-        const auto& route = lv["route"];
-        for (size_t si = 0; si < route.size(); ++si) {
-            try {
-                LayStep(lay, route[si], si + 1 == route.size());
-            } catch (const StepError& e) {
-                result.error = where + ": step " + std::to_string(si + 1) + ": " + e.what;
-                return result;
-            } catch (const nlohmann::json::exception& e) {
-                result.error = where + ": step " + std::to_string(si + 1) + ": " + e.what();
-                return result;
-            }
-        }
-        if (static_cast<int>(level.waypoints.size()) > kMaxWaypoints) {
-            result.error = where + ": " + std::to_string(level.waypoints.size() - 1) + " corners; at most " +
-                           std::to_string(kMaxWaypoints - 1) + " fit, since the race set-up keeps seven waypoints (" +
-                           std::to_string(kMaxWaypoints - 1) + " corners and the finish)";
-            return result;
-        }
-        // One fall volume under the whole level, just below the track's surface: a horse that
-        // leaves the track (or rides a platform away) dies at once instead of drifting off.
-        Piece below;
-        below.kind = PieceKind::Volume;
-        below.name = below.tag = Tags::deadPointTag;
-        below.center = level.start + Vec3{0.f, -1.25f, 0.f};
-        below.size = {600.f, 2.f, 600.f};
-        below.trigger = true;
-        below.layer = kLayerVolumes;
-        level.pieces.push_back(below);
-        set.levels.push_back(std::move(level));
     }
     result.set = std::move(set);
     return result;

@@ -88,6 +88,13 @@ struct CourseLoad {
 inline constexpr int kMaxWaypoints = 7;   // the race controller keeps seven
 inline constexpr float kTrackWidth = 4.4f;
 
+// Limits a set must keep, so that no file makes a race run for minutes or a build take long.
+inline constexpr int kMaxLevels = 100;            // levels in a set; the achievements count up to level 100
+inline constexpr int kMaxStepsPerLevel = 64;      // steps in one level's route
+inline constexpr int kMaxCoinsPerLevel = 200;     // coins on one level's track
+inline constexpr float kFallVolumeSize = 600.f;   // units; the fall volume under a level, centred on its start
+inline constexpr float kMaxRouteLength = 280.f;   // units along the centre line; stays inside the fall volume
+
 // Reading
 CourseLoad LoadCourseFile(const std::string& path, CourseKind kind);
 CourseLoad ParseCourse(const std::string& text, const std::string& fileName, CourseKind kind);

@@ -1,20 +1,21 @@
 #include "content/quests/QuestLadder.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <set>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "content/look/Palette.h"
+#include "engine/device/Json.h"
 #include "engine/render/Sprite.h"
 
 namespace content {
 
 namespace {
 
-using Json = nlohmann::json;
+using engine::Json;
 using game::QuestProperties;
 
 struct EntryError {
@@ -36,23 +37,37 @@ int WholeNumber(const Json& entry, const char* key) {
     if (!entry.contains(key)) throw EntryError{std::string("needs '") + key + "'"};
     const Json& v = entry[key];
     if (!v.is_number_integer()) throw EntryError{std::string("'") + key + "' must be a whole number"};
-    return v.get<int>();
+    // Read wide: a 64-bit number would otherwise come back cut to some other 32-bit one.
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                             : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                   v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw EntryError{std::string("'") + key + "' is out of range"};
+    return static_cast<int>(v.get<std::int64_t>());
 }
 
 float PositiveNumber(const Json& doc, const char* key) {
     if (!doc.contains(key) || !doc[key].is_number()) throw EntryError{std::string("needs a number '") + key + "'"};
-    const float value = doc[key].get<float>();
-    if (!(value > 0.f)) throw EntryError{std::string("'") + key + "' must be above 0"};
-    return value;
+    const double value = doc[key].get<double>();
+    if (!(value > 0.0)) throw EntryError{std::string("'") + key + "' must be above 0"};
+    if (value > std::numeric_limits<float>::max()) throw EntryError{std::string("'") + key + "' is out of range"};
+    return static_cast<float>(value);
+}
+
+std::string Text(const Json& entry, const char* key) {
+    if (!entry.contains(key)) return {};
+    if (!entry[key].is_string()) throw EntryError{std::string("'") + key + "' must be text"};
+    return entry[key].get<std::string>();
 }
 
 QuestProperties Reward(const Json& entry, int level, std::set<int>& skinsGiven,
                        const std::vector<std::shared_ptr<const engine::Sprite>>& skinIcons) {
     if (!entry.is_object()) throw EntryError{"must be an object"};
-    if (entry.contains("level") && WholeNumber(entry, "level") != level)
-        throw EntryError{"stands for level " + std::to_string(level) + " but says level " +
-                         std::to_string(entry["level"].get<int>())};
-    const std::string type = entry.value("type", "");
+    if (entry.contains("level")) {
+        const int says = WholeNumber(entry, "level");
+        if (says != level)
+            throw EntryError{"stands for level " + std::to_string(level) + " but says level " + std::to_string(says)};
+    }
+    const std::string type = Text(entry, "type");
     QuestProperties reward;
     reward.rewardAmount = WholeNumber(entry, "amount");
     if (reward.rewardAmount <= 0) throw EntryError{"'amount' must be above 0"};
@@ -81,11 +96,13 @@ QuestProperties Reward(const Json& entry, int level, std::set<int>& skinsGiven,
 
 QuestLadderLoad ParseQuestLadder(const std::string& text, const std::string& fileName) {
     QuestLadderLoad result;
-    const Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        result.error = fileName + ": not valid JSON";
+    std::string why;
+    const std::optional<Json> parsed = engine::ParseJson(text, &why);
+    if (!parsed) {
+        result.error = fileName + ": " + why;
         return result;
     }
+    const Json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("rewards") || !doc["rewards"].is_array() || doc["rewards"].empty()) {
         result.error = fileName + ": needs a non-empty 'rewards' list";
         return result;

@@ -57,12 +57,11 @@ void SDKManager::Init() {
 void SDKManager::Awake() { stopwatch = engine::Stopwatch(GetEngine().Config().clock); }
 
 void SDKManager::Start() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, this);
-    registered = true;
+    clientEvents.Subscribe(this, {ClientEventType::ReturnGame});
 }
 
 void SDKManager::OnDestroy() {
-    if (registered) EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ReturnGame, this);
+    clientEvents.Reset();
     if (_instance == this) _instance.Reset();
     GetEngine().App().Quit();
 }

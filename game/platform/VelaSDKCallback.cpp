@@ -81,8 +81,10 @@ VelaSDKCallback& VelaSDKCallback::InitCallback() {
 void VelaSDKCallback::ResetForTests() { _instance.Reset(); }
 
 void VelaSDKCallback::recieveMessageFromAndroid(const std::string& data) {
-    const std::optional<engine::Json> message = engine::ParseJson(data);
-    if (!message || !message->is_object()) return Drop("not a JSON object");
+    std::string why;
+    const std::optional<engine::Json> message = engine::ParseJson(data, &why);
+    if (!message) return Drop(why);
+    if (!message->is_object()) return Drop("not a JSON object");
     const std::optional<std::string> typeText = engine::MemberText(*message, "type");
     if (!typeText) return Drop("no \"type\"");
     const std::optional<int> type = ParseInt(*typeText);
@@ -126,8 +128,10 @@ void VelaSDKCallback::Dowork(int Type, const std::string& msg) {
 }
 
 void VelaSDKCallback::PayResult(const std::string& msg) {
-    const std::optional<engine::Json> result = engine::ParseJson(msg);
-    if (!result || !result->is_object()) return Drop("pay result is not a JSON object");
+    std::string why;
+    const std::optional<engine::Json> result = engine::ParseJson(msg, &why);
+    if (!result) return Drop("pay result: " + why);
+    if (!result->is_object()) return Drop("pay result is not a JSON object");
     const std::optional<std::string> payText = engine::MemberText(*result, "payResult");
     const std::optional<std::string> productId = engine::MemberText(*result, "productId");
     const std::optional<std::string> orderId = engine::MemberText(*result, "orderId");
@@ -138,8 +142,10 @@ void VelaSDKCallback::PayResult(const std::string& msg) {
 }
 
 void VelaSDKCallback::RedeemResult(const std::string& msg) {
-    const std::optional<engine::Json> result = engine::ParseJson(msg);
-    if (!result || !result->is_object()) return Drop("redeem result is not a JSON object");
+    std::string why;
+    const std::optional<engine::Json> result = engine::ParseJson(msg, &why);
+    if (!result) return Drop("redeem result: " + why);
+    if (!result->is_object()) return Drop("redeem result is not a JSON object");
     const auto number = result->find("propNumber");
     const std::optional<std::string> propType = engine::MemberText(*result, "propType");
     const std::optional<std::string> text = engine::MemberText(*result, "msg");

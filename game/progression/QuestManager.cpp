@@ -1,6 +1,7 @@
 #include "game/progression/QuestManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -10,7 +11,6 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/progression/GameTool.h"
@@ -27,22 +27,23 @@ float RowFill(float exp, float before, float required) {
     return std::clamp((exp - before) / required, 0.f, 1.f);
 }
 
-// Requirements read as plain numbers: "1500", never "1.5e+03".
+// Requirements read as plain numbers: "1500", never "1.5e+03", and the shortest text that reads
+// back as the same float: "1.1", never the double's "1.100000023841858".
 std::string NumberText(float value) {
-    if (std::trunc(value) == value && std::fabs(value) < 1e9f) return std::to_string(static_cast<long long>(value));
-    return engine::FormatArg::FormatFloat(value);
+    char text[64];   // the longest fixed float, 1e-45, takes 47 characters
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (error != std::errc{}) return engine::FormatArg::FormatFloat(value);
+    return std::string(text, end);
 }
 
 } // namespace
 
 void QuestManager::Awake() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::Claim, this);
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::DoubleClaim, this);
+    clientEvents.Subscribe(this, {ClientEventType::Claim, ClientEventType::DoubleClaim});
 }
 
 void QuestManager::OnDestroy() {
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::Claim, this);
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::DoubleClaim, this);
+    clientEvents.Reset();
 }
 
 void QuestManager::OnClientEventHandler(ClientEventType type, const EventParams&) {
@@ -51,14 +52,9 @@ void QuestManager::OnClientEventHandler(ClientEventType type, const EventParams&
 }
 
 void QuestManager::Start() {
-    engine::SettingsStore& store = GetEngine().Store();
     // A trial skin left over from the last race ends here, even if that race was never left
     // through the race menu.
-    if (GameTool::LastSelectSkinIndex != -1) {
-        store.SetInt(Strings::selectedIndex, GameTool::LastSelectSkinIndex);
-        store.Save();
-        GameTool::LastSelectSkinIndex = -1;
-    }
+    GameTool::RestoreSkin();
 
     engine::SceneObject* holder = questHolder.Get();
     const engine::Vec3 at = holder ? holder->GetTransform().Position() : engine::Vec3{0.f};

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/CoinMath.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"
@@ -87,7 +88,7 @@ void QuestManager::Claim() {
 }
 
 void QuestManager::DoubleClaim() {
-    if (const QuestProperties* reward = CurrentReward()) Pay(reward->rewardAmount * 2);
+    if (const QuestProperties* reward = CurrentReward()) Pay(AddCoinsSaturating(reward->rewardAmount, reward->rewardAmount));
 }
 
 void QuestManager::Pay(int amount) {
@@ -97,7 +98,7 @@ void QuestManager::Pay(int amount) {
     const int before = GetEngine().Store().GetInt(Strings::totalCoins, 0);
     GameTool::AddCoin(amount);
     engine::Log::Info("领取的金币数量：" + std::to_string(amount));
-    if (quest_UI.totalCoins) quest_UI.totalCoins->SetText(std::to_string(before + amount));
+    if (quest_UI.totalCoins) quest_UI.totalCoins->SetText(std::to_string(AddCoinsSaturating(before, amount)));
 }
 
 void QuestManager::EquipSkin() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/Animations.h"
+#include "game/foundation/CoinMath.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"
@@ -39,6 +40,8 @@ void TaskManager::ResumeGame() {
 }
 
 void TaskManager::Restart() {
+    // A scene the game does not have is refused before the screen goes dark: the race stays playable.
+    if (!GetEngine().Scenes().CanLoad(std::string(Strings::mainScene))) return;
     if (uI_Elements.loadingPanel) uI_Elements.loadingPanel->SetActive(true);
     StartRoutine(Loading(std::string(Strings::mainScene)));
 }
@@ -46,6 +49,7 @@ void TaskManager::Restart() {
 void TaskManager::Next() { Restart(); }
 
 void TaskManager::LoadMainMenu() {
+    if (!GetEngine().Scenes().CanLoad(std::string(Strings::mainMenu))) return;
     if (uI_Elements.loadingPanel) uI_Elements.loadingPanel->SetActive(true);
     StartRoutine(Loading(std::string(Strings::mainMenu)));
 }
@@ -80,7 +84,7 @@ void TaskManager::BuyCoins(int index) {
     if (index < 0 || index >= static_cast<int>(inAppCoins.size())) return;   // the scene binds 0 to 3 only
     if (gameplay_Sounds.purchase_SFX) gameplay_Sounds.purchase_SFX->Play();
     engine::SettingsStore& store = GetEngine().Store();
-    const int balance = store.GetInt(Strings::totalCoins) + inAppCoins[static_cast<size_t>(index)];
+    const int balance = AddCoinsSaturating(store.GetInt(Strings::totalCoins), inAppCoins[static_cast<size_t>(index)]);
     store.SetInt(Strings::totalCoins, balance);
     GameManager::Instance().totalCoins = balance;
     if (uI_Elements.totalCoins) uI_Elements.totalCoins->SetText(std::to_string(balance));

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Animations.h"
+#include "game/foundation/CoinMath.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/foundation/Strings.h"
@@ -101,7 +102,7 @@ void TaskManager::PayWinnings() {
     const int earned = currentLevel * 20;
     SetText(uI_Elements.earnedCoins, std::to_string(earned));
     getCoins = store.GetInt(Strings::totalCoins);
-    gm.totalCoins += earned;
+    gm.totalCoins = AddCoinsSaturating(gm.totalCoins, earned);
     store.SetInt(Strings::totalCoins, gm.totalCoins);
 }
 
@@ -260,7 +261,7 @@ void TaskManager::DoubleUpCoins() {
     engine::SettingsStore& store = GetEngine().Store();
     Play(gameplay_Sounds.purchase_SFX);
     const int level = store.GetInt(gm.isSnowMode ? Strings::snowLevel : Strings::gameLevel);
-    gm.totalCoins = store.GetInt(Strings::totalCoins) + 20 * (level - 1);
+    gm.totalCoins = AddCoinsSaturating(store.GetInt(Strings::totalCoins), 20 * (level - 1));
     SetText(uI_Elements.earnedCoins, std::to_string(40 * (level - 1)));
     SetText(uI_Elements.totalCoins, std::to_string(gm.totalCoins));
     store.SetInt(Strings::totalCoins, gm.totalCoins);

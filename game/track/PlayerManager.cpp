@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Animations.h"
+#include "game/foundation/CoinMath.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
@@ -25,7 +26,7 @@ namespace game {
 using engine::SceneObject;
 
 void PlayerManager::Awake() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+    clientEvents.Subscribe(this, {ClientEventType::ShowFreeSkin});
     BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
     BindMessage("PlayLandSound", [this](const std::string&) { PlayLandSound(); });
     BindMessage("FirstFootStep", [this](const std::string&) { FirstFootStep(); });
@@ -36,7 +37,7 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnDestroy() {
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+    clientEvents.Reset();
 }
 
 void PlayerManager::OnClientEventHandler(ClientEventType type, const EventParams&) {
@@ -146,7 +147,7 @@ void PlayerManager::OnTriggerEnter(SceneObject& other) {
         coinsPicked += 1;
         if (tm && tm->uI_Elements.coinsPicked) tm->uI_Elements.coinsPicked->SetText(std::to_string(coinsPicked));
         if (tm && tm->plusOneAnimator) tm->plusOneAnimator->Play(Animations::plusOneAnim, 0.f);
-        gm.totalCoins += 1;
+        gm.totalCoins = AddCoinsSaturating(gm.totalCoins, 1);
         GetEngine().Store().SetInt(Strings::totalCoins, gm.totalCoins);
         GetEngine().Store().Save();
     } else if ((other.CompareTag(Tags::rotateLeftTag) || other.CompareTag(Tags::rotateRightTag)) && !isTrigger && !isKilled) {

@@ -106,3 +106,59 @@ TEST(CoursePlan, BadFilesNameTheFileTheLevelAndTheFault) {
     }
     EXPECT_THAT(LoadCourseFile("/nonexistent/x.json", CourseKind::Normal).error, HasSubstr("/nonexistent/x.json: cannot be read"));
 }
+
+// A field of the wrong type is a fault of the file like any other, never an escaping exception.
+TEST(CoursePlan, AFieldOfTheWrongTypeIsReportedLikeAnyOtherFault) {
+    const std::string finish = R"({"type":"finish"})";
+    struct Case { std::string text; const char* want; };
+    const Case cases[] = {
+        {R"({"levels":[{"name":7,"route":[)" + finish + "]}]}", "bad.json: level 1: 'name' must be text"},
+        {R"({"levels":[{"name":["a"],"route":[)" + finish + "]}]}", "bad.json: level 1: 'name' must be text"},
+        {R"({"levels":[{"route":[{"type":"turn","direction":1},)" + finish + "]}]}", "level 1: step 1: 'direction' must be text"},
+        {R"({"levels":[{"route":[{"type":"straight","length":1e300},)" + finish + "]}]}", "step 1: 'length' must lie between"},
+        {R"({"levels":[{"route":[{"type":"door","phase":-1e300},)" + finish + "]}]}", "step 1: 'phase' must lie between"},
+        {R"({"levels":[{"route":[)" + finish + "]},7]}", "bad.json: level 2: needs a non-empty 'route'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CourseLoad load;
+        ASSERT_NO_THROW(load = ParseCourse(c.text, "bad.json", CourseKind::Normal));
+        EXPECT_FALSE(load.set);
+        EXPECT_THAT(load.error, HasSubstr(c.want));
+    }
+}
+
+// No file may make a race run for minutes: the set's size has limits, checked with a clear line.
+TEST(CoursePlan, ASetBeyondItsSizeLimitsIsRefusedWithTheLimit) {
+    const std::string finish = R"({"type":"finish"})";
+    const std::string level = R"({"route":[)" + finish + "]}";
+    auto repeat = [](const std::string& item, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += item + ",";
+        return out;
+    };
+    auto oneLevel = [&](const std::string& steps) { return R"({"levels":[{"route":[)" + steps + finish + "]}]}"; };
+    auto levels = [&](int n) { return R"({"levels":[)" + repeat(level, n - 1) + level + "]}"; };
+
+    EXPECT_TRUE(ParseCourse(levels(kMaxLevels), "big.json", CourseKind::Normal).set);
+    EXPECT_TRUE(ParseCourse(oneLevel(repeat(R"({"type":"straight","length":1})", kMaxStepsPerLevel - 1)), "big.json", CourseKind::Normal).set);
+    struct Case { std::string text; const char* want; };
+    const Case cases[] = {
+        {levels(kMaxLevels + 1), "big.json: 101 levels; at most 100"},
+        {oneLevel(repeat(R"({"type":"straight","length":1})", kMaxStepsPerLevel)), "big.json: level 1: 65 steps; at most 64"},
+        {oneLevel(repeat(R"({"type":"straight","length":10,"coins":50})", 5)), "big.json: level 1: step 5: 250 coins in the level; at most 200"},
+        {oneLevel(repeat(R"({"type":"straight","length":200})", 2)), "big.json: level 1: step 2: the route grows to 407 units; at most 280"},
+    };
+    for (const Case& c : cases) {
+        const CourseLoad load = ParseCourse(c.text, "big.json", CourseKind::Normal);
+        EXPECT_FALSE(load.set) << c.want;
+        EXPECT_EQ(load.error, c.want);
+    }
+}
+
+TEST(CoursePlan, AFileNestedTooDeepIsRefusedBeforeItIsWalked) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const CourseLoad load = ParseCourse(R"({"levels":[{"name":"x","route":)" + deep + "}]}", "deep.json", CourseKind::Normal);
+    EXPECT_FALSE(load.set);
+    EXPECT_EQ(load.error, "deep.json: nested deeper than 64 levels");
+}

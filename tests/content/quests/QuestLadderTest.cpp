@@ -69,9 +69,17 @@ TEST(QuestLadderFile, ABadFileNamesTheFileAndTheEntry) {
          "reward 3 (level 4): skin 4 is already a reward"},
         {head + R"({"level": 5, "type": "coins", "amount": 5}]})", "reward 2 (level 3): stands for level 3 but says level 5"},
         {head + R"(7]})", "reward 2 (level 3): must be an object"},
+        {head + R"({"type": 7, "amount": 5}]})", "reward 2 (level 3): 'type' must be text"},
+        {head + R"({"level": "3", "type": "coins", "amount": 5}]})", "reward 2 (level 3): 'level' must be a whole number"},
+        {head + R"({"type": "coins", "amount": 4294967297}]})", "reward 2 (level 3): 'amount' is out of range"},
+        {head + R"({"type": "skin", "amount": 1, "skin": -4294967295}]})", "reward 2 (level 3): 'skin' is out of range"},
+        {R"({"expPerLevel": 1e300, "expMultiplier": 50, "rewards": [{"type": "coins", "amount": 1}]})",
+         "ladder.json: 'expPerLevel' is out of range"},
+        {R"({"rewards": )" + std::string(65, '[') + std::string(65, ']') + "}", "ladder.json: nested deeper than 64 levels"},
     };
     for (const auto& c : cases) {
-        const QuestLadderLoad load = ParseQuestLadder(c.text, "ladder.json");
+        QuestLadderLoad load;
+        ASSERT_NO_THROW(load = ParseQuestLadder(c.text, "ladder.json")) << c.says;
         EXPECT_FALSE(load.ladder) << c.says;
         EXPECT_THAT(load.error, HasSubstr(c.says));
     }

@@ -50,3 +50,26 @@ TEST(JsonHelpers, DumpingInvalidUtf8ReplacesItAndOrderedJsonKeepsMemberOrder) {
     EXPECT_EQ(DumpJson(ordered), R"({"zeta":1,"alpha":2})");
     EXPECT_EQ(MemberText(*ParseOrderedJson(DumpJson(ordered)), "alpha"), "2");
 }
+
+// Writing a document back walks it by recursion; nesting beyond the limit never gets that far.
+TEST(JsonHelpers, NestingDeeperThanTheLimitIsRefusedAndSaysSo) {
+    const auto nested = [](int depth, const std::string& inner) {
+        return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']');
+    };
+    EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth, "1")).has_value());
+    for (const std::string& text : {nested(kMaxJsonDepth + 1, "1"), nested(100000, ""),
+                                    "{\"type\":" + nested(100000, "") + ",\"msg\":\"1\"}"}) {
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, &error).has_value());
+        EXPECT_EQ(error, "nested deeper than 64 levels");
+        EXPECT_FALSE(ParseOrderedJson(text).has_value());
+    }
+    std::string error;
+    EXPECT_FALSE(ParseJson("[1,", &error).has_value());
+    EXPECT_EQ(error, "not valid JSON");
+
+    // Brackets inside strings, escaped quotes included, are text, not nesting.
+    const std::string quoted = "{\"msg\":\"\\\"" + nested(200, "") + "\"}";
+    ASSERT_TRUE(ParseJson(quoted).has_value());
+    EXPECT_EQ(MemberText(*ParseJson(quoted), "msg"), "\"" + nested(200, ""));
+}

@@ -153,6 +153,25 @@ TEST_F(NativeMessages, AMessageThatDoesNotDecodeIsDroppedWithAnErrorAndRunsNoHan
     }
 }
 
+// A member nested a hundred thousand levels deep would overflow the stack when written back
+// to text; the message is refused before anything walks it.
+TEST_F(NativeMessages, AMessageNestedTooDeepIsDroppedWithOneLine) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string cases[] = {
+        R"({"type":)" + deep + R"(,"msg":"1"})",
+        R"({"type":5,"msg":"{\"payResult\":)" + deep + R"(,\"productId\":\"P\",\"orderId\":\"O\"}"})",
+        R"({"type":6,"msg":"{\"propNumber\":1,\"propType\":)" + deep + R"(,\"msg\":\"ok\"}"})",
+    };
+    for (const std::string& data : cases) {
+        log->Clear();
+        Send(data);
+        EXPECT_TRUE(Take().empty());
+        ASSERT_EQ(log->Lines().size(), 1u);
+        EXPECT_EQ(log->Lines()[0].level, engine::LogLevel::Error);
+        EXPECT_NE(log->Lines()[0].text.find("nested deeper than 64 levels"), std::string::npos) << log->Lines()[0].text;
+    }
+}
+
 TEST_F(NativeMessages, ExitCodeElevenAndUnknownCodesAreIgnoredWithoutALine) {
     for (const char* data : {R"({"type":4,"msg":""})", R"({"type":11,"msg":"x"})", R"({"type":13,"msg":"1"})",
                              R"({"type":-1,"msg":"1"})", R"({"type":"2147483647","msg":"1"})"}) {

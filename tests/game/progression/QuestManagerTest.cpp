@@ -2,6 +2,8 @@
 // sequence and the reward's claim.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/ui/RectTransform.h"
 #include "tests/game/progression/QuestFixture.h"
 
@@ -53,6 +55,27 @@ TEST_F(QuestLadder, AtSceneStartTheBarsFillButTheLevelNeverRises) {
     EXPECT_FALSE(qm.quest_UI.levelUpPanel->ActiveSelf());
     EXPECT_FALSE(GM().openingChest);
     EXPECT_FLOAT_EQ(Store().GetFloat("Quest_In_Progress"), 1.f);
+}
+
+// A requirement is shown as the shortest text that reads back as the same float.
+TEST_F(QuestLadder, RequirementsReadAsTheShortestPlainNumber) {
+    const struct { float multiplier; const char* first; const char* third; } cases[] = {
+        {100.f, "100", "300"},
+        {1.1f, "1.1", "3.3000002"},   // 3 x 1.1f is not 3.3f
+        {0.5f, "0.5", "1.5"},
+        {1e9f, "1000000000", "3000000000"},
+        {2.5e-7f, "0.00000025", "0.00000075"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        FreshStart();
+        QuestManager& qm = Build();
+        qm.expMultiplier = c.multiplier;
+        Frame();
+        ASSERT_EQ(qm.myQuests.size(), 3u);
+        EXPECT_EQ(qm.myQuests[0]->requiredExp->GetText(), c.first);
+        EXPECT_EQ(qm.myQuests[2]->requiredExp->GetText(), c.third);
+    }
 }
 
 TEST_F(QuestLadder, TheStoredProgressIsReadOnlyASecondAfterTheSceneStarts) {
@@ -191,6 +214,17 @@ TEST_F(QuestRewards, EachTypeIsAnnouncedAndPaysItsAmountOnceWhetherClaimedOrDoub
     }
 }
 
+TEST_F(QuestRewards, ADoubledClaimOnANearlyFullWalletStopsAtTheTopOnTheLabelToo) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    QuestManager& qm = Opened(Of(QuestProperties::RewardType::Coins, kTop / 2 + 10));
+    Store().SetInt("totalCoins", kTop - 100);
+    EventManager::Instance().DispatchClientEvent(ClientEventType::DoubleClaim);
+    EXPECT_EQ(Store().GetInt("totalCoins"), kTop);
+    EXPECT_EQ(GM().totalCoins, kTop);
+    EXPECT_EQ(qm.quest_UI.totalCoins->GetText(), std::to_string(kTop));
+    EXPECT_TRUE(log->Contains("领取的金币数量：" + std::to_string(kTop)));
+}
+
 TEST_F(QuestRewards, ASkinIsOwnedAtOnceAndCanBeEquipped) {
     QuestManager& qm = Opened(Of(QuestProperties::RewardType::Other, 1, 12));
     EXPECT_EQ(Store().GetInt("Item12"), 1);
@@ -228,9 +262,10 @@ TEST_F(QuestRewards, TheManagerStopsListeningWhenItsSceneGoes) {
 }
 
 TEST_F(QuestRewards, TheSceneStartEndsATrialSkinLeftFromTheLastRace) {
-    Store().SetInt("selectedIndex", 9);
-    GameTool::LastSelectSkinIndex = 4;
+    Store().SetInt("selectedIndex", 4);
+    GameTool::ShowSelectSkin(9);
     Started(0, 1);
+    EXPECT_FALSE(GameTool::isTrialInForce);
     EXPECT_EQ(GameTool::LastSelectSkinIndex, -1);
     Restart();
     EXPECT_EQ(Store().GetInt("selectedIndex"), 4);

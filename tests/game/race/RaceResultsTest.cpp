@@ -3,17 +3,21 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/platform/AdMediation.h"
-#include "game/platform/GSF_OfferWall.h"
+#include "game/race/GSF_OfferWall.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/progression/GPG_Manager.h"
@@ -269,6 +273,43 @@ TEST_F(RaceResults, TheGrantsHandOverTheirGoodsAtOnce) {
     EXPECT_EQ(Store().GetInt("NoAdds"), 1);
 }
 
+// The race's own payments write the wallet directly and dispatch nothing; a wallet a few coins
+// short of the top must stop there, not wrap to about -2.1 billion and be saved so.
+TEST_F(RaceResults, ANearlyFullWalletStopsAtTheTopInEveryRacePayment) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct RefreshCounter : IClientEventListener {
+        RefreshCounter() { subscription.Subscribe(this, {ClientEventType::RefeshCoin}); }
+        void OnClientEventHandler(ClientEventType, const EventParams&) override { ++heard; }
+        int heard = 0;
+        ScopedClientEventSubscription subscription;
+    };
+    struct Case {
+        const char* payment;
+        std::function<void()> pay;
+    };
+    const Case cases[] = {
+        {"win payout", [this] { Finish(1, 7); }},
+        {"coin doubling", [this] {
+             Store().SetInt("Level", 8);
+             tm->DoubleUpCoins();
+         }},
+        {"coin pack", [this] { tm->BuyCoins(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payment);
+        Store().SetInt("totalCoins", kTop - 5);
+        GameManager::Instance().totalCoins = kTop - 5;
+        tm->uI_Elements.totalCoins->SetText("");
+        RefreshCounter refresh;
+        c.pay();
+        EXPECT_EQ(Store().GetInt("totalCoins"), kTop);
+        EXPECT_EQ(GameManager::Instance().totalCoins, kTop);
+        EXPECT_EQ(tm->uI_Elements.totalCoins->GetText(), std::to_string(kTop));
+        EXPECT_EQ(Store().PendingChanges(), 0);
+        EXPECT_EQ(refresh.heard, 0);
+    }
+}
+
 TEST_F(RaceResults, PausingStopsTimeAndResumingStartsIt) {
     auto& ads = GetEngine().CreateObject("Ads").AddComponent<AdMediation>();
     Store().SetInt("NoAdds", 1);
@@ -297,6 +338,20 @@ TEST_F(RaceResults, LoadingShowsFiveDotsAndLoadsAfterAboutOneAndAHalfSeconds) {
     RunSeconds(0.25);
     EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), "MainScene");
     EXPECT_TRUE(log->Contains("加载场景：MainScene"));
+}
+
+TEST_F(RaceResults, TheMenuButtonWithoutAMenuSceneIsRefusedAndThePausedRaceGoesOn) {
+    tm->PauseGame();
+    log->Clear();
+    tm->LoadMainMenu();
+    RunSeconds(2.0);
+    EXPECT_EQ(log->Count("MainMenu"), 1);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "'MainMenu' couldn't be loaded"));
+    EXPECT_FALSE(tm->uI_Elements.loadingPanel->ActiveSelf()) << "the screen went dark for a load that never comes";
+    EXPECT_TRUE(tm->uI_Elements.pausePanel->ActiveSelf());
+    EXPECT_EQ(GetEngine().Find("TaskManager"), &tm->GetObject());
+    tm->ResumeGame();
+    EXPECT_FLOAT_EQ(GetEngine().Time().TimeScale(), 1.f);
 }
 
 TEST_F(RaceResults, TheSkipOfferAppearsAtTheFifthDeathAndOnlyOnce) {

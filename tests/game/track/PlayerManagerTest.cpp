@@ -1,6 +1,8 @@
 // The player's horse: the finger, the corners, the jump, the finish, coins and death.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/horses/HorseClips.h"
 #include "engine/math/MathUtil.h"
 #include "game/foundation/Strings.h"
@@ -211,6 +213,17 @@ TEST_F(PlayerHorse, AHiddenCoinPaysNothing) {
     enabler.EnableCoin();
     pm->OnTriggerEnter(coin);
     EXPECT_EQ(pm->coinsPicked, 2);
+}
+
+TEST_F(PlayerHorse, ACoinPickedUpWithAFullWalletKeepsItFull) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    Store().SetInt(Strings::totalCoins, kTop);
+    BeginRace();
+    Game().totalCoins = kTop;
+    Enter("Coin");
+    EXPECT_EQ(pm->coinsPicked, 1);
+    EXPECT_EQ(Game().totalCoins, kTop);
+    EXPECT_EQ(Store().GetInt(Strings::totalCoins), kTop);
 }
 
 TEST_F(PlayerHorse, TheRagDollWearsTheStoredSkinAndMinusOneKeepsItsOwnLook) {
