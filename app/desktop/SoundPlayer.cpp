@@ -172,12 +172,14 @@ void SoundPlayer::Track(engine::AudioSource& source) {
     const std::vector<float>* samples = source.Clip() ? &Samples(*source.Clip()) : nullptr;
     Lock();
     Voice* voice = VoiceOf(f);
-    if (source.PlayCount() > f.playCount && source.IsPlaying() && samples) {
+    // A switched-off source is silent whatever it last played: the sound switch is its flag.
+    const bool audible = source.IsActiveAndEnabled() && source.IsPlaying();
+    if (source.PlayCount() > f.playCount && audible && samples) {
         if (voice) voice->samples = nullptr;
         f.voice = StartVoice(*samples, source.Volume(), source.Loop());
         f.serial = starts;
         voice = &voices[static_cast<size_t>(f.voice)];
-    } else if (!source.IsPlaying() && voice) {
+    } else if (!audible && voice) {
         voice->samples = nullptr;
         f.voice = -1;
         voice = nullptr;

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
+#include "game/progression/GameTool.h"
+#include "game/progression/MainMenu.h"
 #include "game/race/TaskManager.h"
 
 namespace headless {
@@ -24,16 +26,6 @@ content::CourseKind KindOf(const std::string& set) {
 int Refuse(const CommandSpec& spec, const std::string& why) {
     std::fprintf(stderr, "gallop %s: %s\n", spec.name.c_str(), why.c_str());
     return 2;
-}
-
-// What the main menu writes on a first run, for the keys the race reads.
-void FirstRunDefaults(engine::SettingsStore& store) {
-    using game::Strings;
-    if (!store.HasKey(Strings::playerName)) store.SetString(Strings::playerName, "小红马");
-    if (!store.HasKey(Strings::selectedIndex)) store.SetInt(Strings::selectedIndex, -1);
-    if (!store.HasKey(Strings::gameLevel)) store.SetInt(Strings::gameLevel, 1);
-    if (!store.HasKey(Strings::snowLevel)) store.SetInt(Strings::snowLevel, 1);
-    if (!store.HasKey(Strings::questInProgress)) store.SetFloat(Strings::questInProgress, 1.f);
 }
 
 // Presses a button the way a player's click does: only if it would take the press.
@@ -70,7 +62,8 @@ engine::EngineConfig RaceEngineConfig(std::filesystem::path dataDir, uint64_t se
 
 std::string PrepareRace(engine::Engine& engine, const RaceChoice& choice) {
     engine::SettingsStore& store = engine.Store();
-    FirstRunDefaults(store);
+    // What the main menu writes on a first run, so a race skipping the menu reads the same keys.
+    game::MainMenu::StoredDefaults(store, false, game::GameTool::skinCount);
     const bool free = choice.set == "free", winter = choice.set == "winter";
     if (!free && choice.level > 0) store.SetInt(winter ? game::Strings::snowLevel : game::Strings::gameLevel, choice.level);
     store.Save();

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/Animations.h"
 #include "game/foundation/CoinMath.h"
-#include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"

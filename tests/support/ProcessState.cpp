@@ -4,6 +4,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
 #include "game/foundation/TimerTool.h"
+#include "game/platform/PlayTimeLimit.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"
@@ -16,6 +17,7 @@ namespace testing_support {
 void ResetProcessState() {
     // Services
     game::GPG_Manager::ResetForTests();
+    game::PlayTimeLimit::ResetForTests();
     game::SDKManager::ResetForTests();
     game::VelaSDKCallback::ResetForTests();
     game::VelaSDKInterface::ResetForTests();

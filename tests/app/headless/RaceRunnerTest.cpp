@@ -249,7 +249,7 @@ TEST(RaceCommand, JsonOutputHoldsTheResultTheStoreAndWhatWasReported) {
     EXPECT_GE(json["earned_coins"].get<int>(), 20);
     for (const char* key : {"SnowLevel", "PlayerScore", "WinterModeUnlocked", "Total_Experience", "Quest_In_Progress"})
         EXPECT_TRUE(stored.contains(key)) << key;
-    EXPECT_TRUE(stored["WinterModeUnlocked"].is_null()) << "level 1 does not open the winter set";
+    EXPECT_EQ(stored["WinterModeUnlocked"], 0) << "level 1 does not open the winter set (the menu's first run stores 0)";
     EXPECT_TRUE(json["achievements"].is_array());
     // The results ask for an interstitial once they are over.
     const auto& calls = json["sdk_calls"];
@@ -261,7 +261,7 @@ TEST(RaceCommand, APlainRunPrintsTheSameAsLines) {
     const Output o = RunGallop("race --level 1 --seed 3");
     EXPECT_EQ(o.code, 0);
     for (const char* line : {"won: yes", "earned coins: ", "stored Level: 2", "stored Quest_In_Progress: ",
-                             "stored WinterModeUnlocked: (none)", "sdk calls: "})
+                             "stored WinterModeUnlocked: 0", "sdk calls: "})
         EXPECT_THAT(o.text, HasSubstr(line));
 }
 
