@@ -2,33 +2,41 @@
 //
 //   gallop                 the game (a window when there is a display; otherwise a headless demo race)
 //   gallop play ...        the game in a window
-//   gallop race ...        one race headless, with a bot as the finger (see --help)
+//   gallop race ...        one race headless, with a bot as the finger
 //   gallop screenshot ...  a bot race's frame as a PNG
 //   gallop fps ...         frame times of a bot race in the window
+//   gallop store ...       the settings store: dump it, set a key
+// Every command takes --help.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/desktop/DesktopCommands.h"
 #include "app/headless/RaceRunner.h"
+#include "app/headless/StoreCommand.h"
 
 namespace {
 
-void PrintHelp() {
-    std::printf(
+void PrintHelp(FILE* out) {
+    std::fprintf(out,
         "gallop — a racing game for phones, here on the desktop\n\n"
         "  gallop                 play (a window when there is a display; otherwise a headless demo race)\n"
-        "  gallop play [--size WxH] [--data-dir DIR]\n"
+        "  gallop play [--size WxH] [--data-dir DIR] [--verbose]\n"
         "                         play in a window: hold the left mouse button to run, release to stop,\n"
-        "                         click the buttons, Escape goes back\n"
-        "  gallop race --level N [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
-        "              [--bot smart|hold|idle] [--max-seconds T] [--json]\n"
+        "                         click the buttons; Escape pauses, resumes and closes the open panel\n"
+        "  gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
+        "              [--bot smart|hold|idle] [--max-seconds T] [--json] [--verbose]\n"
         "                         race one level headless with a bot as the finger\n"
-        "  gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold]\n"
+        "                         (without --level: the level the store holds)\n"
+        "  gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"
         "              [--after SECONDS] [--size WxH] [--data-dir DIR] --out FILE.png\n"
         "                         play a bot race for that much game time and save the frame\n"
         "  gallop fps [--seconds T] [--size WxH]\n"
-        "                         median and slowest frame times while a bot race plays in the window\n");
+        "                         median and slowest frame times while a bot race plays in the window\n"
+        "  gallop store dump [--data-dir DIR] [--json]\n"
+        "  gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"
+        "                         show the settings store, or write one key\n\n"
+        "  gallop COMMAND --help  that command's options\n");
 }
 
 int Demo() {
@@ -51,11 +59,12 @@ int main(int argc, char** argv) {
     if (command == "play") return desktop::PlayCommand(args);
     if (command == "screenshot") return desktop::ScreenshotCommand(args);
     if (command == "fps") return desktop::FpsCommand(args);
+    if (command == "store") return headless::StoreCommand(args);
     if (command == "--help" || command == "-h" || command == "help") {
-        PrintHelp();
+        PrintHelp(stdout);
         return 0;
     }
     std::fprintf(stderr, "gallop: unknown command '%s'\n", command.c_str());
-    PrintHelp();
+    PrintHelp(stderr);
     return 2;
 }

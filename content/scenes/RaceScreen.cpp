@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/scenes/UiKit.h"
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,64 +19,16 @@ namespace content {
 
 using engine::SceneObject;
 using engine::Vec2;
+using ui::Button;
+using ui::Label;
+using ui::Node;
+using ui::Panel;
+using ui::kScreen;
 
 namespace {
 
-// Reference resolution of the portrait screen; positions are from the bottom left.
-constexpr Vec2 kScreen{540.f, 960.f};
-
-// The bottom-left corner of an object's rectangle on the screen.
-Vec2 ScreenMin(const SceneObject& o) {
-    const auto* rect = o.GetComponent<engine::RectTransform>();
-    if (!rect) return {0.f, 0.f};
-    const Vec2 parentMin = o.Parent() ? ScreenMin(*o.Parent()) : Vec2{0.f, 0.f};
-    return parentMin + rect->AnchoredPosition() - rect->Size() * 0.5f;
-}
-
-// A child placed by its centre in screen coordinates, whatever its parent's rectangle is.
-SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
-    SceneObject& o = parent.CreateChild(name);
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.SetAnchor({0.f, 0.f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(center - ScreenMin(parent));
-    rect.SetSize(size);
-    return o;
-}
-
-SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colour, bool shown = false) {
-    SceneObject& o = Node(parent, name, kScreen * 0.5f, kScreen);
-    o.AddComponent<engine::Image>().SetColor(colour);
-    o.SetActive(shown);
-    return o;
-}
-
-constexpr glm::vec4 kInk{1.f, 1.f, 1.f, 1.f};          // texts on the screen and the panels
-constexpr glm::vec4 kButtonInk{0.25f, 0.12f, 0.02f, 1.f};
-
-engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28,
-                    Vec2 box = {360.f, 48.f}) {
-    SceneObject& o = Node(parent, name, center, box);
-    auto& label = o.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(kInk);
-    label.SetAlignment(engine::TextAlignment::MiddleCenter);
-    return label;
-}
-
-engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center, const std::string& caption,
-                       std::function<void()> onClick, Vec2 size = {220.f, 64.f}) {
-    SceneObject& o = Node(parent, name, center, size);
-    o.AddComponent<engine::Image>().SetColor({0.95f, 0.6f, 0.15f, 1.f});
-    auto& button = o.AddComponent<engine::Button>();
-    button.AddListener(std::move(onClick));
-    Label(o, "Caption", center, caption, 26, size).SetColor(kButtonInk);
-    return button;
-}
-
 engine::Image& Icon(SceneObject& parent, const std::string& name, Vec2 center) {
-    return Node(parent, name, center, {72.f, 72.f}).AddComponent<engine::Image>();
+    return ui::Node(parent, name, center, {72.f, 72.f}).AddComponent<engine::Image>();
 }
 
 } // namespace

@@ -147,8 +147,8 @@ void Engine::Destroy(SceneObject& object) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->destroyed = true;
-        // From here on the object takes no more hooks and its routines never resume; it stays
-        // readable until the frame's end.
+        // From here on its routines never resume and it takes no frame or contact hooks; it
+        // stays readable until the frame's end, where OnDisable and OnDestroy still reach it.
         for (auto& c : o->components) {
             c->destroyed = true;
             routines.StopAll(*c);
@@ -356,11 +356,7 @@ void Engine::FlushDestroyed() {
 // Scenes --------------------------------------------------------------------
 
 void Engine::LoadSceneNow(const std::string& name) {
-    if (!scenes.IsRegistered(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered.");
-        return;
-    }
-    SwitchScene(name);
+    if (scenes.CanLoad(name)) SwitchScene(name);
 }
 
 void Engine::ProcessSceneLoads() {

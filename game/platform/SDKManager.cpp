@@ -61,12 +61,11 @@ void SDKManager::Awake() {
 }
 
 void SDKManager::Start() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, this);
-    registered = true;
+    clientEvents.Subscribe(this, {ClientEventType::ReturnGame});
 }
 
 void SDKManager::OnDestroy() {
-    if (registered) EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ReturnGame, this);
+    clientEvents.Reset();
     if (_instance == this) _instance.Reset();
     GetEngine().App().Quit();
 }

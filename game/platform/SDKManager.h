@@ -15,6 +15,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/time/Stopwatch.h"
 #include "game/foundation/IClientEventListener.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
 
 namespace game {
 
@@ -111,7 +112,7 @@ private:
     static engine::Routine ShowIntersLater(engine::Handle<SDKManager> self);
 
     engine::RoutineId pendingInters = 0;   // the routine of the interstitial that waits, if any
-    bool registered = false;               // listening for ReturnGame
+    ScopedClientEventSubscription clientEvents;   // ReturnGame, from the scene's start
 
     static inline engine::Handle<SDKManager> _instance;
 };

@@ -15,9 +15,8 @@
 #include "game/foundation/Tags.h"
 #include "game/platform/AdMediation.h"
 #include "game/platform/PlayTimeLimit.h"
+#include "game/race/IRespawnable.h"
 #include "game/race/TaskManager.h"
-#include "game/track/AIPlayerManager.h"
-#include "game/track/PlayerManager.h"
 
 namespace game {
 
@@ -132,10 +131,10 @@ engine::Routine TaskManager::ReSpawnAction(engine::Handle<SceneObject> obj, engi
     obj->GetTransform().SetPosition(spawnPoint);
     obj->SetActive(true);
     if (obj->CompareTag(Tags::playerTag)) {
-        if (auto* player = obj->GetComponent<PlayerManager>()) player->ResetVariables();
+        if (auto* player = obj->GetComponent<IRespawnable>()) player->ResetVariables();
         KillStatus();
     } else if (obj->CompareTag(Tags::AITag)) {
-        if (auto* ai = obj->GetComponent<AIPlayerManager>()) ai->ResetVariables();
+        if (auto* ai = obj->GetComponent<IRespawnable>()) ai->ResetVariables();
     }
 }
 

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/Animations.h"
 #include "game/foundation/CoinMath.h"
-#include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
@@ -25,7 +24,7 @@ namespace game {
 using engine::SceneObject;
 
 void PlayerManager::Awake() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+    clientEvents.Subscribe(this, {ClientEventType::ShowFreeSkin});
     BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
     BindMessage("PlayLandSound", [this](const std::string&) { PlayLandSound(); });
     BindMessage("FirstFootStep", [this](const std::string&) { FirstFootStep(); });
@@ -36,7 +35,7 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnDestroy() {
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+    clientEvents.Reset();
 }
 
 void PlayerManager::OnClientEventHandler(ClientEventType type, const EventParams&) {
