@@ -15,6 +15,7 @@
 #include "game/progression/AdPanels.h"
 #include "game/progression/FreeSkinPanel.h"
 #include "game/race/TaskManager.h"
+#include "game/track/RainBow.h"
 
 namespace content {
 
@@ -129,6 +130,17 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.freeModeImg = Icon(freeStats, "PlayerImg", {270.f, 660.f});
     ui.freeModePlayerName = Label(freeStats, "PlayerName", {270.f, 580.f}, "");
     ui.totalCollectedCoins = Label(freeStats, "Collected", {270.f, 500.f}, "0");
+    // The end of a free run: a rainbow whose bands fill from empty each time the panel shows.
+    SceneObject& rainbow = Node(freeStats, "RainBow", {270.f, 380.f}, {420.f, 96.f});
+    const glm::vec4 bands[] = {{0.93f, 0.2f, 0.2f, 1.f}, {0.98f, 0.55f, 0.1f, 1.f}, {0.98f, 0.88f, 0.2f, 1.f},
+                                   {0.3f, 0.8f, 0.35f, 1.f}, {0.25f, 0.5f, 0.95f, 1.f}, {0.55f, 0.3f, 0.85f, 1.f}};
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& band = Node(rainbow, "Band" + std::to_string(i), {270.f, 420.f - 16.f * static_cast<float>(i)}, {420.f, 16.f});
+        auto& image = band.AddComponent<engine::Image>();
+        image.SetFilled(true);
+        image.SetColor(bands[i]);
+        band.AddComponent<game::RainBow>().rainBow = image;
+    }
     Button(freeStats, "Restart", {270.f, 220.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
     Button(freeStats, "Menu", {270.f, 140.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
     freeStats.AddComponent<game::FreeModeSats>();
