@@ -14,6 +14,7 @@
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
 #include "game/platform/AdMediation.h"
+#include "game/platform/PlayTimeLimit.h"
 #include "game/race/IRespawnable.h"
 #include "game/race/TaskManager.h"
 
@@ -35,7 +36,9 @@ void Show(const engine::Handle<SceneObject>& o, bool visible) {
 
 void TaskManager::Update() {
     GameManager& gm = GameManager::Instance();
-    if (GetEngine().Input().PointerPressedThisFrame() && !isDone && !isInstruction && mCanStart) {
+    // A minor whose play time is used up starts no race until the app restarts.
+    if (GetEngine().Input().PointerPressedThisFrame() && !isDone && !isInstruction && mCanStart &&
+        !PlayTimeLimit::IsUsedUp) {
         isDone = true;
         StartRoutine(StartRunning());
         StartRoutine(TimeManager());
