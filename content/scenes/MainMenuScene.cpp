@@ -167,7 +167,7 @@ void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     menu.purchasePanel = dim;
     SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {420.f, 330.f});
     Label(box, "Title", {270.f, 620.f}, "购买皮肤", 32);
-    Swatch(box, "CoinIcon", {220.f, 555.f}, {30.f, 30.f}, kCoin);
+    Swatch(box, "CoinIcon", {205.f, 555.f}, {30.f, 30.f}, kCoin);
     engine::Text& coins = Label(box, "Coins", {300.f, 555.f}, "0", 30, {140.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
     menu.purchaseCoins = coins;
