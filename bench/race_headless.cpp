@@ -33,7 +33,7 @@ fs::path Scratch(const std::string& what) {
 }
 
 struct Totals {
-    double sim = 0, wall = 0, cpu = 0, physics = 0, bullet = 0, setupWall = 0;
+    double sim = 0, wall = 0, cpu = 0, physics = 0, bullet = 0, setupWall = 0, setupCpu = 0;
 };
 
 headless::RaceResult Race(const std::string& set, int level, double maxSeconds, double& cpu) {
@@ -62,6 +62,7 @@ void Report(benchmark::State& state, const Totals& t) {
     state.counters["sim_seconds"] = t.sim / n;
     // Per simulated second, the set-up and the end of a race (measured alone) taken out.
     state.counters["race_ms_per_sim_s"] = 1000.0 * (t.wall - t.setupWall) / t.sim;
+    state.counters["race_cpu_ms_per_sim_s"] = 1000.0 * (t.cpu - t.setupCpu) / t.sim;
     state.counters["physics_ms_per_sim_s"] = 1000.0 * t.physics / t.sim;
 }
 
@@ -72,6 +73,7 @@ void RaceLevel(benchmark::State& state, const std::string& set, int level) {
         double cpu = 0;
         const headless::RaceResult setup = Race(set, level, 0.0, cpu);   // the same race, no frames past the start
         t.setupWall += setup.wallSeconds;
+        t.setupCpu += cpu;
         const headless::RaceResult r = Race(set, level, 300.0, cpu);
         t.sim += r.simSeconds;
         t.wall += r.wallSeconds;

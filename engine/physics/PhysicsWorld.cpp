@@ -202,7 +202,10 @@ void PhysicsWorld::SyncToPhysics() {
         const Mirrored m = Mirror(*w.object);
         const bool movedItself = m.own != w.ownRevision || m.chain != w.chainKey;
         const bool carried = !movedItself && m.parents != w.parentRevisions;
-        if (!movedItself && !carried && w.kind != EntryKind::Dynamic) continue;
+        if (!movedItself && !carried && w.kind != EntryKind::Dynamic) {
+            if (w.kind == EntryKind::Kinematic) Rest(*w.entry);
+            continue;
+        }
         PhysicsEntry& e = *w.entry;
         btRigidBody* body = w.kind == EntryKind::Dynamic ? e.body : nullptr;
         if (body) e.carry.setZero();
@@ -221,6 +224,7 @@ void PhysicsWorld::SyncToPhysics() {
                     // velocity it moved with and pushes what stands in its way.
                     e.collisionObject->setWorldTransform(pose);
                     if (w.kind == EntryKind::Static) world->updateSingleAabb(e.collisionObject.get());
+                    else Wake(e);
                 } else if (const btVector3 step = pose.getOrigin() - body->getWorldTransform().getOrigin();
                            carried && step.length2() <= kLongestCarry * kLongestCarry) {
                     // Riding a moving parent: lend the body the parent's motion for this step
@@ -239,6 +243,21 @@ void PhysicsWorld::SyncToPhysics() {
         body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor() + e.carry);
         if (e.rotationFrozen) body->setAngularVelocity(btVector3(0, 0, 0));
     }
+}
+
+// A kinematic body that was not moved this step stands still: it sleeps, so Bullet neither
+// refreshes its bounds nor derives a velocity for it, and pushes nothing.
+void PhysicsWorld::Rest(PhysicsEntry& e) {
+    btRigidBody* body = e.body;
+    if (!body || body->getActivationState() == ISLAND_SLEEPING) return;
+    body->setLinearVelocity(btVector3(0, 0, 0));
+    body->setAngularVelocity(btVector3(0, 0, 0));
+    body->setInterpolationWorldTransform(body->getWorldTransform());
+    body->forceActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::Wake(PhysicsEntry& e) {
+    if (e.body && e.body->getActivationState() == ISLAND_SLEEPING) e.body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void PhysicsWorld::WriteBack() {

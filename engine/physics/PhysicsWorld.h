@@ -94,6 +94,8 @@ private:
     // The fixed step
     void Step();
     void SyncToPhysics();
+    void Rest(PhysicsEntry& entry);
+    void Wake(PhysicsEntry& entry);
     void WriteBack();
     void FindContactStarts();
     void DeliverContactStarts();
