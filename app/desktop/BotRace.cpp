@@ -35,14 +35,7 @@ void BotRace::Tick() {
 }
 
 void BotRace::Step() {
-    if (controller && controller->myPlayer) {
-        const bool hold = bot.WantsHold(engine, *controller->myPlayer);
-        if (hold != fingerDown) {
-            if (hold) engine.Input().PointerDown({270.f, 480.f});
-            else engine.Input().PointerUp({270.f, 480.f});
-            fingerDown = hold;
-        }
-    }
+    if (controller) bot.MoveFinger(engine, controller->myPlayer.Get());
     Tick();
 }
 

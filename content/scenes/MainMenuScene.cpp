@@ -5,6 +5,7 @@
 #include "content/horses/HorseBuilder.h"
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
+#include "content/scenes/NoticeCanvases.h"
 #include "content/scenes/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -128,6 +129,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         Button(page, names[i], {62.f + 104.f * static_cast<float>(i), 80.f}, captions[i], actions[i], {96.f, 58.f}, kSmallFace, 22);
 }
 
+// Each panel's way out is named "Close", which the desktop's back key presses.
 void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     SceneObject& store = Panel(canvas, "StorePanel", kStoreBack);
     store.AddComponent<game::StorePanel>();
@@ -158,7 +160,7 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         menu.selectedButtons.emplace_back(Button(item, "Selected", at, "已选", {}, size, kSelectedFace, 20));
     }
     PopIn(store, rows, 0.3f, 0.05f);
-    Button(store, "Back", {270.f, 62.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
+    Button(store, "Close", {270.f, 62.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
 }
 
 void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
@@ -166,7 +168,7 @@ void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     menu.purchasePanel = dim;
     SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {420.f, 330.f});
     Label(box, "Title", {270.f, 620.f}, "购买皮肤", 32);
-    Swatch(box, "CoinIcon", {220.f, 555.f}, {30.f, 30.f}, kCoin);
+    Swatch(box, "CoinIcon", {205.f, 555.f}, {30.f, 30.f}, kCoin);
     engine::Text& coins = Label(box, "Coins", {300.f, 555.f}, "0", 30, {140.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
     menu.purchaseCoins = coins;
@@ -197,26 +199,27 @@ void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
                              .GetObject());
     }
     PopIn(panel, packs);
-    Button(panel, "Back", {270.f, 150.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});
+    Button(panel, "Close", {270.f, 150.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});
 }
 
-void BuildSettings(SceneObject& canvas, game::MainMenu& menu, Menu m) {
-    SceneObject& dim = Panel(canvas, "SettingPanel", kDim);
-    dim.AddComponent<game::SettingPanel>();
-    menu.settingPanel = dim;
-    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {420.f, 420.f});
-    Label(box, "Title", {270.f, 660.f}, "设置", 34);
-    Label(box, "SoundLabel", {180.f, 570.f}, "声音", 28, {120.f, 48.f});
+// The settings are the notice canvases' settings panel, with the menu's sound switch in the
+// upper part of its window; closing it brings the main page back.
+void BuildSettings(engine::Engine& engine, game::MainMenu& menu, Menu m) {
+    const NoticePanels panels = AddNoticePanels(engine);
+    SceneObject& setting = *panels.settingPanel;
+    SceneObject& window = *panels.settingWindow;
+    setting.AddComponent<game::SettingPanel>();
+    menu.settingPanel = setting;
+    Label(window, "SoundLabel", {190.f, 640.f}, "声音", 28, {120.f, 48.f});
     // [0] shows while the sound is on and switches it off; [1] the other way round.
-    menu.soundButtons[0] = Button(box, "SoundOn", {340.f, 570.f}, "开", [m] { if (m) m->AdjustSound(1); }, {140.f, 56.f},
+    menu.soundButtons[0] = Button(window, "SoundOn", {330.f, 640.f}, "开", [m] { if (m) m->AdjustSound(1); }, {140.f, 56.f},
                                   kSelectedFace).GetObject();
-    menu.soundButtons[1] = Button(box, "SoundOff", {340.f, 570.f}, "关", [m] { if (m) m->AdjustSound(0); }, {140.f, 56.f},
+    menu.soundButtons[1] = Button(window, "SoundOff", {330.f, 640.f}, "关", [m] { if (m) m->AdjustSound(0); }, {140.f, 56.f},
                                   kSelectFace).GetObject();
     menu.soundButtons[1]->SetActive(false);
-    // The information panels' buttons (privacy policy, user agreement, e-mail) join this box
-    // once the notice canvases are part of the menu scene.
-    Button(box, "Back", {270.f, 340.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
-    PopIn(dim, {&box});
+    if (SceneObject* close = window.FindChild("CloseButton_SettingPanel"))
+        if (auto* button = close->GetComponent<engine::Button>()) button->AddListener([m] { if (m) m->GoBack(); });
+    PopIn(setting, {&window});
 }
 
 void BuildNamePanel(SceneObject& canvas, game::MainMenu& menu, Menu m) {
@@ -255,11 +258,13 @@ void BuildMainMenuScene(engine::Engine& engine, engine::Scene&) {
     BuildMainPage(canvas, menu, m);
     BuildCoins(canvas, menu, m);
     BuildStore(canvas, menu, m);
-    BuildSettings(canvas, menu, m);
+    BuildSettings(engine, menu, m);
     BuildNamePanel(canvas, menu, m);
     BuildPurchase(canvas, menu, m);
     BuildLoading(canvas, menu);
 
+    // The simulated ad screens, the coin offer and the tip, if the game started here.
+    BuildProcessCanvases(engine);
     // Outside services, as in the race scenes.
     engine.CreateObject("GameServices").AddComponent<game::GPG_Manager>();
     engine.CreateObject("AdMediation").AddComponent<game::AdMediation>();

@@ -61,11 +61,11 @@ void SDKManager::Awake() {
 }
 
 void SDKManager::Start() {
-    clientEvents.Subscribe(this, {ClientEventType::ReturnGame});
+    subscription.Subscribe(this, {ClientEventType::ReturnGame});
 }
 
 void SDKManager::OnDestroy() {
-    clientEvents.Reset();
+    subscription.Reset();
     if (_instance == this) _instance.Reset();
     GetEngine().App().Quit();
 }

@@ -14,8 +14,8 @@
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
 #include "game/platform/AdMediation.h"
-#include "game/race/IRespawnable.h"
 #include "game/platform/PlayTimeLimit.h"
+#include "game/race/IRespawnable.h"
 #include "game/race/TaskManager.h"
 
 namespace game {

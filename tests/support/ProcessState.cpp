@@ -6,9 +6,12 @@
 #include "game/foundation/TimerTool.h"
 #include "game/platform/PlayTimeLimit.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/PrivacyPolicyTool.h"
+#include "game/platform/Test.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/platform/Version.h"
+#include "game/progression/BgSoundController.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/progression/GameTool.h"
 
@@ -16,6 +19,7 @@ namespace testing_support {
 
 void ResetProcessState() {
     // Services
+    game::BgSoundController::ResetForTests();
     game::GPG_Manager::ResetForTests();
     game::PlayTimeLimit::ResetForTests();
     game::SDKManager::ResetForTests();
@@ -23,6 +27,8 @@ void ResetProcessState() {
     game::VelaSDKInterface::ResetForTests();
     engine::JavaBridge::SetCurrentActivity(nullptr);
     game::Version::ResetForTests();
+    game::PrivacyPolicyTool::ResetForTests();
+    game::Test::ResetForTests();
     // Game state
     game::GameTool::ResetForTests();
     game::TimerTool::ResetForTests();
