@@ -128,6 +128,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         Button(page, names[i], {62.f + 104.f * static_cast<float>(i), 80.f}, captions[i], actions[i], {96.f, 58.f}, kSmallFace, 22);
 }
 
+// Each panel's way out is named "Close", which the desktop's back key presses.
 void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     SceneObject& store = Panel(canvas, "StorePanel", kStoreBack);
     store.AddComponent<game::StorePanel>();
@@ -158,7 +159,7 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         menu.selectedButtons.emplace_back(Button(item, "Selected", at, "已选", {}, size, kSelectedFace, 20));
     }
     PopIn(store, rows, 0.3f, 0.05f);
-    Button(store, "Back", {270.f, 62.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
+    Button(store, "Close", {270.f, 62.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
 }
 
 void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
@@ -197,7 +198,7 @@ void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
                              .GetObject());
     }
     PopIn(panel, packs);
-    Button(panel, "Back", {270.f, 150.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});
+    Button(panel, "Close", {270.f, 150.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});
 }
 
 void BuildSettings(SceneObject& canvas, game::MainMenu& menu, Menu m) {
@@ -215,7 +216,7 @@ void BuildSettings(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     menu.soundButtons[1]->SetActive(false);
     // The information panels' buttons (privacy policy, user agreement, e-mail) join this box
     // once the notice canvases are part of the menu scene.
-    Button(box, "Back", {270.f, 340.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
+    Button(box, "Close", {270.f, 340.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
     PopIn(dim, {&box});
 }
 

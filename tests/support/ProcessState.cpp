@@ -6,6 +6,7 @@
 #include "game/foundation/TimerTool.h"
 #include "game/platform/PlayTimeLimit.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/PrivacyPolicyTool.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/platform/Version.h"
@@ -23,6 +24,7 @@ void ResetProcessState() {
     game::VelaSDKInterface::ResetForTests();
     engine::JavaBridge::SetCurrentActivity(nullptr);
     game::Version::ResetForTests();
+    game::PrivacyPolicyTool::ResetForTests();
     // Game state
     game::GameTool::ResetForTests();
     game::TimerTool::ResetForTests();
