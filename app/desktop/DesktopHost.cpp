@@ -59,6 +59,7 @@ bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
         if (!loop.step()) return true;
         SyncSound(engine);
         Draw(engine, std::chrono::duration<float>(frameStart - last).count());
+        DeliverScreenshot(engine);
         Swap();
         if (loop.afterFrame) loop.afterFrame();
         last = frameStart;
@@ -140,6 +141,22 @@ bool DesktopHost::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height
     for (int y = 0; y < height; ++y)
         std::copy_n(bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row, rgba.data() + static_cast<size_t>(y) * row);
     return glGetError() == GL_NO_ERROR;
+}
+
+void DesktopHost::DeliverScreenshot(engine::Engine& engine) const {
+    if (!engine.App().ScreenshotRequested()) return;
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    engine::Texture2D frame;
+    if (ReadPixels(rgba, width, height)) {
+        // ReadPixels gives the top row first; a texture keeps the bottom row first.
+        frame = engine::Texture2D(width, height);
+        const auto* pixels = reinterpret_cast<const engine::Color32*>(rgba.data());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                frame.SetPixel32(x, height - 1 - y, pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]);
+    }
+    engine.App().DeliverScreenshot(frame);
 }
 
 } // namespace desktop

@@ -54,6 +54,8 @@ public:
 
     // Reading back: the picture just drawn, RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    // Answers the game's screenshot request, if any, with the frame just drawn (before Swap).
+    void DeliverScreenshot(engine::Engine& engine) const;
 
     [[nodiscard]] const Window& GetWindow() const { return window; }
     [[nodiscard]] const std::string& SoundNote() const { return soundNote; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/IdentityForm.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -216,6 +217,7 @@ NoticePanels AddNoticePanels(engine::Engine& engine) {
     setting.AddComponent<game::UiCanvas_SettingPanel>();
     panels.settingPanel = setting;
     panels.settingWindow = window;
+    (void)AddIdentityForm(window);   // only on the channels that ask for a real-name check
 
     SceneObject& privacy = NoticeCanvas(engine, "UiCanvas_PrivacyPolicy", kPanelOrder + 1);
     BuildDocument(privacy, "隐私政策", "UserContent_PrivacyPolicy", "CloseButton_PrivacyPolicy");
