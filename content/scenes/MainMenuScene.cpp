@@ -5,6 +5,7 @@
 #include "content/horses/HorseBuilder.h"
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
+#include "content/scenes/NoticeCanvases.h"
 #include "content/scenes/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/platform/AdMediation.h"
+#include "game/platform/EmailButton.h"
+#include "game/platform/PrivacyPolicyButton.h"
+#include "game/platform/UserAgreementButton.h"
 #include "game/progression/AdPanels.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/progression/GameButtons.h"
@@ -213,8 +217,13 @@ void BuildSettings(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     menu.soundButtons[1] = Button(box, "SoundOff", {340.f, 570.f}, "关", [m] { if (m) m->AdjustSound(0); }, {140.f, 56.f},
                                   kSelectFace).GetObject();
     menu.soundButtons[1]->SetActive(false);
-    // The information panels' buttons (privacy policy, user agreement, e-mail) join this box
-    // once the notice canvases are part of the menu scene.
+    // The information panels' buttons; the panels themselves are the scene's notice canvases.
+    Button(box, "PrivacyPolicyButton", {180.f, 470.f}, "隐私政策", nullptr, {160.f, 52.f}, kSmallFace, 22)
+        .GetObject().AddComponent<game::PrivacyPolicyButton>();
+    Button(box, "UserAgreementButton", {360.f, 470.f}, "用户协议", nullptr, {160.f, 52.f}, kSmallFace, 22)
+        .GetObject().AddComponent<game::UserAgreementButton>();
+    Button(box, "EmailButton", {270.f, 405.f}, "联系我们", nullptr, {160.f, 46.f}, kSmallFace, 22)
+        .GetObject().AddComponent<game::EmailButton>();   // hides itself when the scene starts it
     Button(box, "Back", {270.f, 340.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
     PopIn(dim, {&box});
 }
@@ -259,6 +268,10 @@ void BuildMainMenuScene(engine::Engine& engine, engine::Scene&) {
     BuildNamePanel(canvas, menu, m);
     BuildPurchase(canvas, menu, m);
     BuildLoading(canvas, menu);
+
+    // The simulated ads when the game starts here, and the menu's information panels.
+    BuildProcessCanvases(engine);
+    AddNoticePanels(engine);
 
     // Outside services, as in the race scenes.
     engine.CreateObject("GameServices").AddComponent<game::GPG_Manager>();
