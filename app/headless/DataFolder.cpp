@@ -11,6 +11,17 @@ namespace headless {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string Quoted(const fs::path& folder) {
+    std::string quoted = "'";
+    quoted += folder.string();
+    quoted += '\'';
+    return quoted;
+}
+
+} // namespace
+
 fs::path UserDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "gallop";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/gallop";
@@ -31,7 +42,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::optional<std::string> CheckFolderCanBeMade(const fs::path& folder) {
-    const std::string name = "'" + folder.string() + "'";
+    const std::string name = Quoted(folder);
     std::error_code ec;
     const fs::file_status status = fs::status(folder, ec);
     if (fs::exists(status) && !fs::is_directory(status)) return name + " is not a folder";
@@ -42,7 +53,7 @@ std::optional<std::string> CheckFolderCanBeMade(const fs::path& folder) {
 
 std::optional<std::string> CheckWritableFolder(const fs::path& folder) {
     if (auto why = CheckFolderCanBeMade(folder)) return why;
-    const std::string name = "'" + folder.string() + "'";
+    const std::string name = Quoted(folder);
     std::error_code ec;
     // Permissions alone do not tell (root writes anywhere, a read-only mount stops everyone):
     // try it.
@@ -58,7 +69,7 @@ std::optional<std::string> CheckWritableFolder(const fs::path& folder) {
 }
 
 std::optional<std::string> CheckReadableFolder(const fs::path& folder) {
-    const std::string name = "'" + folder.string() + "'";
+    const std::string name = Quoted(folder);
     std::error_code ec;
     const fs::file_status status = fs::status(folder, ec);
     if (!fs::exists(status)) return "there is no folder " + name;

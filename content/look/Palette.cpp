@@ -82,7 +82,8 @@ CourseSurfaces Palette::Summer() {
             Mat("HayBale", {0.92f, 0.78f, 0.3f, 1}),  Mat("BarDoor", {0.75f, 0.2f, 0.18f, 1}),
             Mat("Planks", {0.6f, 0.42f, 0.25f, 1}),   Mat("JumpPad", {0.2f, 0.55f, 0.95f, 1}),
             Mat("StopPad", {0.98f, 0.85f, 0.2f, 1}),  Mat("FinishLine", {1.f, 1.f, 1.f, 1}),
-            Mat("Coin", {1.f, 0.84f, 0.f, 1})};
+            Mat("Coin", {1.f, 0.84f, 0.f, 1}),        Mat("Obstacle", {0.93f, 0.45f, 0.12f, 1}),
+            Mat("Bunting", {0.85f, 0.3f, 0.6f, 1})};
 }
 
 CourseSurfaces Palette::Winter() {
@@ -90,6 +91,7 @@ CourseSurfaces Palette::Winter() {
     s.ground = Mat("Snow", {0.93f, 0.95f, 0.98f, 1});
     s.corner = Mat("Ice", {0.75f, 0.88f, 0.96f, 1});
     s.platform = Mat("IceFloe", {0.8f, 0.92f, 1.f, 1});
+    s.decoration = Mat("Pine", {0.16f, 0.42f, 0.3f, 1});
     return s;
 }
 

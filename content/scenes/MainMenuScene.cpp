@@ -132,6 +132,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         Button(page, names[i], {62.f + 104.f * static_cast<float>(i), 80.f}, captions[i], actions[i], {96.f, 58.f}, kSmallFace, 22);
 }
 
+// Each panel's way out is named "Close", which the desktop's back key presses.
 void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     SceneObject& store = Panel(canvas, "StorePanel", kStoreBack);
     store.AddComponent<game::StorePanel>();
@@ -162,7 +163,7 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         menu.selectedButtons.emplace_back(Button(item, "Selected", at, "已选", {}, size, kSelectedFace, 20));
     }
     PopIn(store, rows, 0.3f, 0.05f);
-    Button(store, "Back", {270.f, 62.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
+    Button(store, "Close", {270.f, 62.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
 }
 
 void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
@@ -201,7 +202,7 @@ void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
                              .GetObject());
     }
     PopIn(panel, packs);
-    Button(panel, "Back", {270.f, 150.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});
+    Button(panel, "Close", {270.f, 150.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});
 }
 
 void BuildSettings(SceneObject& canvas, game::MainMenu& menu, Menu m) {
@@ -224,7 +225,7 @@ void BuildSettings(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         .GetObject().AddComponent<game::UserAgreementButton>();
     Button(box, "EmailButton", {270.f, 405.f}, "联系我们", nullptr, {160.f, 46.f}, kSmallFace, 22)
         .GetObject().AddComponent<game::EmailButton>();   // hides itself when the scene starts it
-    Button(box, "Back", {270.f, 340.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
+    Button(box, "Close", {270.f, 340.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
     PopIn(dim, {&box});
 }
 

@@ -19,6 +19,7 @@
 #include "game/progression/GPG_Manager.h"
 #include "game/race/TaskManager.h"
 #include "game/track/AIPlayerManager.h"
+#include "game/track/AnimationManager.h"
 #include "game/track/CameraFollowRotate.h"
 #include "game/track/PlayerManager.h"
 
@@ -130,6 +131,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
         ai.horseMat = index == 1 ? coat1 : coat2;
         ai.ragDoll = RagDollTemplate(ai.horseMat);
         ai.sliderIndex = index++;
+        horse->AddComponent<game::AnimationManager>();   // hears the jump clip's end for the horse
     }
     auto& pm = player.AddComponent<game::PlayerManager>();
     pm.playerCanvas = *player.FindChild("NameTag");

@@ -15,12 +15,13 @@ using engine::Vec2;
 
 namespace {
 
-// The bottom-left corner of an object's rectangle on the screen.
-Vec2 ScreenMin(const SceneObject& o) {
+// An object's rectangle on the screen, from its lower-left corner. Outside any rectangle
+// (a canvas without one) it is the whole screen.
+engine::UiRect ScreenRect(const SceneObject& o) {
     const auto* rect = o.GetComponent<engine::RectTransform>();
-    if (!rect) return o.Parent() ? ScreenMin(*o.Parent()) : Vec2{0.f, 0.f};
-    const Vec2 parentMin = o.Parent() ? ScreenMin(*o.Parent()) : Vec2{0.f, 0.f};
-    return parentMin + rect->AnchoredPosition() - rect->Size() * 0.5f;
+    const engine::UiRect parent = o.Parent() ? ScreenRect(*o.Parent()) : engine::UiRect{{0.f, 0.f}, kScreen};
+    if (!rect) return parent;
+    return {parent.min + parent.size * rect->AnchorMin() + rect->AnchoredPosition() - rect->Size() * rect->Pivot(), rect->Size()};
 }
 
 } // namespace
@@ -28,7 +29,10 @@ Vec2 ScreenMin(const SceneObject& o) {
 SceneObject& CanvasRoot(engine::Engine& engine, const std::string& name, int sortOrder) {
     SceneObject& canvas = engine.CreateObject(name);
     canvas.AddComponent<engine::Canvas>().SetSortOrder(sortOrder);
-    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution(kScreen);
+    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+    scaler.SetReferenceResolution(kScreen);
+    // Any window shape shows the whole layout, centred: a wide window adds room at the sides.
+    scaler.SetMatchMode(engine::ScreenMatchMode::Expand);
     // The canvas's own rectangle is the screen, so the nodes below measure from its corner.
     auto& rect = canvas.AddComponent<engine::RectTransform>();
     rect.SetAnchor({0.f, 0.f});
@@ -40,10 +44,17 @@ SceneObject& CanvasRoot(engine::Engine& engine, const std::string& name, int sor
 SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
     SceneObject& o = parent.CreateChild(name);
     auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.SetAnchor({0.f, 0.f});
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(center - ScreenMin(parent));
     rect.SetSize(size);
+    if (parent.GetComponent<engine::Canvas>()) {
+        // Straight under a canvas: placed from its centre, so the layout stays centred on a
+        // canvas larger than the layout.
+        rect.SetAnchor({0.5f, 0.5f});
+        rect.SetAnchoredPosition(center - kScreen * 0.5f);
+    } else {
+        rect.SetAnchor({0.f, 0.f});
+        rect.SetAnchoredPosition(center - ScreenRect(parent).min);
+    }
     return o;
 }
 

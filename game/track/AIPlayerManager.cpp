@@ -35,7 +35,7 @@ constexpr int kColourCount = 5;             // opponent colours to draw from
 } // namespace
 
 void AIPlayerManager::Awake() {
-    BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
+    // The jump's end reaches us through the horse's AnimationManager, its one receiver.
     // The shared horse clips send these too; an opponent makes no sound.
     BindMessage("PlayLandSound", [this](const std::string&) { PlayLandSound(); });
     BindMessage("FirstFootStep", [this](const std::string&) { FirstFootStep(); });

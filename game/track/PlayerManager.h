@@ -91,6 +91,7 @@ public:
 private:
     void StartJump();
     void Die();
+    [[nodiscard]] bool CoinShows(const engine::SceneObject& coin) const;
     void Detach();
     void PlayFootStep(size_t index);
     void WearSelectedSkin(engine::SceneObject& root);

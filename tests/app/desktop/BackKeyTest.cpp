@@ -11,9 +11,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
-#include "game/foundation/GlobalObjectManager.h"
-#include "game/platform/VelaSDKInterface.h"
 #include "game/race/TaskManager.h"
+#include "support/ProcessState.h"
 
 using namespace desktop;
 
@@ -23,9 +22,7 @@ class BackKeyInARace : public ::testing::Test {
 protected:
     BackKeyInARace() {
         engine::Log::SetStderrEnabled(false);
-        game::GameManager::ResetForTests();
-        game::GlobalObjectManager::ResetForTests();
-        game::VelaSDKInterface::ResetForTests();
+        testing_support::ResetProcessState();
         engine = std::make_unique<engine::Engine>(headless::RaceEngineConfig(folder.Path(), 1, clock));
         content::RegisterScenes(*engine);
         engine->LoadSceneNow(headless::PrepareRace(*engine, {1, "normal"}));
@@ -34,8 +31,7 @@ protected:
     }
     ~BackKeyInARace() override {
         engine.reset();
-        game::GameManager::ResetForTests();
-        game::GlobalObjectManager::ResetForTests();
+        testing_support::ResetProcessState();
         engine::Log::SetStderrEnabled(true);
     }
 

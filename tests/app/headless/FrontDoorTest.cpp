@@ -53,7 +53,7 @@ TEST_F(FrontDoor, FromTheMenuThroughTheStoreAndARaceBackToTheMenuWithEverythingS
     Click("/MenuCanvas/UiManager/CoinsBtn");
     RunSeconds(1.0);
     Click("/MenuCanvas/CoinsPanel/Pack2");   // 1500
-    Click("/MenuCanvas/CoinsPanel/Back");
+    Click("/MenuCanvas/CoinsPanel/Close");
     Click("/MenuCanvas/UiManager/StoreBtn");
     RunSeconds(1.0);
     Click("/MenuCanvas/StorePanel/Row1/Item3/Buy");

@@ -37,7 +37,7 @@ TEST_F(MainMenuSceneTest, TheMenuFindsEveryControlItNeedsAndTheStoreOffersEveryS
     Click("/MenuCanvas/UiManager/StoreBtn");
     EXPECT_TRUE(Menu().storePanel->ActiveSelf());
     for (int i = 0; i < 30; ++i) EXPECT_TRUE(Menu().buyButtons[static_cast<size_t>(i)]->GetObject().ActiveInHierarchy()) << i;
-    Click("/MenuCanvas/StorePanel/Back");
+    Click("/MenuCanvas/StorePanel/Close");
     EXPECT_TRUE(Menu().UiManager->ActiveSelf());
 }
 
@@ -49,7 +49,7 @@ TEST_F(MainMenuSceneTest, TheSettingsPanelSwitchesTheSoundOffAndOn) {
     Click("/MenuCanvas/SettingPanel/Box/SoundOff");
     EXPECT_TRUE(game::GameManager::Instance().playSound);
     EXPECT_TRUE(Menu().menuSounds.bgSound->IsPlaying());
-    Click("/MenuCanvas/SettingPanel/Box/Back");
+    Click("/MenuCanvas/SettingPanel/Box/Close");
     EXPECT_FALSE(Menu().settingPanel->ActiveSelf());
 }
 

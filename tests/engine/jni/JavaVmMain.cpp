@@ -47,6 +47,17 @@ namespace jvm_tests {
 std::shared_ptr<engine::jni::JniHost> host;
 }
 
+// Under AddressSanitizer (the suite's second build) the VM runs too, given two things:
+// - SIGSEGV belongs to the VM: its implicit null checks and safepoint polls fault on purpose and
+//   its own handler resumes them, so ASan must not take the signal (handle_segv=0);
+// - the VM is never destroyed (a process can make only one), so what it allocated for itself
+//   is still held at exit: its libraries' leaks are suppressed, ours stay checked.
+// The options in the environment (scripts/test.sh) still apply on top of these defaults.
+extern "C" __attribute__((used)) const char* __asan_default_options() { return "handle_segv=0"; }
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\n";
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new JavaVmEnvironment);
