@@ -79,6 +79,7 @@ headless::LogShown Shown(const headless::CommandOptions& o) {
 
 // The scene must be one the game registers; the check runs on an engine of its own.
 std::optional<int> CheckSceneOptions(const headless::CommandOptions& o) {
+    const headless::TerminalLog quiet(headless::LogShown::Problems);   // the probe's start-up lines are no news
     headless::TemporaryFolder scratch;
     engine::Engine probe(headless::RaceEngineConfig(scratch.Path(), 1, std::make_shared<engine::ManualClock>()));
     content::RegisterScenes(probe);
