@@ -55,7 +55,9 @@ TEST_F(BuiltMovers, AnMrsPieceStandsWhereWorldAndLocalAgreeAndLocalMoversInATurn
     EXPECT_EQ(shuttles, 1);
     Frames(60);   // after the right turn the track runs along +x, so across is world -z
     Walk(level, [&](SceneObject& o) {
-        if (auto* m = o.GetComponent<game::MRS_Manager>()) EXPECT_NEAR(m->targetPosition.z - m->defaultPosition.z, -2.f, 1e-4f);
+        if (auto* m = o.GetComponent<game::MRS_Manager>()) {
+            EXPECT_NEAR(m->targetPosition.z - m->defaultPosition.z, -2.f, 1e-4f);
+        }
     });
 }
 
