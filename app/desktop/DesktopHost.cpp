@@ -16,7 +16,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kTextCheckFrames = 30;   // frames between checks that the font has every character shown
+constexpr float kWheelPixels = 60.f;   // window pixels a scroll view moves per notch of the wheel
 constexpr double kCappedFrame = 1.0 / 60.0;   // seconds per frame when the display sets no pace
 
 using Steady = std::chrono::steady_clock;
@@ -83,6 +83,8 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 input.PointerDown(toEngine(e.button.x, e.button.y));
                 pressed = uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                dragY = static_cast<float>(e.button.y);
+                dragging = !pressed;   // a press off the buttons may drag a scroll view
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -91,8 +93,23 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 if (pressed && uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}) == pressed.Get())
                     pressed->Press();
                 pressed = nullptr;
+                dragging = false;
                 break;
-            case SDL_MOUSEMOTION: input.PointerMove(toEngine(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                input.PointerMove(toEngine(e.motion.x, e.motion.y));
+                if (dragging && (e.motion.state & SDL_BUTTON_LMASK)) {
+                    // The content follows the hand: dragging up shows what comes further down.
+                    const float y = static_cast<float>(e.motion.y);
+                    uiView.ScrollAt({static_cast<float>(e.motion.x), y}, dragY - y);
+                    dragY = y;
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                uiView.ScrollAt({static_cast<float>(x), static_cast<float>(y)}, -static_cast<float>(e.wheel.y) * kWheelPixels);
+                break;
+            }
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
                     input.KeyPressed(engine::Key::Escape);
@@ -126,6 +143,12 @@ void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
     }
     scene.Draw(sceneView, width, height);
     ui.Draw(uiView, width, height, deltaSeconds);
+}
+
+bool DesktopHost::Click(engine::Engine& engine, std::string_view buttonName) {
+    Draw(engine, 0.f);
+    engine::Button* button = uiView.TopButtonNamed(buttonName);
+    return button && button->Press();
 }
 
 bool DesktopHost::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {

@@ -26,6 +26,14 @@ float Ahead(const SceneObject& horse, const SceneObject& hazard) {
 
 } // namespace
 
+void RaceBot::MoveFinger(engine::Engine& engine, const SceneObject* horse) {
+    const bool hold = horse && WantsHold(engine, *horse);
+    if (hold == fingerDown) return;
+    if (hold) engine.Input().PointerDown(kFingerAt);
+    else engine.Input().PointerUp(kFingerAt);
+    fingerDown = hold;
+}
+
 bool RaceBot::Wait(const SceneObject& hazard, bool open) {
     Watch& w = watches[&hazard];
     if (w.cleared) return false;

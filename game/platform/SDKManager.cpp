@@ -63,11 +63,11 @@ SDKManager::SDKManager()
 void SDKManager::Awake() { img_vignetting = MakeVignette(); }
 
 void SDKManager::Start() {
-    clientEvents.Subscribe(this, {ClientEventType::ReturnGame});
+    subscription.Subscribe(this, {ClientEventType::ReturnGame});
 }
 
 void SDKManager::OnDestroy() {
-    clientEvents.Reset();
+    subscription.Reset();
     if (_instance == this) _instance.Reset();
     GetEngine().App().Quit();
 }

@@ -114,7 +114,7 @@ private:
     static engine::Routine ShowIntersLater(engine::Handle<SDKManager> self);
 
     engine::RoutineId pendingInters = 0;   // the routine of the interstitial that waits, if any
-    ScopedClientEventSubscription clientEvents;   // ReturnGame, from the scene's start
+    ScopedClientEventSubscription subscription;   // ReturnGame, from the scene's start
 
     static inline engine::Handle<SDKManager> _instance;
 };

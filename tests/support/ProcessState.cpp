@@ -8,9 +8,11 @@
 #include "game/platform/PlayTimeLimit.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/PrivacyPolicyTool.h"
+#include "game/platform/Test.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/platform/Version.h"
+#include "game/progression/BgSoundController.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/progression/GameTool.h"
 
@@ -18,6 +20,7 @@ namespace testing_support {
 
 void ResetProcessState() {
     // Services
+    game::BgSoundController::ResetForTests();
     game::GPG_Manager::ResetForTests();
     game::PlayTimeLimit::ResetForTests();
     game::SDKManager::ResetForTests();
@@ -27,6 +30,7 @@ void ResetProcessState() {
     engine::MessageQueue::Clear();   // a message one test posted must not reach the next
     game::Version::ResetForTests();
     game::PrivacyPolicyTool::ResetForTests();
+    game::Test::ResetForTests();
     // Game state
     game::GameTool::ResetForTests();
     game::TimerTool::ResetForTests();
