@@ -129,6 +129,9 @@ void RaceSession::Emit(const std::string& horse, const std::string& what) {
 bool RaceSession::Open() {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(PrepareRace(engine, {options.level, options.set}));
+    if (!options.trackLayersApart)
+        for (int a = 0; a < 32; ++a)
+            for (int b = 0; b < 32; ++b) engine.Physics().IgnoreLayerCollision(a, b, false);
     coinsBefore = engine.Store().GetInt(game::Strings::totalCoins);
     Step();   // the set-up runs in the first frame
     game::TaskManager* tm = OpenRace(engine, [this] { Step(); });

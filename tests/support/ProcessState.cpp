@@ -1,5 +1,6 @@
 #include "support/ProcessState.h"
 
+#include "engine/core/MessageQueue.h"
 #include "engine/device/JavaBridge.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
@@ -26,6 +27,7 @@ void ResetProcessState() {
     game::VelaSDKCallback::ResetForTests();
     game::VelaSDKInterface::ResetForTests();
     engine::JavaBridge::SetCurrentActivity(nullptr);
+    engine::MessageQueue::Clear();   // a message one test posted must not reach the next
     game::Version::ResetForTests();
     game::PrivacyPolicyTool::ResetForTests();
     game::Test::ResetForTests();
