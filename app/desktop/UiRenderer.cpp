@@ -1,29 +1,32 @@
 #include "app/desktop/UiRenderer.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_internal.h>
 #include <glm/vec3.hpp>
 
+#include "app/desktop/GameFont.h"
 #include "app/desktop/UiView.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-constexpr float kFontPixels = 30.f;   // baked size; texts of other sizes are scaled from it
 constexpr float kRounding = 0.22f;    // corner radius as a share of a button's height
 
 ImU32 Rgba(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-// Dark text gets a faint light halo and light text a dark one, so both read on any panel.
+constexpr float kOutlineShare = 0.06f;   // a light text's dark outline, as a share of its line height
+constexpr float kOutlineAlpha = 0.8f;    // of the outline and the drop shadow under a light text
+
+bool IsLight(const glm::vec4& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b >= 0.5f; }
+
+// Dark text gets a faint light halo; light text a dark outline and a drop shadow, so that it
+// still reads on snow, sky or a white panel.
 ImU32 Halo(const glm::vec4& c) {
-    const float light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-    return light < 0.5f ? Rgba({1.f, 1.f, 1.f, 0.35f * c.a}) : Rgba({0.f, 0.f, 0.f, 0.45f * c.a});
+    return IsLight(c) ? Rgba({0.f, 0.f, 0.f, kOutlineAlpha * c.a}) : Rgba({1.f, 1.f, 1.f, 0.35f * c.a});
 }
 
 // Is every character of text in the font's ranges?
@@ -60,18 +63,7 @@ bool UiRenderer::BuildFont(std::string& error) {
     io.Fonts->Clear();
     font = nullptr;
     bool ok = true;
-    if (std::filesystem::exists(kFontFile)) {
-        ImFontGlyphRangesBuilder builder;
-        builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
-        builder.AddText(covered.c_str());
-        static ImVector<ImWchar> ranges;   // the atlas reads them until it is built again
-        ranges.clear();
-        builder.BuildRanges(&ranges);
-        ImFontConfig config;
-        config.OversampleH = 1;   // large baked glyphs need no sub-pixel copies
-        config.OversampleV = 1;
-        font = io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels, &config, ranges.Data);
-    }
+    font = AddGameFont(*io.Fonts, GALLOP_CONTENT_DIR "/texts", covered);
     if (!font) {
         error = std::string("font not found: ") + kFontFile + " (texts fall back to ImGui's own)";
         font = io.Fonts->AddFontDefault();
@@ -157,7 +149,13 @@ void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeco
                 const ImU32 halo = Halo(e.color);
                 // A long document draws only the lines inside the clip.
                 const ImVec4* fine = e.clipped ? &draw->_ClipRectStack.back() : nullptr;
-                draw->AddText(font, e.fontSize, ImVec2(x + 1.f, y + 1.5f), halo, e.text->c_str(), nullptr, wrap, fine);
+                if (IsLight(e.color)) {
+                    const float w = std::max(1.f, e.fontSize * kOutlineShare);
+                    for (const ImVec2 d : {ImVec2(-w, -w), ImVec2(w, -w), ImVec2(-w, w), ImVec2(w, w), ImVec2(0.f, 2.f * w)})
+                        draw->AddText(font, e.fontSize, ImVec2(x + d.x, y + d.y), halo, e.text->c_str(), nullptr, wrap, fine);
+                } else {
+                    draw->AddText(font, e.fontSize, ImVec2(x + 1.f, y + 1.5f), halo, e.text->c_str(), nullptr, wrap, fine);
+                }
                 draw->AddText(font, e.fontSize, ImVec2(x, y), Rgba(e.color), e.text->c_str(), nullptr, wrap, fine);
                 break;
             }

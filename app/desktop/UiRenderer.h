@@ -12,11 +12,12 @@ class UiView;
 
 class UiRenderer {
 public:
-    // Life: needs the GL context current. The font covers the common Chinese characters and
+    // Life: needs the GL context current. The font has every character the game can show and
     // any others in extraText; Load reports a missing font file in error but still draws.
     bool Load(const std::string& extraText, std::string& error);
     void Unload();
-    // Adds the characters of text that the font lacks; rebuilds the atlas only then.
+    // Adds the characters of text that the font lacks; rebuilds the atlas only then, which
+    // only a name the player typed in a rare script can still ask for.
     void CoverText(const std::string& text);
 
     // Drawing: over whatever is in the viewport of the given size.

@@ -217,6 +217,7 @@ void RaceSession::RaceToTheBoard() {
         if (options.bot == BotKind::Idle && OpponentsDone()) break;   // nothing more will happen
         bot.MoveFinger(engine, controller->myPlayer.Get());
         Step();
+        if (options.onFrame) options.onFrame(engine);
     }
 }
 

@@ -24,6 +24,7 @@ struct RaceOptions {
     double maxSeconds = 300.0;         // of game time
     double frameSeconds = 1.0 / 60.0;  // one simulated frame
     bool trackLayersApart = true;      // false: every layer meets every other, as before the course set them apart
+    std::function<void(engine::Engine&)> onFrame;   // after each frame of the race, until the board shows
 };
 
 struct RaceEvent {

@@ -31,6 +31,14 @@ using engine::Vec3;
 
 namespace {
 
+// The race camera. The tilt puts the horse low on the screen with the track ahead above it; the
+// levels where the camera drops to 4 units beside the horse set the smallest field of view.
+constexpr float kFollowTilt = 70.f;                  // degrees below the horizon while racing
+constexpr float kFollowHeight = 6.5f;                // units above the horse while racing
+constexpr float kFieldOfView = 84.f;                 // vertical, degrees
+constexpr float kFinishHeight = 5.f;                 // units above the horse once it is through
+constexpr Vec3 kFinishLook{0.f, -10.f, 4.f};         // from the horse, its own axes: ahead and down, 68 degrees
+
 std::string& Folder() {
     static std::string folder = GALLOP_CONTENT_DIR "/data";
     return folder;
@@ -93,9 +101,10 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& camHolder = engine.CreateObject("CamHolder");
     SceneObject& camObject = camHolder.CreateChild("Main Camera");
     camObject.SetTag(engine::Camera::kMainTag);
-    camObject.GetTransform().SetLocalPosition({-1.2f, 4.5f, -12.f});   // behind the start until the race runs
-    camObject.GetTransform().SetLocalEulerAngles({25.f, 0.f, 0.f});
-    camObject.AddComponent<engine::Camera>().SetFieldOfView(72.f);   // wide, so the horse below stays in view
+    camObject.GetTransform().SetLocalEulerAngles({kFollowTilt, 0.f, 0.f});
+    // Wide, because in a portrait window the horse straight below must fit the narrow width
+    // also from the special levels' lower camera beside it.
+    camObject.AddComponent<engine::Camera>().SetFieldOfView(kFieldOfView);
     tm.customSkybox = camObject.AddComponent<engine::Skybox>();
     tm.camHolder = camHolder;
 
@@ -113,6 +122,9 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& ai2 = BuildHorse(allPlayers, "AIPlayer2", game::Tags::AITag, {laneOf("ai2"), kHorseHeight, -8.f}, coat2);
     SceneObject& player = BuildHorse(allPlayers, "Player", game::Tags::playerTag, {laneOf("player"), kHorseHeight, -8.f}, Palette::OwnLook());
     allPlayers.SetActive(false);
+    // Until the race runs the camera already stands where it will follow from, so the start
+    // turns nothing and the horse is in view from the first frame.
+    camObject.GetTransform().SetLocalPosition(player.GetTransform().LocalPosition() + Vec3{0.f, kFollowHeight, 0.f});
     tm.allPlayers = allPlayers;
     tm.AIPlayer1 = ai1;
     tm.AIPlayer2 = ai2;
@@ -145,15 +157,15 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     stand.GetTransform().SetPosition({0.f, -0.5f, -8.f});
     tm.standingPosition = stand;
     SceneObject& lookBack = player.CreateChild("BackwardPoint");
-    lookBack.GetTransform().SetLocalPosition({0.f, 0.f, 8.f});
+    lookBack.GetTransform().SetLocalPosition(kFinishLook);
     auto& follow = camObject.AddComponent<game::CameraFollowRotate>();
     follow.Player = player;
     follow.backwardPoint = lookBack;
     // The offsets are in world axes and stay so after a corner: straight above the horse is the
     // one place from which the view along its heading shows the track whichever way it runs.
-    follow.forwardAngleOffset = {56.f, 0.f, 0.f};
-    follow.forwardOffSet = {0.f, 6.f, 0.f};
-    follow.backwardOffset = {0.f, 7.f, 0.f};
+    follow.forwardAngleOffset = {kFollowTilt, 0.f, 0.f};
+    follow.forwardOffSet = {0.f, kFollowHeight, 0.f};
+    follow.backwardOffset = {0.f, kFinishHeight, 0.f};
 
     // Sounds
     SceneObject& sounds = engine.CreateObject("Sounds");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/MathUtil.h"
 #include "engine/render/Color.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ public:
     void SetFarClip(float value) { farClip = value; }
     [[nodiscard]] const Color& ClearColor() const { return clearColor; }
     void SetClearColor(const Color& value) { clearColor = value; }
+
+    // Where a world point falls in a view of this aspect (width / height): x and y run 0..1 across
+    // the view from its lower left, z is the distance ahead of the camera (negative: behind it).
+    [[nodiscard]] Vec3 WorldToViewport(const Vec3& world, float aspect) const;
 
     // Lookup: the first enabled camera on an active object tagged "MainCamera", in scene
     // order; nullptr when there is none. Asked afresh each time, so it follows scene loads.

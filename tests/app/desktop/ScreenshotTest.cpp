@@ -67,8 +67,10 @@ TEST_F(Screenshots, StartShowsTheDaySkyAboveAndTheChestnutHorseInTheMiddle) {
     ASSERT_EQ(p.width, 540);
     ASSERT_EQ(p.height, 960);
 
-    // Level 1's sky is the day sky (0.53, 0.78, 0.95); the top corner holds no UI.
-    EXPECT_TRUE(Near(p.At(8, 4), {135, 199, 242}, 28)) << "top pixel " << p.At(8, 4).r << "," << p.At(8, 4).g << "," << p.At(8, 4).b;
+    // Level 1's sky is the day sky (0.53, 0.78, 0.95); the top corner holds no UI. The race camera
+    // looks down on the horse, so the top of the picture is below the horizon, where the sky
+    // shows its haze: the day sky half mixed with white.
+    EXPECT_TRUE(Near(p.At(8, 4), {195, 227, 249}, 28)) << "top pixel " << p.At(8, 4).r << "," << p.At(8, 4).g << "," << p.At(8, 4).b;
 
     // The chestnut coat (0.55, 0.32, 0.18), lit or in shade, somewhere about the middle.
     int coat = 0;

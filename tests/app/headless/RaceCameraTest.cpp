@@ -1,0 +1,117 @@
+// The race camera on every shipped level: in each frame from the start to the results board the
+// whole player's horse lies inside a portrait phone's view, low on the screen while it races.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless/RaceRunner.h"
+#include "content/course/CoursePlan.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/Tags.h"
+#include "game/track/PlayerManager.h"
+#include "support/ProcessState.h"
+#include "engine/log/Log.h"
+
+using namespace headless;
+
+namespace {
+
+constexpr float kPortrait = 540.f / 960.f;   // width / height of the phone the view is checked for
+// The drawn horse around its centre, in its own axes (metres): head and ears reach past the collider.
+constexpr engine::Vec3 kHorseLow{-0.3f, -0.52f, -0.75f};
+constexpr engine::Vec3 kHorseHigh{0.3f, 0.66f, 0.9f};
+
+struct LevelCase {
+    std::string set;
+    int level;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.set << " level " << c.level; }
+
+std::vector<LevelCase> ShippedLevels() {
+    std::vector<LevelCase> cases;
+    const struct { const char* file; const char* set; content::CourseKind kind; } sets[] = {
+        {"normal.json", "normal", content::CourseKind::Normal},
+        {"winter.json", "winter", content::CourseKind::Winter},
+        {"free.json", "free", content::CourseKind::Free}};
+    for (const auto& s : sets) {
+        const auto load = content::LoadCourseFile(std::string(GALLOP_CONTENT_DIR) + "/data/" + s.file, s.kind);
+        const size_t n = load.set ? load.set->levels.size() : 0;
+        for (size_t i = 0; i < n; ++i) cases.push_back({s.set, static_cast<int>(i) + 1});
+    }
+    return cases;
+}
+
+struct FrameCheck {
+    int frames = 0;           // checked
+    int outside = 0;          // with some corner of the horse off the view
+    int high = 0;             // racing with the horse's centre in the upper half
+    std::string first;        // the first fault, said
+};
+
+void Check(engine::Engine& engine, FrameCheck& check) {
+    const game::GameManager& gm = game::GameManager::Instance();
+    if (!gm.startPlaying && !gm.finished) return;
+    engine::Camera* camera = engine::Camera::Main(engine);
+    const auto players = engine.FindGameObjectsWithTag(game::Tags::playerTag);
+    engine::SceneObject* horse = players.empty() ? nullptr : players.front();
+    if (!camera || !horse || !horse->ActiveInHierarchy()) return;
+    if (const auto* pm = horse->GetComponent<game::PlayerManager>(); pm && pm->isKilled) return;   // the rag doll stands in
+    ++check.frames;
+    const engine::Transform& t = horse->GetTransform();
+    bool inside = true;
+    engine::Vec3 low{1e9f}, top{-1e9f};   // of the corners in the viewport
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 local{corner & 1 ? kHorseHigh.x : kHorseLow.x, corner & 2 ? kHorseHigh.y : kHorseLow.y,
+                                 corner & 4 ? kHorseHigh.z : kHorseLow.z};
+        const engine::Vec3 v = camera->WorldToViewport(t.Position() + t.Rotation() * local, kPortrait);
+        low = glm::min(low, v);
+        top = glm::max(top, v);
+        inside = inside && v.z > camera->NearClip() && v.x >= 0.f && v.x <= 1.f && v.y >= 0.f && v.y <= 1.f;
+    }
+    const bool racing = gm.startPlaying && !gm.finished;
+    const bool high = racing && camera->WorldToViewport(t.Position(), kPortrait).y > 0.5f;
+    if (!inside) ++check.outside;
+    if (high) ++check.high;
+    if ((!inside || high) && check.first.empty()) {
+        std::ostringstream out;
+        out << "at " << engine.Time().GameSeconds() << " s " << (racing ? "racing" : "finished") << ": horse "
+            << (inside ? "high on the screen" : "not wholly in view") << ", across " << low.x << ".." << top.x
+            << ", up " << low.y << ".." << top.y;
+        check.first = out.str();
+    }
+}
+
+class RaceCamera : public ::testing::TestWithParam<LevelCase> {
+protected:
+    RaceCamera() { testing_support::ResetProcessState(); engine::Log::SetStderrEnabled(false); }
+    ~RaceCamera() override {
+        testing_support::ResetProcessState();
+        engine::Log::SetStderrEnabled(true);
+    }
+};
+
+} // namespace
+
+TEST_P(RaceCamera, KeepsTheWholeHorseInViewInEveryFrameOfTheRace) {
+    FrameCheck check;
+    RaceOptions o;
+    o.set = GetParam().set;
+    o.level = GetParam().level;
+    o.seed = 7;
+    o.bot = BotKind::Smart;
+    o.onFrame = [&check](engine::Engine& engine) { Check(engine, check); };
+    const RaceResult r = RunRace(o);
+    ASSERT_TRUE(r.finished) << "the race ended after " << r.simSeconds << " s without a finish";
+    EXPECT_GT(check.frames, 60);
+    EXPECT_EQ(check.outside, 0) << "of " << check.frames << " frames; first " << check.first;
+    EXPECT_EQ(check.high, 0) << "of " << check.frames << " frames; first " << check.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RaceCamera, ::testing::ValuesIn(ShippedLevels()),
+                         [](const auto& info) { return info.param.set + "_" + std::to_string(info.param.level); });
