@@ -6,6 +6,7 @@
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
 #include "content/scenes/NoticeCanvases.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -266,6 +267,7 @@ void BuildMainMenuScene(engine::Engine& engine, engine::Scene&) {
     BuildSettings(engine, menu, m);
     BuildNamePanel(canvas, menu, m);
     BuildPurchase(canvas, menu, m);
+    AddRewardPanels(canvas, *menu.UiManager, *menu.coinsPanel);
     BuildLoading(canvas, menu);
 
     // The simulated ad screens, the coin offer and the tip, if the game started here.
