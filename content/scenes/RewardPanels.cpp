@@ -59,7 +59,7 @@ std::vector<game::Reward> WeekOfPrizes() {
     auto coin = std::make_shared<engine::Sprite>(engine::Sprite{"Coin", {kCoin.r, kCoin.g, kCoin.b, kCoin.a}});
     std::vector<game::Reward> days;
     for (int amount : kCoinDays) days.push_back({std::string(game::DailyRewards::kCoins), amount, coin});
-    days.push_back({std::string(game::DailyRewards::kSkin), 1, Palette::SkinIcons()[kSkinDay]});
+    days.push_back({std::string(game::DailyRewards::kSkin), 0, Palette::SkinIcons()[kSkinDay]});   // no amount: the day reads "皮肤"
     return days;
 }
 
