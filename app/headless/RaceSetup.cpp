@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
+#include "game/progression/FreeSkinPanel.h"
 #include "game/progression/GameTool.h"
 #include "game/progression/MainMenu.h"
 #include "game/race/TaskManager.h"
@@ -83,7 +84,9 @@ game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>&
         return nullptr;
     }
     // The free-skin offer opens first; a player who does not want it closes it.
-    if (tm->Obj_FreeSkinPanel) Click(tm->Obj_FreeSkinPanel->FindChild("Close"));
+    // (Its close button shows only after a moment; the runner does not wait for it.)
+    if (tm->Obj_FreeSkinPanel)
+        if (auto* offer = tm->Obj_FreeSkinPanel->GetComponent<game::FreeSkinPanel>()) offer->OnClosePanel();
     step();
     if (tm->uI_Elements.instructionPanel && tm->uI_Elements.instructionPanel->ActiveSelf()) {
         Click(tm->uI_Elements.instructionPanel->FindChild("Close"));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/look/Palette.h"
 #include "content/scenes/UiKit.h"
 
 #include "engine/core/Engine.h"
@@ -15,6 +16,8 @@
 #include "game/platform/ShareScreenshotButton.h"
 #include "game/progression/AdPanels.h"
 #include "game/progression/FreeSkinPanel.h"
+#include "game/progression/FreeSkinPanel1.h"
+#include "game/progression/PurchasePopup.h"
 #include "game/race/TaskManager.h"
 #include "game/track/RainBow.h"
 
@@ -79,11 +82,17 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     Button(instruction, "Close", {270.f, 400.f}, "好的", [tm] { if (tm) tm->CloseInstructionPanel(); });
     instruction.AddComponent<game::InstructionPanel>();
     ui.instructionPanel = instruction;
+    // The trial offer: the skin on offer, the video button, and the close button that the
+    // panel shows after a moment.
     SceneObject& freeSkin = Panel(canvas, "FreeSkinPanel", {0.f, 0.f, 0.f, 0.6f});
     auto& offer = freeSkin.AddComponent<game::FreeSkinPanel>();
-    engine::Handle<game::FreeSkinPanel> offerHandle = offer;
-    Label(freeSkin, "Title", {270.f, 600.f}, "免费试用皮肤", 32);
-    Button(freeSkin, "Close", {270.f, 400.f}, "关闭", [offerHandle] { if (offerHandle) offerHandle->OnClosePanel(); });
+    freeSkin.AddComponent<game::FreeSkinPanel1>();
+    Label(freeSkin, "Title", {270.f, 720.f}, "免费试用皮肤", 32);
+    Label(freeSkin, "Note", {270.f, 670.f}, "看视频，本局穿上这身皮肤", 22);
+    offer.Img_Free = ui::Node(freeSkin, "Skin", {270.f, 540.f}, {160.f, 160.f}).AddComponent<engine::Image>();
+    offer.SkinList = Palette::SkinIcons();
+    offer.Btn_Free = Button(freeSkin, "Free", {270.f, 400.f}, "免费试用", {});
+    offer.BtnClose = Button(freeSkin, "Close", {270.f, 310.f}, "关闭", {}, {160.f, 56.f});
     screen.freeSkinPanel = freeSkin;
 
     // Pause
@@ -157,8 +166,17 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.modeUnlockPanel = Panel(canvas, "ModeUnlockPanel", {0.2f, 0.3f, 0.5f, 0.9f});
     ui.modeUnlockPanel->AddComponent<game::ModeUnlockPanel>();
     Label(*ui.modeUnlockPanel, "Text", {270.f, 520.f}, "冬季赛道已开启！", 32);
+    // The results' offers, one child each; child 1 is 1000 coins for a video.
     SceneObject& purchase = Panel(canvas, "PurchasePanel", {0.f, 0.f, 0.f, 0.6f});
     for (int i = 0; i < 7; ++i) Node(purchase, "Offer" + std::to_string(i), {270.f, 480.f}, {400.f, 300.f}).SetActive(false);
+    SceneObject& coinOffer = purchase.Child(1);
+    coinOffer.AddComponent<engine::Image>().SetColor({0.16f, 0.2f, 0.34f, 1.f});
+    Label(coinOffer, "Title", {270.f, 580.f}, "看视频领取 1000 金币", 28);
+    auto& popup = purchase.AddComponent<game::PurchasePopup>();
+    popup.Btn_GetCoin = Button(coinOffer, "GetCoin", {270.f, 480.f}, "领取", {});
+    engine::Handle<SceneObject> purchaseHandle = purchase;
+    Button(coinOffer, "Close", {270.f, 390.f}, "关闭", [purchaseHandle] { if (purchaseHandle) purchaseHandle->SetActive(false); },
+           {160.f, 56.f});
     ui.purchasePanel = purchase;
 
     SceneObject& loading = Panel(canvas, "LoadingPanel", {0.f, 0.f, 0.f, 1.f});

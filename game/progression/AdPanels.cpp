@@ -11,4 +11,12 @@ void AdPanel::OnEnable() {
     SDKManager::Instance().ShowInters();
 }
 
+void CoinsDialogueBox::OnEnable() { StartRoutine(ShowAdsLater()); }
+
+engine::Routine CoinsDialogueBox::ShowAdsLater() {
+    co_await engine::WaitSeconds(kAdDelay);
+    SDKManager::Instance().ShowBigNative();
+    SDKManager::Instance().ShowInters();
+}
+
 } // namespace game

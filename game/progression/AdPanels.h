@@ -26,6 +26,7 @@ struct ModePanel final : AdPanel { ModePanel() : AdPanel(PanelAd::Banner) {} };
 struct SettingPanel final : AdPanel { SettingPanel() : AdPanel(PanelAd::Banner) {} };
 struct StorePanel final : AdPanel { StorePanel() : AdPanel(PanelAd::Banner) {} };
 struct FreeModeSats final : AdPanel { FreeModeSats() : AdPanel(PanelAd::Banner) {} };
+struct CoinsPanel final : AdPanel { CoinsPanel() : AdPanel(PanelAd::Banner) {} };
 
 // Large native ad first
 struct ModeUnlockPanel final : AdPanel { ModeUnlockPanel() : AdPanel(PanelAd::BigNative) {} };
@@ -34,5 +35,17 @@ struct StatPanel final : AdPanel { StatPanel() : AdPanel(PanelAd::BigNative) {} 
 struct StoreHomePanel final : AdPanel { StoreHomePanel() : AdPanel(PanelAd::BigNative) {} };
 struct InstructionPanel final : AdPanel { InstructionPanel() : AdPanel(PanelAd::BigNative) {} };
 struct RewardPanel1 final : AdPanel { RewardPanel1() : AdPanel(PanelAd::BigNative) {} };
+
+// The coin offer's box: a large native ad and an interstitial a moment after it appears.
+class CoinsDialogueBox final : public engine::Component {
+public:
+    static constexpr float kAdDelay = 0.3f;   // game seconds
+
+    // Hooks
+    void OnEnable() override;
+
+private:
+    engine::Routine ShowAdsLater();
+};
 
 } // namespace game

@@ -29,6 +29,8 @@ protected:
         Frames(1);
         tm = engine->Find("TaskManager")->GetComponent<game::TaskManager>();
     }
+    static constexpr int kOfferCloseFrames = 125;   // the offer's close button shows after 2 s
+
     ~BackKeyInARace() override {
         engine.reset();
         testing_support::ResetProcessState();
@@ -49,6 +51,7 @@ protected:
         return action;
     }
     void StartRunning() {
+        Frames(kOfferCloseFrames);
         while (Escape() == BackAction::Closed) Frames(40);   // the offer, then the instructions
         engine->Input().PointerDown({270.f, 480.f});
         Frames(1);
@@ -65,8 +68,11 @@ protected:
 
 } // namespace
 
-TEST_F(BackKeyInARace, BeforeTheStartItClosesTheOfferOnTop) {
+TEST_F(BackKeyInARace, BeforeTheStartItClosesTheOfferOnTopOnceItCanBeClosed) {
     ASSERT_TRUE(tm->Obj_FreeSkinPanel->ActiveInHierarchy());
+    EXPECT_EQ(Escape(), BackAction::None);
+    EXPECT_TRUE(tm->Obj_FreeSkinPanel->ActiveInHierarchy());
+    Frames(kOfferCloseFrames);
     EXPECT_EQ(Escape(), BackAction::Closed);
     EXPECT_FALSE(tm->Obj_FreeSkinPanel->ActiveInHierarchy());
     EXPECT_FALSE(game::GameManager::Instance().startPlaying) << "closing a panel is not a tap";

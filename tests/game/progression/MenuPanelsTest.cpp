@@ -43,6 +43,7 @@ TEST_F(MenuPanels, EachAdPanelAsksForItsFirstAdThenAnInterstitialWhenShown) {
     ExpectAdsOnShow<game::SettingPanel>("ShowBanner(0)");
     ExpectAdsOnShow<game::StorePanel>("ShowBanner(0)");
     ExpectAdsOnShow<game::FreeModeSats>("ShowBanner(0)");
+    ExpectAdsOnShow<game::CoinsPanel>("ShowBanner(0)");
     ExpectAdsOnShow<game::ModeUnlockPanel>("showBigNative");
     ExpectAdsOnShow<game::PausPanel>("showBigNative");
     ExpectAdsOnShow<game::StatPanel>("showBigNative");

@@ -1,0 +1,90 @@
+#include "game/progression/SpiningWheel.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Format.h"
+#include "engine/random/RandomGenerator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/progression/GameTool.h"
+
+namespace game {
+
+namespace {
+
+struct Sector {
+    std::int32_t angle;   // degrees the wheel stops at
+    std::int32_t coins;
+};
+
+constexpr Sector kSectors[] = {{60, 5}, {120, 15}, {180, 25}, {240, 35}, {300, 50}, {360, 100}};
+constexpr int kSectorDegrees = 60;
+
+} // namespace
+
+void SpiningWheel::Start() {
+    engine::Handle<SpiningWheel> self = *this;
+    if (spinButton) spinButton->AddListener([self] { if (self) self->StartSpinning(); });
+}
+
+// A wheel hidden mid-spin loses its routine: the spin ends unpaid and the button works again.
+void SpiningWheel::OnDisable() {
+    if (!isSpinning) return;
+    isSpinning = false;
+    if (spinButton) spinButton->SetInteractable(true);
+}
+
+void SpiningWheel::StartSpinning() {
+    if (isSpinning) return;
+    StartSpinning(GetEngine().Random().Range(kMinSteps, kMaxSteps + 1));
+}
+
+void SpiningWheel::StartSpinning(std::int32_t steps) {
+    // One spin at a time: a second would turn the same wheel twice and pay twice.
+    if (isSpinning) return;
+    isSpinning = true;
+    if (spinButton) spinButton->SetInteractable(false);
+    if (panelPrize) panelPrize->SetActive(false);
+    GetTransform().SetLocalEulerAngles({0.f, 0.f, 0.f});
+    timeInterval = kFirstPause;
+    totalRotations = steps;
+    StartRoutine(Spin());
+}
+
+engine::Routine SpiningWheel::Spin() {
+    const auto slowFrom = static_cast<std::int32_t>(std::lround(static_cast<float>(totalRotations) * kSlowingFrom));
+    for (std::int32_t step = 0; step < totalRotations; ++step) {
+        GetTransform().Rotate({0.f, 0.f, static_cast<float>(kStepDegrees)});
+        if (step > slowFrom) timeInterval += kPauseGrowth;
+        co_await engine::WaitSeconds(timeInterval);
+    }
+    Stop();
+}
+
+void SpiningWheel::Stop() {
+    const auto angle = static_cast<std::int32_t>(std::lround(GetTransform().LocalEulerAngles().z));
+    finalAngle = (angle % 360 + 360) % 360;
+    if (finalAngle % kSectorDegrees != 0) {
+        GetTransform().Rotate({0.f, 0.f, static_cast<float>(kStepDegrees)});
+        finalAngle += kStepDegrees;
+    }
+    ShowSpinnigReward();
+    // Paid here, once, as the wheel comes to rest.
+    GameTool::AddCoin(totalReward);
+    if (textPrize) textPrize->SetText(engine::Format("您获得 {0} 金币!", totalReward));
+    if (textPrizeAmount) textPrizeAmount->SetText(std::to_string(totalReward));
+    if (panelPrize) panelPrize->SetActive(true);
+    isSpinning = false;
+    if (spinButton) spinButton->SetInteractable(true);
+}
+
+void SpiningWheel::ShowSpinnigReward() {
+    for (const Sector& sector : kSectors)
+        if (sector.angle == finalAngle) totalReward = sector.coins;
+}
+
+} // namespace game
