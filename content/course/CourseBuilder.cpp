@@ -173,6 +173,13 @@ SceneObject& PlaceMover(SceneObject& parent, const Piece& p, const CourseSurface
     }
     Fit(o, p);
     Dress(o, p, look);
+    if (p.kind != PieceKind::Decoration && p.offset.y < -0.5f) {
+        // A weight hung below its pivot (a pendulum's bob) shows the rope it swings on.
+        auto& rope = o.CreateChild("Rope").AddComponent<engine::MeshRenderer>();
+        rope.SetMaterials({look.corner});
+        rope.SetSize({0.08f, -p.offset.y, 0.08f});
+        rope.SetOffset({p.offset.x, p.offset.y / 2.f, p.offset.z});
+    }
     return o;
 }
 

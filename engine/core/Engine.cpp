@@ -83,13 +83,25 @@ void Engine::Tick() {
     inFrame = false;
 }
 
+namespace {
+
+// The names come from outside (a Java host): no control character of theirs reaches the log.
+std::string Printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return text;
+}
+
+} // namespace
+
 // Messages posted from other threads since the last frame reach their objects here, on the
 // main thread, so their handlers touch the scene without a lock.
 void Engine::DeliverMessages() {
     for (const QueuedMessage& m : MessageQueue::TakeAll()) {
         SceneObject* target = Find(m.objectName);
         if (!target || !target->SendMessage(m.message, m.argument))
-            Log::Warning("message " + m.message + " for " + m.objectName + " dropped: nobody there takes it");
+            Log::Warning("message " + Printable(m.message) + " for " + Printable(m.objectName) +
+                         " dropped: nobody there takes it");
     }
 }
 

@@ -11,9 +11,24 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::SetLocalPosition(const Vec3& p) { localPosition = p; Changed(); }
-void Transform::SetLocalRotation(const Quat& q) { localRotation = glm::normalize(q); Changed(); }
-void Transform::SetLocalScale(const Vec3& s) { localScale = s; Changed(); }
+// Setting what is already there is no change: an animation holding a pose writes it every frame,
+// and what mirrors transforms (physics) must not take that for a move.
+void Transform::SetLocalPosition(const Vec3& p) {
+    if (p == localPosition) return;
+    localPosition = p;
+    Changed();
+}
+void Transform::SetLocalRotation(const Quat& q) {
+    const Quat n = glm::normalize(q);
+    if (n == localRotation) return;
+    localRotation = n;
+    Changed();
+}
+void Transform::SetLocalScale(const Vec3& s) {
+    if (s == localScale) return;
+    localScale = s;
+    Changed();
+}
 
 void Transform::Changed() {
     ++revision;

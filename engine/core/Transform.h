@@ -49,8 +49,8 @@ public:
     [[nodiscard]] Transform* Parent() const;
     [[nodiscard]] SceneObject& Owner() const { return owner; }
 
-    // Grows whenever this transform's own values are set; systems that mirror transforms
-    // (physics) compare it to learn that a script moved the object.
+    // Grows whenever this transform's own values change (setting the same value is no change);
+    // systems that mirror transforms (physics) compare it to learn that a script moved the object.
     [[nodiscard]] uint64_t Revision() const { return revision; }
 
 private:

@@ -24,9 +24,6 @@ public:
     }
     void Missing(std::string_view name);
 
-    // Queries
-    [[nodiscard]] int MissingCount() const { return static_cast<int>(reported.size()); }
-
 private:
     std::string owner;               // the component or panel, as the error line names it
     std::set<std::string, std::less<>> reported;

@@ -109,7 +109,6 @@ public:
 
     // Queries
     [[nodiscard]] int SkinCount() const { return static_cast<int>(buyButtons.size()); }
-    [[nodiscard]] bool Loading() const { return pendingLoad != nullptr; }
 
 private:
     // Start

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
+#include "engine/ui/RectTransform.h"
 #include "game/track/MRS_Manager.h"
 #include "support/EngineFixture.h"
 
@@ -139,6 +140,30 @@ TEST_F(TrackObjectMotion, ScalingMovesAtOneUnitPerScaleTimeAlongTheStraightLine)
         EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().y, 3.f);
         GetEngine().Destroy(*object);
     }
+}
+
+TEST_F(TrackObjectMotion, AnInterfaceElementSlidesInItsCanvasCoordinatesAndAPieceInTheWorlds) {
+    engine::SceneObject& canvas = GetEngine().CreateObject("Canvas");
+    canvas.GetTransform().SetPosition({100.f, 50.f, 0.f});
+    engine::SceneObject& badge = canvas.CreateChild("Badge");
+    badge.AddComponent<engine::RectTransform>();
+    badge.GetTransform().SetLocalPosition({10.f, 0.f, 0.f});
+    auto& m = badge.AddComponent<game::MRS_Manager>();
+    m.movementProps.moveTowards = MovementProperties::MovementState::upDown;
+    m.movementProps.moveDistance = 20.f;
+    m.movementProps.moveSpeed = 40.f;
+    Seconds(1.0);
+    EXPECT_EQ(m.defaultPosition, Vec3(10.f, 0.f, 0.f));
+    EXPECT_EQ(badge.GetTransform().LocalPosition(), Vec3(10.f, 20.f, 0.f));
+
+    auto& piece = Piece({3.f, 0.f, 7.f});
+    piece.movementProps.moveTowards = MovementProperties::MovementState::backForth;
+    piece.movementProps.moveDistance = -2.f;
+    piece.movementProps.moveSpeed = 4.f;
+    Seconds(1.0);
+    EXPECT_EQ(piece.targetPosition, Vec3(3.f, 0.f, 5.f));
+    EXPECT_EQ(object->GetTransform().Position(), Vec3(3.f, 0.f, 5.f));
+    EXPECT_TRUE(piece.isMovementDone);
 }
 
 TEST_F(TrackObjectMotion, AnObjectWithEveryAxisNoneStaysPut) {
