@@ -169,10 +169,10 @@ void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
 }
 
 void AddCoinPacks(SceneObject& coinsPanel) {
-    Label(coinsPanel, "VideoNote", {270.f, 292.f}, "看视频领金币", 22);
+    Label(coinsPanel, "VideoNote", {270.f, 282.f}, "看视频领金币", 22, {360.f, 30.f});
     const char* captions[] = {"500", "1500", "3000", "5000"};
     for (int index = 1; index <= 4; ++index) {
-        const Vec2 at{75.f + 130.f * static_cast<float>(index - 1), 228.f};
+        const Vec2 at{75.f + 130.f * static_cast<float>(index - 1), 222.f};
         engine::Button& button = Button(coinsPanel, "VideoPack" + std::to_string(index), at, "", {}, {120.f, 84.f}, kVideoFace);
         SceneObject& o = button.GetObject();
         Label(o, "Coins", at + Vec2{0.f, 16.f}, captions[index - 1], 24, {120.f, 36.f}).SetColor(kButtonInk);
