@@ -5,11 +5,15 @@
 //   gallop race ...        one race headless, with a bot as the finger (see --help)
 //   gallop screenshot ...  a bot race's frame as a PNG
 //   gallop fps ...         frame times of a bot race in the window
+//   gallop verify ...      every level of a course set raced by the bot and the opponents
+//   gallop map ...         a level drawn from above as a PNG
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/desktop/DesktopCommands.h"
+#include "app/headless/CourseMap.h"
+#include "app/headless/CourseVerifier.h"
 #include "app/headless/RaceRunner.h"
 
 namespace {
@@ -28,7 +32,12 @@ void PrintHelp() {
         "              [--after SECONDS] [--size WxH] [--data-dir DIR] --out FILE.png\n"
         "                         play a bot race for that much game time and save the frame\n"
         "  gallop fps [--seconds T] [--size WxH]\n"
-        "                         median and slowest frame times while a bot race plays in the window\n");
+        "                         median and slowest frame times while a bot race plays in the window\n"
+        "  gallop verify [--set normal|winter|free] [--seeds N] [--json]\n"
+        "                         race every level of a set (all sets without --set) with the smart bot\n"
+        "                         for seeds 1..N (3) and with the opponents alone; exit 1 if one fails\n"
+        "  gallop map --set normal|winter|free --level N --out FILE.png\n"
+        "                         draw the level from above: ground, route, checkpoints, obstacles, coins\n");
 }
 
 int Demo() {
@@ -51,6 +60,8 @@ int main(int argc, char** argv) {
     if (command == "play") return desktop::PlayCommand(args);
     if (command == "screenshot") return desktop::ScreenshotCommand(args);
     if (command == "fps") return desktop::FpsCommand(args);
+    if (command == "verify") return headless::VerifyCommand(args);
+    if (command == "map") return headless::MapCommand(args);
     if (command == "--help" || command == "-h" || command == "help") {
         PrintHelp();
         return 0;

@@ -2,6 +2,7 @@
 
 #include "app/headless/CommandLine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
@@ -36,8 +38,33 @@ struct HorseWatch {
     engine::Handle<game::PlayerManager> player;   // one of these two
     engine::Handle<game::AIPlayerManager> opponent;
     bool turning = false, jumping = false, killed = false, finished = false;
+    int bar = -1;                       // its progress bar; none in the free run, which keeps no bars
+    float best = 0.f;                   // the furthest it has got
+    engine::Vec3 mark{0.f};             // where it stood when it last got further
+    double bestSince = 0.0;             // game seconds
     HorseResult result;
 };
+
+constexpr float kProgressStep = 0.5f;   // units: what counts as getting further
+
+// A horse gets further when its progress bar grows past its best, or, on a course that keeps no
+// bars (the free run), when it stands well away from where it last got further.
+void WatchProgress(HorseWatch& w, const game::TaskManager& tm, const SceneObject& horse, double now) {
+    const auto* bar = w.bar >= 0 && w.bar < static_cast<int>(tm.sliderBar.size()) ? tm.sliderBar[static_cast<size_t>(w.bar)].Get() : nullptr;
+    const engine::Vec3 at = horse.GetTransform().Position();
+    bool further = false;
+    if (bar) {
+        further = bar->Value() > w.best + kProgressStep;
+        if (further) w.best = bar->Value();
+    } else {
+        further = glm::length(at - w.mark) > 2.f * kProgressStep;
+    }
+    if (further) {
+        w.mark = at;
+        w.bestSince = now;
+    }
+    w.result.longestStall = std::max(w.result.longestStall, now - w.bestSince);
+}
 
 bool OpponentsDone(const std::vector<HorseWatch>& watches) {
     bool any = false;
@@ -73,8 +100,11 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
     result.level = tm->currentLevel;
 
     std::vector<HorseWatch> watches;
+    int bar = 0;
     for (auto* h : {&tm->myPlayer, &tm->AIPlayer1, &tm->AIPlayer2}) {
         HorseWatch w;
+        w.bar = free ? -1 : bar;
+        ++bar;
         w.horse = *h;
         w.name = (*h) ? (*h)->Name() : "?";
         if (*h) {
@@ -99,7 +129,10 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
     bool fingerDown = false;
     while (engine.Time().GameSeconds() < options.maxSeconds) {
         if (!controller) break;
-        if (gm.startPlaying && !wasPlaying) emit("Race", "start");
+        if (gm.startPlaying && !wasPlaying) {
+            emit("Race", "start");
+            for (HorseWatch& w : watches) w.bestSince = engine.Time().GameSeconds();
+        }
         wasPlaying = gm.startPlaying;
 
         for (HorseWatch& w : watches) {
@@ -132,6 +165,7 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
                 w.result.place = gm.atPlace;
                 emit(w.name, "finish " + std::to_string(gm.atPlace));
             }
+            if (gm.startPlaying && !w.finished && !finished) WatchProgress(w, *controller, *horse, engine.Time().GameSeconds());
             w.turning = turning;
             w.jumping = jumping;
             w.killed = killed;

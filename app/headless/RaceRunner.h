@@ -35,6 +35,7 @@ struct HorseResult {
     bool finished = false;
     int place = 0;
     int deaths = 0;
+    double longestStall = 0.0;   // game seconds, the longest the horse raced without getting further
 };
 
 struct RaceResult {

@@ -296,4 +296,11 @@ CourseLoad LoadCourseFile(const std::string& path, CourseKind kind) {
     return ParseCourse(text.str(), path, kind);
 }
 
+std::optional<std::pair<std::string, CourseKind>> CourseSetFile(const std::string& setName) {
+    if (setName == "normal") return std::pair<std::string, CourseKind>{"normal.json", CourseKind::Normal};
+    if (setName == "winter") return std::pair<std::string, CourseKind>{"winter.json", CourseKind::Winter};
+    if (setName == "free") return std::pair<std::string, CourseKind>{"free.json", CourseKind::Free};
+    return std::nullopt;
+}
+
 } // namespace content
