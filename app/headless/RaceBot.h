@@ -1,13 +1,14 @@
-// RaceBot: the player's finger in a headless race. "hold" keeps it down; "smart" lifts it before
-// a bar door or a stopping point that is not ready, as a careful player would; "idle" only
-// taps to start and then leaves the race to the opponents.
+// RaceBot: the player's finger in a headless race. "hold" keeps it down; "smart" plays as a
+// careful player who has learnt the course: it reads where each moving obstacle will be while
+// the horse passes it, runs when the way will stay clear, and lifts the finger short of it when
+// it will not; "idle" only taps to start and then leaves the race to the opponents.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/math/MathUtil.h"
 
 namespace engine {
 class Engine;
@@ -27,15 +28,10 @@ public:
 
 private:
     void FindHazards(engine::Engine& engine);
-
-    struct Watch {
-        bool seenBlocked = false;   // we have seen it shut (door down, platform away)
-        bool cleared = false;       // then open again: go, and stop watching it
-    };
-    [[nodiscard]] bool Wait(const engine::SceneObject& hazard, bool open);
+    [[nodiscard]] bool DoorsLetPass(const engine::SceneObject& horse) const;
+    [[nodiscard]] bool StopsLetPass(const engine::SceneObject& horse) const;
 
     BotKind kind;
-    std::map<const void*, Watch> watches;   // by hazard; hazards live as long as the race
     // The course's doors, stopping points and platforms, found once: the course does not change.
     bool found = false;
     std::vector<engine::Handle<engine::SceneObject>> doors, stops, platforms;
