@@ -5,9 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?usage: scripts/fuzz.sh course_file|quest_file|store_file|bridge_message [seconds]}
 seconds=${2:-60}
-scripts/setup.sh release >/dev/null   # the Debian packages
-command -v clang++ >/dev/null || { sudo_cmd=(); [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo); "${sudo_cmd[@]}" apt-get install -y -qq clang >/dev/null; }
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DGALLOP_FUZZ=ON >/dev/null
+scripts/install-packages.sh clang   # the packages only: the fuzz build needs nothing of the game's build
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DGALLOP_FUZZ=ON -DGALLOP_WERROR=ON >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target "fuzz_$target"
 mkdir -p "build-fuzz/corpus-$target"
 # Seeds: the shipped data files, the hand-made cases in fuzz/seeds/ and the stores the fuzz build writes.

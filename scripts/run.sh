@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the game; arguments go to the game (see README).
+# Sets up what the game needs and runs it; arguments go to the game (see README). Only the
+# game itself is built here, so the window opens without waiting for the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh release
+scripts/setup.sh release gallop
 exec build/app/gallop "$@"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets everything up and runs the whole suite twice: an optimised build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; a plain Release build must compile too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 scripts/setup.sh release
 (cd build && ctest --output-on-failure --parallel "$jobs")
+scripts/setup.sh optimised
 
 scripts/setup.sh asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -5,13 +5,27 @@
 
 namespace desktop {
 
+namespace {
+
+std::filesystem::path FolderFor(const BotRaceOptions& options, std::optional<headless::TemporaryFolder>& scratch) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    scratch.emplace();
+    return scratch->Path();
+}
+
+} // namespace
+
 BotRace::BotRace(const BotRaceOptions& options)
-    : options(options), engine(headless::RaceEngineConfig(options.dataDir, options.seed, clock)), bot(options.bot) {
+    : options(options),
+      engine(headless::RaceEngineConfig(FolderFor(options, scratch), options.seed, clock)),
+      bot(options.bot) {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(headless::PrepareRace(engine, options.choice));
     Tick();   // the set-up runs in the first frame
     controller = headless::OpenRace(engine, [this] { Tick(); });
 }
+
+BotRace::~BotRace() { headless::EndCleanly(engine); }
 
 bool BotRace::Ready() const { return static_cast<bool>(controller); }
 

@@ -2,9 +2,12 @@
 // frame rate, set up as the race runner sets up its races.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/headless/DataFolder.h"
 #include "app/headless/RaceBot.h"
 #include "app/headless/RaceSetup.h"
 #include "engine/core/Engine.h"
@@ -18,7 +21,7 @@ namespace desktop {
 struct BotRaceOptions {
     headless::RaceChoice choice{1, "normal"};
     uint64_t seed = 1;
-    std::string dataDir;                      // empty: a fresh temporary folder
+    std::filesystem::path dataDir;            // empty: a temporary folder, gone with the race
     headless::BotKind bot = headless::BotKind::Smart;
     double frameSeconds = 1.0 / 60.0;         // game time per frame
 };
@@ -26,6 +29,9 @@ struct BotRaceOptions {
 class BotRace {
 public:
     explicit BotRace(const BotRaceOptions& options);
+    ~BotRace();
+    BotRace(const BotRace&) = delete;
+    BotRace& operator=(const BotRace&) = delete;
 
     // Frames: the bot decides, then the engine runs one frame.
     void Step();
@@ -37,6 +43,7 @@ private:
     void Tick();
 
     BotRaceOptions options;
+    std::optional<headless::TemporaryFolder> scratch;   // declared before the engine: it outlives the store
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::Engine engine;
     headless::RaceBot bot;

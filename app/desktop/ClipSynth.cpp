@@ -120,7 +120,7 @@ std::vector<float> ClipSynth::Make(const std::string& name, float seconds) {
         Tone(out, 0.f, seconds, 420.f, 90.f, 0.3f, 0.25f, true);
     } else if (name == "Click") {
         Tone(out, 0.f, std::max(seconds, 0.02f), 1600.f, 1200.f, 0.3f, 0.015f);
-    } else if (name == "RaceMusic") {
+    } else if (name == "RaceMusic" || name == "MenuMusic") {
         out = Music(seconds);
     } else {
         Tone(out, 0.f, std::min(seconds, 0.1f), 660.f, 660.f, 0.1f, 0.03f);

@@ -1,7 +1,11 @@
 #include "app/desktop/DesktopHost.h"
 
+#include <chrono>
+#include <thread>
+
 #include <SDL2/SDL.h>
 
+#include "app/desktop/BackKey.h"
 #include "app/desktop/Gl.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
@@ -13,6 +17,9 @@ namespace desktop {
 namespace {
 
 constexpr int kTextCheckFrames = 30;   // frames between checks that the font has every character shown
+constexpr double kCappedFrame = 1.0 / 60.0;   // seconds per frame when the display sets no pace
+
+using Steady = std::chrono::steady_clock;
 
 } // namespace
 
@@ -44,13 +51,30 @@ void DesktopHost::Close() {
     window.Close();
 }
 
+bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
+    auto last = Steady::now();
+    while (true) {
+        const auto frameStart = Steady::now();
+        if (!Events(engine)) return false;
+        if (!loop.step()) return true;
+        SyncSound(engine);
+        Draw(engine, std::chrono::duration<float>(frameStart - last).count());
+        Swap();
+        if (loop.afterFrame) loop.afterFrame();
+        last = frameStart;
+        if (loop.capRate && !window.VsyncOn())
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Steady::duration>(
+                                                           std::chrono::duration<double>(kCappedFrame)));
+    }
+}
+
 bool DesktopHost::Events(engine::Engine& engine) {
     engine::InputState& input = engine.Input();
     const float height = static_cast<float>(window.Height());
     // The engine counts pointer pixels from the bottom left, the window from the top left.
     auto toEngine = [&](int x, int y) { return engine::Vec2{static_cast<float>(x), height - static_cast<float>(y)}; };
     SDL_Event e;
-    bool open = true;
+    bool open = true, back = false;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
@@ -69,7 +93,10 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 break;
             case SDL_MOUSEMOTION: input.PointerMove(toEngine(e.motion.x, e.motion.y)); break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.KeyPressed(engine::Key::Escape);
+                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
+                    input.KeyPressed(engine::Key::Escape);
+                    back = true;
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.App().Pause();
@@ -78,6 +105,8 @@ bool DesktopHost::Events(engine::Engine& engine) {
             default: break;
         }
     }
+    // After the clicks, as a player's hand would reach the key after the screen.
+    if (back && open) PressBackKey(engine, uiView);
     engine.App().GetScreen().SetSize(window.Width(), window.Height());
     return open;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ class Button;
 
 namespace desktop {
 
+// One run of the window's frame loop: what a frame of the game is and what follows it.
+struct FrameLoop {
+    std::function<bool()> step;                 // one frame of the game; false ends the loop
+    std::function<void()> afterFrame;           // once the frame is on screen (may be empty)
+    bool capRate = true;                        // without the display's pace, sleep to 60 frames a second
+};
+
 class DesktopHost {
 public:
     DesktopHost() = default;
@@ -33,8 +41,12 @@ public:
     bool Open(const WindowOptions& options, bool withSound, std::string& error);
     void Close();
 
+    // Loop: events, the step, sound, drawing and the swap, frame after frame, until the window
+    // closes (returns false) or the step ends it (returns true).
+    bool Run(engine::Engine& engine, const FrameLoop& loop);
+
     // Frame, in order: events before the engine's Tick; sound, drawing and the swap after it.
-    // Events returns false once the window was closed.
+    // Events returns false once the window was closed. Escape is the back key (BackKey.h).
     bool Events(engine::Engine& engine);
     void SyncSound(engine::Engine& engine);
     void Draw(engine::Engine& engine, float deltaSeconds);

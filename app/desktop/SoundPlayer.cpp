@@ -1,6 +1,10 @@
 #include "app/desktop/SoundPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <SDL2/SDL.h>
 
@@ -16,6 +20,30 @@ constexpr float kMasterGain = 0.6f;   // headroom for several sounds at once
 void Callback(void* user, Uint8* stream, int bytes) {
     static_cast<SoundPlayer*>(user)->Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float) * 2));
 }
+
+// ALSA's library prints its complaints straight to standard error while SDL looks for a device;
+// the note says what came of the search, so the terminal is spared them meanwhile.
+class StderrHeldBack {
+public:
+    StderrHeldBack() {
+        std::fflush(stderr);
+        saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~StderrHeldBack() {
+        std::fflush(stderr);
+        if (saved < 0) return;
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    StderrHeldBack(const StderrHeldBack&) = delete;
+    StderrHeldBack& operator=(const StderrHeldBack&) = delete;
+
+private:
+    int saved = -1;
+};
 
 } // namespace
 
@@ -35,6 +63,7 @@ void SoundPlayer::Open(std::string& note) {
         if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return device != 0;
     };
+    StderrHeldBack quiet;
     if (!tryOpen()) {
         const std::string why = SDL_GetError();
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -143,12 +172,14 @@ void SoundPlayer::Track(engine::AudioSource& source) {
     const std::vector<float>* samples = source.Clip() ? &Samples(*source.Clip()) : nullptr;
     Lock();
     Voice* voice = VoiceOf(f);
-    if (source.PlayCount() > f.playCount && source.IsPlaying() && samples) {
+    // A switched-off source is silent whatever it last played: the sound switch is its flag.
+    const bool audible = source.IsActiveAndEnabled() && source.IsPlaying();
+    if (source.PlayCount() > f.playCount && audible && samples) {
         if (voice) voice->samples = nullptr;
         f.voice = StartVoice(*samples, source.Volume(), source.Loop());
         f.serial = starts;
         voice = &voices[static_cast<size_t>(f.voice)];
-    } else if (!source.IsPlaying() && voice) {
+    } else if (!audible && voice) {
         voice->samples = nullptr;
         f.voice = -1;
         voice = nullptr;

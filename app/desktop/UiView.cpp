@@ -40,17 +40,28 @@ void UiView::Gather(engine::Engine& engine, int width, int height) {
     for (const engine::Canvas* canvas : canvases) {
         const auto* scaler = canvas->GetObject().GetComponent<engine::CanvasScaler>();
         const float scale = scaler ? scaler->ScaleFactor(screen) : 1.f;
-        Walk(canvas->GetObject(), scale, screen / scale);
+        Walk(canvas->GetObject(), scale, screen / scale, Zoom{});
     }
 }
 
-void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize) {
+void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom) {
     if (!object.ActiveInHierarchy()) return;
-    if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
+    const engine::Vec3 own = object.GetTransform().LocalScale();
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (rect && (own.x != 1.f || own.y != 1.f)) {
         const engine::UiRect r = rect->RectOnCanvas(canvasSize);
+        const glm::vec2 pivot = r.min + r.size * rect->Pivot();
+        const glm::vec2 s{own.x, own.y};
+        zoom = {zoom.factor * s, zoom.offset + zoom.factor * pivot * (glm::vec2(1.f) - s)};
+    }
+    // Scaled to nothing: neither it nor anything it holds shows or takes a click.
+    if (zoom.factor.x <= 0.f || zoom.factor.y <= 0.f) return;
+    if (rect) {
+        const engine::UiRect r = rect->RectOnCanvas(canvasSize);
+        const glm::vec2 low = zoom.Apply(r.min), high = zoom.Apply(r.Max());
         // The engine lays out from the bottom left; the window counts from the top left.
-        const glm::vec2 min{r.min.x * scale, static_cast<float>(windowHeight) - r.Max().y * scale};
-        const glm::vec2 max{r.Max().x * scale, static_cast<float>(windowHeight) - r.min.y * scale};
+        const glm::vec2 min{low.x * scale, static_cast<float>(windowHeight) - high.y * scale};
+        const glm::vec2 max{high.x * scale, static_cast<float>(windowHeight) - low.y * scale};
         const float alpha = engine::CanvasGroup::CombinedAlpha(object);
         auto* button = object.GetComponent<engine::Button>();
         const bool buttonLive = button && button->IsActiveAndEnabled();
@@ -61,7 +72,7 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
             if (const auto& sprite = image->GetSprite()) {
                 e.color *= glm::vec4(sprite->color.r, sprite->color.g, sprite->color.b, sprite->color.a);
                 e.text = &sprite->name;
-                e.fontSize = std::min(12.f * scale, (max.y - min.y) * 0.3f);
+                e.fontSize = std::min(12.f * scale * zoom.factor.y, (max.y - min.y) * 0.3f);
             }
             e.color.a *= alpha;
             if (image->Filled()) e.fill = image->FillAmount();
@@ -87,19 +98,25 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
             e.color = text->Color();
             e.color.a *= alpha;
             e.text = &text->GetText();
-            e.fontSize = static_cast<float>(text->FontSize()) * scale;
+            e.fontSize = static_cast<float>(text->FontSize()) * scale * zoom.factor.y;
             e.alignment = text->Alignment();
             elements.push_back(e);
         }
         if (buttonLive && engine::CanvasGroup::AllowsRaycasts(object))
             targets.push_back({min, max, button});
     }
-    for (const auto& child : object.Children()) Walk(*child, scale, canvasSize);
+    for (const auto& child : object.Children()) Walk(*child, scale, canvasSize, zoom);
 }
 
 engine::Button* UiView::ButtonAt(glm::vec2 point) const {
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
         if (point.x >= it->min.x && point.y >= it->min.y && point.x <= it->max.x && point.y <= it->max.y) return it->button;
+    return nullptr;
+}
+
+engine::Button* UiView::TopButtonNamed(std::string_view name) const {
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (it->button->GetObject().Name() == name) return it->button;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -43,6 +44,8 @@ public:
 
     // Clicks: the topmost button under a window point (origin top left), as last gathered.
     [[nodiscard]] engine::Button* ButtonAt(glm::vec2 point) const;
+    // The topmost clickable button whose object has this name, as last gathered.
+    [[nodiscard]] engine::Button* TopButtonNamed(std::string_view name) const;
 
     // The texts of the last gather, for the font's glyphs.
     void CollectText(std::string& out) const;
@@ -52,7 +55,14 @@ private:
         glm::vec2 min, max;
         engine::Button* button;   // valid until the next frame
     };
-    void Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize);
+    // How the scales of the objects above map canvas points: offset + factor * point. A control
+    // scaled up or down (a panel popping in) grows about its pivot, and so does all it holds.
+    struct Zoom {
+        glm::vec2 factor{1.f};
+        glm::vec2 offset{0.f};
+        [[nodiscard]] glm::vec2 Apply(glm::vec2 p) const { return offset + factor * p; }
+    };
+    void Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom);
 
     int windowHeight = 0;
     std::vector<UiElement> elements;

@@ -1,22 +1,25 @@
 #include "app/headless/RaceRunner.h"
 
-#include "app/headless/CommandLine.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <iostream>
-#include <map>
+#include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "app/headless/CommandLine.h"
+#include "app/headless/DataFolder.h"
 #include "app/headless/RaceSetup.h"
+#include "app/headless/SdkCallRecorder.h"
+#include "app/headless/StoredValueText.h"
+#include "app/headless/TerminalLog.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
@@ -30,6 +33,20 @@ namespace headless {
 using engine::SceneObject;
 
 namespace {
+
+// The results go on after the board shows: the save, the experience, the achievements and
+// the closing ad come within this much game time of it.
+constexpr double kResultsSeconds = 2.0;
+constexpr engine::Vec2 kFingerAt{270.f, 480.f};   // where the bot's finger touches, in pixels
+
+// The keys a race changes, reported after it in this order.
+constexpr std::string_view kReportedKeys[] = {
+    game::Strings::gameLevel,       game::Strings::snowLevel,       game::Strings::totalCoins,
+    game::Strings::playerScore,     game::Strings::winterModeUnlocked, game::Strings::totalExperience,
+    game::Strings::questInProgress};
+
+// What the game services were told, as their log lines say it.
+constexpr std::string_view kAchievementCalls[] = {"GPG_Manager.UnlockAchievement(", "GPG_Manager.IncrementAchievement("};
 
 // Watches one horse's flags and reports what changed since the last frame.
 struct HorseWatch {
@@ -66,44 +83,96 @@ void WatchProgress(HorseWatch& w, const game::TaskManager& tm, const SceneObject
     w.result.longestStall = std::max(w.result.longestStall, now - w.bestSince);
 }
 
-bool OpponentsDone(const std::vector<HorseWatch>& watches) {
-    bool any = false;
-    for (const HorseWatch& w : watches) {
-        if (w.name == "Player" || !w.result.raced) continue;
-        any = true;
-        if (!w.finished) return false;
+struct HorseFlags {
+    bool turning = false, jumping = false, killed = false, finished = false;
+    std::string turn;   // "left" or "right"
+};
+
+// One headless race from the engine's start to its clean end; RunRace calls its stages in order.
+class RaceSession {
+public:
+    RaceSession(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent)
+        : options(options), onEvent(onEvent), folder(FolderFor(options)),
+          engine(RaceEngineConfig(folder, options.seed, clock)) {
+        engine::Log::AddSink(log);
     }
-    return any;
+    ~RaceSession() { engine::Log::RemoveSink(log); }
+    RaceSession(const RaceSession&) = delete;
+    RaceSession& operator=(const RaceSession&) = delete;
+
+    // Stages
+    bool Open();
+    void WatchHorses();
+    void RaceToTheBoard();
+    void PlayTheResultsOut();
+    void CollectTheRace();
+    RaceResult End();
+
+private:
+    std::filesystem::path FolderFor(const RaceOptions& o) {
+        if (!o.dataDir.empty()) return o.dataDir;
+        scratch.emplace();
+        return scratch->Path();
+    }
+    void Step();
+    void Emit(const std::string& horse, const std::string& what);
+    [[nodiscard]] std::string ClockText() const;
+    [[nodiscard]] HorseFlags Read(const HorseWatch& w) const;
+    void ReportChanges();
+    void MoveFinger();
+    [[nodiscard]] bool OpponentsDone() const;
+
+    const RaceOptions& options;
+    const std::function<void(const RaceEvent&)>& onEvent;
+    const std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+    SdkCallRecording sdk;
+    std::shared_ptr<engine::MemorySink> log = std::make_shared<engine::MemorySink>();
+    std::optional<TemporaryFolder> scratch;   // before the engine: the store closes first
+    std::filesystem::path folder;
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    engine::Engine engine;
+    RaceBot bot{options.bot};
+    engine::Handle<game::TaskManager> controller;
+    std::vector<HorseWatch> watches;
+    bool wasPlaying = false;
+    bool fingerDown = false;
+    int coinsBefore = 0;
+    RaceResult result;
+};
+
+void RaceSession::Step() {
+    clock->Advance(options.frameSeconds);
+    engine.Tick();
 }
 
-} // namespace
+std::string RaceSession::ClockText() const {
+    return controller && controller->uI_Elements.countDownTime ? controller->uI_Elements.countDownTime->GetText() : "";
+}
 
-RaceResult RunRace(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent) {
-    const auto wallStart = std::chrono::steady_clock::now();
-    RaceResult result;
+void RaceSession::Emit(const std::string& horse, const std::string& what) {
+    RaceEvent e{engine.Time().GameSeconds(), ClockText(), horse, what};
+    result.events.push_back(e);
+    if (onEvent) onEvent(e);
+}
 
-    auto clock = std::make_shared<engine::ManualClock>();
-    engine::Engine engine(RaceEngineConfig(options.dataDir, options.seed, clock));
+// Set-up as the menu leaves it, the first frame, the offers closed and the start tap.
+bool RaceSession::Open() {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(PrepareRace(engine, {options.level, options.set}));
-    const bool free = options.set == "free";
-    game::GameManager& gm = game::GameManager::Instance();
-
-    auto step = [&] {
-        clock->Advance(options.frameSeconds);
-        engine.Tick();
-    };
-    step();   // the set-up runs in the first frame
-    game::TaskManager* tm = OpenRace(engine, step);
-    if (!tm) return result;
-    engine::Handle<game::TaskManager> controller = *tm;
+    coinsBefore = engine.Store().GetInt(game::Strings::totalCoins);
+    Step();   // the set-up runs in the first frame
+    game::TaskManager* tm = OpenRace(engine, [this] { Step(); });
+    if (!tm) return false;
+    controller = *tm;
     result.level = tm->currentLevel;
+    return true;
+}
 
-    std::vector<HorseWatch> watches;
+void RaceSession::WatchHorses() {
     int bar = 0;
-    for (auto* h : {&tm->myPlayer, &tm->AIPlayer1, &tm->AIPlayer2}) {
+    for (auto* h : {&controller->myPlayer, &controller->AIPlayer1, &controller->AIPlayer2}) {
         HorseWatch w;
-        w.bar = free ? -1 : bar;
+        w.bar = options.set == "free" ? -1 : bar;
         ++bar;
         w.horse = *h;
         w.name = (*h) ? (*h)->Name() : "?";
@@ -115,180 +184,235 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
         w.result.raced = (*h) && (*h)->ActiveInHierarchy();
         watches.push_back(w);
     }
-    auto clockText = [&]() -> std::string {
-        return controller && controller->uI_Elements.countDownTime ? controller->uI_Elements.countDownTime->GetText() : "";
-    };
-    auto emit = [&](const std::string& horse, const std::string& what) {
-        RaceEvent e{engine.Time().GameSeconds(), clockText(), horse, what};
-        result.events.push_back(e);
-        if (onEvent) onEvent(e);
-    };
+}
 
-    RaceBot bot(options.bot);
-    bool wasPlaying = false;
-    bool fingerDown = false;
-    while (engine.Time().GameSeconds() < options.maxSeconds) {
-        if (!controller) break;
-        if (gm.startPlaying && !wasPlaying) {
-            emit("Race", "start");
-            for (HorseWatch& w : watches) w.bestSince = engine.Time().GameSeconds();
-        }
-        wasPlaying = gm.startPlaying;
-
-        for (HorseWatch& w : watches) {
-            SceneObject* horse = w.horse.Get();
-            if (!horse || !w.result.raced) continue;
-            bool turning = false, jumping = false, killed = false, finished = false;
-            std::string turn;
-            if (auto* p = w.player.Get()) {
-                turning = p->rotateLeft || p->rotateRight;
-                turn = p->rotateLeft ? "left" : "right";
-                jumping = p->isJumping;
-                killed = p->isKilled;
-                finished = gm.finished && !p->isKilled && p->isDead && !p->isJumping && !turning;
-            } else if (auto* a = w.opponent.Get()) {
-                turning = a->rotateLeft || a->rotateRight;
-                turn = a->rotateLeft ? "left" : "right";
-                jumping = a->isJumping;
-                killed = a->isKilled;
-                finished = a->rb && a->rb->IsKinematic();
-            }
-            if (turning && !w.turning) emit(w.name, "corner " + turn);
-            if (jumping && !w.jumping && !killed) emit(w.name, "jump");
-            if (killed && !w.killed) {
-                ++w.result.deaths;
-                emit(w.name, "death");
-            }
-            if (!killed && w.killed) emit(w.name, "respawn");
-            if (finished && !w.finished) {
-                w.result.finished = true;
-                w.result.place = gm.atPlace;
-                emit(w.name, "finish " + std::to_string(gm.atPlace));
-            }
-            if (gm.startPlaying && !w.finished && !finished) WatchProgress(w, *controller, *horse, engine.Time().GameSeconds());
-            w.turning = turning;
-            w.jumping = jumping;
-            w.killed = killed;
-            w.finished = w.finished || finished;
-        }
-        if (controller->ResultsShown()) break;
-        if (options.bot == BotKind::Idle && OpponentsDone(watches)) break;   // nothing more will happen
-
-        const bool hold = tm->myPlayer && bot.WantsHold(engine, *tm->myPlayer);
-        if (hold != fingerDown) {
-            if (hold) engine.Input().PointerDown({270.f, 480.f});
-            else engine.Input().PointerUp({270.f, 480.f});
-            fingerDown = hold;
-        }
-        step();
+HorseFlags RaceSession::Read(const HorseWatch& w) const {
+    HorseFlags f;
+    if (auto* p = w.player.Get()) {
+        f.turning = p->rotateLeft || p->rotateRight;
+        f.turn = p->rotateLeft ? "left" : "right";
+        f.jumping = p->isJumping;
+        f.killed = p->isKilled;
+        f.finished = game::GameManager::Instance().finished && !p->isKilled && p->isDead && !p->isJumping && !f.turning;
+    } else if (auto* a = w.opponent.Get()) {
+        f.turning = a->rotateLeft || a->rotateRight;
+        f.turn = a->rotateLeft ? "left" : "right";
+        f.jumping = a->isJumping;
+        f.killed = a->isKilled;
+        f.finished = a->rb && a->rb->IsKinematic();
     }
+    return f;
+}
 
+void RaceSession::ReportChanges() {
+    game::GameManager& gm = game::GameManager::Instance();
+    const double now = engine.Time().GameSeconds();
+    if (gm.startPlaying && !wasPlaying) {
+        Emit("Race", "start");
+        for (HorseWatch& w : watches) w.bestSince = now;
+    }
+    wasPlaying = gm.startPlaying;
+    for (HorseWatch& w : watches) {
+        if (!w.horse || !w.result.raced) continue;
+        const HorseFlags f = Read(w);
+        if (f.turning && !w.turning) Emit(w.name, "corner " + f.turn);
+        if (f.jumping && !w.jumping && !f.killed) Emit(w.name, "jump");
+        if (f.killed && !w.killed) {
+            ++w.result.deaths;
+            Emit(w.name, "death");
+        }
+        if (!f.killed && w.killed) Emit(w.name, "respawn");
+        if (f.finished && !w.finished) {
+            w.result.finished = true;
+            w.result.place = gm.atPlace;
+            Emit(w.name, "finish " + std::to_string(gm.atPlace));
+        }
+        if (gm.startPlaying && !w.finished && !f.finished) WatchProgress(w, *controller, *w.horse, now);
+        w.turning = f.turning;
+        w.jumping = f.jumping;
+        w.killed = f.killed;
+        w.finished = w.finished || f.finished;
+    }
+}
+
+void RaceSession::MoveFinger() {
+    const bool hold = controller->myPlayer && bot.WantsHold(engine, *controller->myPlayer);
+    if (hold == fingerDown) return;
+    if (hold) engine.Input().PointerDown(kFingerAt);
+    else engine.Input().PointerUp(kFingerAt);
+    fingerDown = hold;
+}
+
+bool RaceSession::OpponentsDone() const {
+    bool any = false;
+    for (const HorseWatch& w : watches) {
+        if (w.name == "Player" || !w.result.raced) continue;
+        any = true;
+        if (!w.finished) return false;
+    }
+    return any;
+}
+
+// Frame after frame until the board shows or the time is up.
+void RaceSession::RaceToTheBoard() {
+    while (engine.Time().GameSeconds() < options.maxSeconds && controller) {
+        ReportChanges();
+        if (controller->ResultsShown()) break;
+        if (options.bot == BotKind::Idle && OpponentsDone()) break;   // nothing more will happen
+        MoveFinger();
+        Step();
+    }
+}
+
+// The board is up; the results' own save, experience and achievements follow it.
+void RaceSession::PlayTheResultsOut() {
+    if (!controller || !controller->ResultsShown()) return;
+    if (fingerDown) engine.Input().PointerUp(kFingerAt);
+    fingerDown = false;
+    const double until = engine.Time().GameSeconds() + kResultsSeconds;
+    while (controller && engine.Time().GameSeconds() < until) {
+        Step();
+        ReportChanges();
+    }
+}
+
+void RaceSession::CollectTheRace() {
+    const bool free = options.set == "free";
+    const game::GameManager& gm = game::GameManager::Instance();
     // Finished means over the line: a free run can also end with the third death.
-    result.finished = controller && controller->ResultsShown() && gm.finished;
-    result.livesLost = controller && controller->ResultsShown() && !gm.finished;
+    const bool shown = controller && controller->ResultsShown();
+    result.finished = shown && gm.finished;
+    result.livesLost = shown && !gm.finished;
     if (controller) {
         result.place = free ? 0 : controller->playerPlace;
         result.deaths = controller->killCount;
-        result.clock = clockText();
+        result.clock = ClockText();
         const game::UI_Elements& ui = controller->uI_Elements;
         for (const auto* label : {&ui.firstPlayerName, &ui.secondPlayerName, &ui.thirdPlayerName})
             if (*label) result.board.push_back((*label)->GetText());
     }
+    result.won = result.finished && (free || result.place == 1);
     for (const HorseWatch& w : watches) result.horses.push_back(w.result);
     result.simSeconds = engine.Time().GameSeconds();
     result.physicsSeconds = engine.Stats().physicsSeconds;
     result.bulletSeconds = engine.Physics().BulletSeconds();
+    for (const engine::LogLine& line : log->Lines())
+        for (std::string_view call : kAchievementCalls)
+            if (line.text.rfind(call, 0) == 0) result.achievements.push_back(line.text.substr(std::string_view("GPG_Manager.").size()));
+    result.sdkCalls = sdk.Calls();
+}
+
+// The clean end: what is pending is saved, and the store is read as the next start will find it.
+RaceResult RaceSession::End() {
+    EndCleanly(engine);
+    const engine::SettingsStore& store = engine.Store();
+    const std::vector<engine::SettingsStore::Entry> entries = store.Entries();
+    for (std::string_view key : kReportedKeys) {
+        StoredValue v{std::string(key), std::nullopt};
+        for (const auto& e : entries)
+            if (e.key == key) v.value = e.value;
+        result.stored.push_back(v);
+    }
+    result.earnedCoins = store.GetInt(game::Strings::totalCoins) - coinsBefore;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return result;
 }
 
-namespace {
+} // namespace
 
-constexpr const char* kUsage =
-    "usage: gallop race --level N [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
-    "                   [--bot smart|hold|idle] [--max-seconds T] [--json]\n";
-
-int BadArguments(const std::string& why) {
-    std::fprintf(stderr, "gallop race: %s\n%s", why.c_str(), kUsage);
-    return 2;
+RaceResult RunRace(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent) {
+    RaceSession race(options, onEvent);
+    if (race.Open()) {
+        race.WatchHorses();
+        race.RaceToTheBoard();
+        race.PlayTheResultsOut();
+        race.CollectTheRace();
+    }
+    return race.End();
 }
 
+namespace {
+
+const CommandSpec kRace{
+    "race",
+    "usage: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
+    "                   [--bot smart|hold|idle] [--max-seconds T] [--json] [--verbose]\n"
+    "  races one level headless with a bot as the finger; without --level it plays the level the\n"
+    "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments.\n",
+    {Option::Level, Option::Set, Option::Seed, Option::DataDir, Option::Bot, Option::MaxSeconds, Option::Json,
+     Option::Verbose}};
+
+nlohmann::ordered_json StoredJson(const std::vector<StoredValue>& stored) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const StoredValue& v : stored) out[v.key] = v.value ? StoredValueJson(*v.value) : nullptr;
+    return out;
+}
+
+void PrintJson(const CommandOptions& o, const RaceResult& r) {
+    nlohmann::ordered_json out;
+    out["level"] = r.level;
+    out["set"] = o.set;
+    out["seed"] = o.seed;
+    out["bot"] = BotName(o.bot);
+    out["finished"] = r.finished;
+    out["won"] = r.won;
+    out["place"] = r.place;
+    out["earned_coins"] = r.earnedCoins;
+    out["board"] = r.board;
+    out["clock"] = r.clock;
+    out["deaths"] = r.deaths;
+    out["sim_seconds"] = r.simSeconds;
+    out["wall_seconds"] = r.wallSeconds;
+    nlohmann::ordered_json horses = nlohmann::ordered_json::array();
+    for (const HorseResult& h : r.horses)
+        horses.push_back({{"horse", h.horse}, {"raced", h.raced}, {"finished", h.finished}, {"place", h.place}, {"deaths", h.deaths}});
+    out["horses"] = horses;
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    for (const RaceEvent& e : r.events)
+        events.push_back({{"t", e.simSeconds}, {"clock", e.clock}, {"horse", e.horse}, {"what", e.what}});
+    out["events"] = events;
+    out["stored"] = StoredJson(r.stored);
+    out["achievements"] = r.achievements;
+    out["sdk_calls"] = r.sdkCalls;
+    std::printf("%s\n", out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+}
+
+void PrintLines(const CommandOptions& o, const RaceResult& r) {
+    std::printf("board:");
+    for (size_t i = 0; i < r.board.size(); ++i) std::printf(" %zu. %s", i + 1, r.board[i].c_str());
+    std::printf("\nclock: %s\nsimulated: %.2f s   wall: %.3f s\n", r.clock.c_str(), r.simSeconds, r.wallSeconds);
+    std::printf("won: %s   earned coins: %d\n", r.won ? "yes" : "no", r.earnedCoins);
+    for (const StoredValue& v : r.stored)
+        std::printf("stored %s: %s\n", v.key.c_str(), v.value ? StoredValueText(*v.value).c_str() : "(none)");
+    for (const std::string& a : r.achievements) std::printf("achievement: %s\n", a.c_str());
+    std::printf("sdk calls:");
+    for (const std::string& c : r.sdkCalls) std::printf(" %s", c.c_str());
+    std::printf("\n");
+    if (r.livesLost) std::printf("the free run ended with the third death before the finish\n");
+    else if (!r.finished) std::printf("time ran out after %g s of game time before the player finished\n", o.maxSeconds);
+}
 
 } // namespace
 
 int RaceCommand(const std::vector<std::string>& args) {
-    RaceOptions options;
-    bool json = false, levelGiven = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            return args[++i];
-        };
-        if (a == "--json") {
-            json = true;
-        } else if (a == "--level" || a == "--seed" || a == "--max-seconds") {
-            auto v = value();
-            if (!v) return BadArguments(a + " needs a value");
-            auto n = ParseInteger(*v);
-            if (!n || *n < (a == "--seed" ? 0 : 1) || *n > 1000000) return BadArguments(a + ": '" + *v + "' is not a valid number");
-            if (a == "--level") options.level = static_cast<int>(*n), levelGiven = true;
-            else if (a == "--seed") options.seed = static_cast<uint64_t>(*n);
-            else options.maxSeconds = static_cast<double>(*n);
-        } else if (a == "--set") {
-            auto v = value();
-            if (!v || (*v != "normal" && *v != "winter" && *v != "free")) return BadArguments("--set takes normal, winter or free");
-            options.set = *v;
-        } else if (a == "--bot") {
-            auto v = value();
-            if (!v || (*v != "smart" && *v != "hold" && *v != "idle")) return BadArguments("--bot takes smart, hold or idle");
-            options.bot = *v == "hold" ? BotKind::Hold : *v == "idle" ? BotKind::Idle : BotKind::Smart;
-        } else if (a == "--data-dir") {
-            auto v = value();
-            if (!v) return BadArguments("--data-dir needs a folder");
-            options.dataDir = *v;
-        } else {
-            return BadArguments("unknown argument '" + a + "'");
-        }
-    }
-    if (!levelGiven && options.set != "free") return BadArguments("--level is required");
-    const char* botName = options.bot == BotKind::Hold ? "hold" : options.bot == BotKind::Idle ? "idle" : "smart";
+    CommandOptions o;
+    if (auto stop = ParseCommandLine(kRace, args, o)) return *stop;
+    if (auto stop = CheckRaceOptions(kRace, o)) return *stop;
 
-    if (json) engine::Log::SetStderrEnabled(false);
+    TerminalLog terminal(o.json ? LogShown::Nothing : o.verbose ? LogShown::Everything : LogShown::Problems);
+    RaceOptions options;
+    options.level = ChoiceOf(o).level;
+    options.set = o.set;
+    options.seed = o.seed;
+    options.dataDir = o.dataDir;
+    options.bot = o.bot;
+    options.maxSeconds = o.maxSeconds;
     auto print = [&](const RaceEvent& e) {
-        if (!json) std::printf("[%s | %7.2fs] %-9s %s\n", e.clock.c_str(), e.simSeconds, e.horse.c_str(), e.what.c_str());
+        if (!o.json) std::printf("[%s | %7.2fs] %-9s %s\n", e.clock.c_str(), e.simSeconds, e.horse.c_str(), e.what.c_str());
     };
     const RaceResult r = RunRace(options, print);
-
-    if (json) {
-        nlohmann::ordered_json out;
-        out["level"] = r.level;
-        out["set"] = options.set;
-        out["seed"] = options.seed;
-        out["bot"] = botName;
-        out["finished"] = r.finished;
-        out["place"] = r.place;
-        out["board"] = r.board;
-        out["clock"] = r.clock;
-        out["deaths"] = r.deaths;
-        out["sim_seconds"] = r.simSeconds;
-        out["wall_seconds"] = r.wallSeconds;
-        nlohmann::ordered_json horses = nlohmann::ordered_json::array();
-        for (const HorseResult& h : r.horses)
-            horses.push_back({{"horse", h.horse}, {"raced", h.raced}, {"finished", h.finished}, {"place", h.place}, {"deaths", h.deaths}});
-        out["horses"] = horses;
-        nlohmann::ordered_json events = nlohmann::ordered_json::array();
-        for (const RaceEvent& e : r.events)
-            events.push_back({{"t", e.simSeconds}, {"clock", e.clock}, {"horse", e.horse}, {"what", e.what}});
-        out["events"] = events;
-        std::printf("%s\n", out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
-    } else {
-        std::printf("board:");
-        for (size_t i = 0; i < r.board.size(); ++i) std::printf(" %zu. %s", i + 1, r.board[i].c_str());
-        std::printf("\nclock: %s\nsimulated: %.2f s   wall: %.3f s\n", r.clock.c_str(), r.simSeconds, r.wallSeconds);
-        if (r.livesLost) std::printf("the free run ended with the third death before the finish\n");
-        else if (!r.finished) std::printf("time ran out after %.0f s of game time before the player finished\n", options.maxSeconds);
-    }
+    if (o.json) PrintJson(o, r);
+    else PrintLines(o, r);
     return r.finished ? 0 : 1;
 }
 

@@ -1,11 +1,14 @@
 // RaceRunner: plays one race headless — stores the level as the level select would, sets the
-// mode flags as the menu's race buttons do, loads the race scene and lets a bot be the finger.
+// mode flags as the menu's race buttons do, loads the race scene and lets a bot be the finger,
+// then plays the results out and reports what the race left in the store.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/headless/RaceBot.h"
@@ -13,10 +16,10 @@
 namespace headless {
 
 struct RaceOptions {
-    int level = 1;
+    int level = 1;                     // 0: the level the store holds
     std::string set = "normal";        // normal, winter or free
     uint64_t seed = 1;
-    std::filesystem::path dataDir;     // empty: a fresh temporary folder
+    std::filesystem::path dataDir;     // empty: a temporary folder, gone with the race
     BotKind bot = BotKind::Smart;
     double maxSeconds = 300.0;         // of game time
     double frameSeconds = 1.0 / 60.0;  // one simulated frame
@@ -38,8 +41,16 @@ struct HorseResult {
     double longestStall = 0.0;   // game seconds, the longest the horse raced without getting further
 };
 
+// One stored key after the race; empty when the store does not hold it.
+struct StoredValue {
+    std::string key;
+    std::optional<std::variant<int32_t, float, std::string>> value;   // int, float or text
+};
+
 struct RaceResult {
     bool finished = false;            // the player crossed the line
+    bool won = false;                 // first over the line (in the free mode: over the line at all)
+    int earnedCoins = 0;              // what the wallet gained, payout and coins picked up
     bool livesLost = false;           // the free run ended with the third death
     int place = 0;
     std::vector<std::string> board;   // names, first to third, as the results board shows them
@@ -52,13 +63,17 @@ struct RaceResult {
     int level = 0;                    // the level actually played (after clamping)
     std::vector<RaceEvent> events;
     std::vector<HorseResult> horses;
+    std::vector<StoredValue> stored;          // the keys a race changes, as saved at its end
+    std::vector<std::string> achievements;    // reported to the game services, in order
+    std::vector<std::string> sdkCalls;        // operation names of the channel SDK calls, in order
 };
 
 // Runs the race; each event is also handed to onEvent as it happens.
 RaceResult RunRace(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent = {});
 
-// The command line: gallop race --level N [--set normal|winter|free] [--seed S] [--data-dir DIR]
-// [--bot smart|hold|idle] [--max-seconds T] [--json]. Returns the process exit code.
+// The command line: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]
+// [--bot smart|hold|idle] [--max-seconds T] [--json] [--verbose]. Returns the process exit
+// code: 0 the player finished, 1 not, 2 bad arguments or a course set that does not load.
 int RaceCommand(const std::vector<std::string>& args);
 
 } // namespace headless

@@ -1,12 +1,16 @@
 #include "app/headless/RaceSetup.h"
 
-#include <unistd.h>
+#include <cstdio>
 
+#include "app/headless/DataFolder.h"
+#include "content/scenes/RaceScene.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
+#include "game/progression/GameTool.h"
+#include "game/progression/MainMenu.h"
 #include "game/race/TaskManager.h"
 
 namespace headless {
@@ -15,22 +19,13 @@ using engine::SceneObject;
 
 namespace {
 
-std::filesystem::path FreshDataDir() {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("gallop-race-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    return dir;
+content::CourseKind KindOf(const std::string& set) {
+    return set == "winter" ? content::CourseKind::Winter : set == "free" ? content::CourseKind::Free : content::CourseKind::Normal;
 }
 
-// What the main menu writes on a first run, for the keys the race reads.
-void FirstRunDefaults(engine::SettingsStore& store) {
-    using game::Strings;
-    if (!store.HasKey(Strings::playerName)) store.SetString(Strings::playerName, "小红马");
-    if (!store.HasKey(Strings::selectedIndex)) store.SetInt(Strings::selectedIndex, -1);
-    if (!store.HasKey(Strings::gameLevel)) store.SetInt(Strings::gameLevel, 1);
-    if (!store.HasKey(Strings::snowLevel)) store.SetInt(Strings::snowLevel, 1);
-    if (!store.HasKey(Strings::questInProgress)) store.SetFloat(Strings::questInProgress, 1.f);
+int Refuse(const CommandSpec& spec, const std::string& why) {
+    std::fprintf(stderr, "gallop %s: %s\n", spec.name.c_str(), why.c_str());
+    return 2;
 }
 
 // Presses a button the way a player's click does: only if it would take the press.
@@ -41,9 +36,24 @@ void Click(SceneObject* object) {
 
 } // namespace
 
+std::optional<int> CheckRaceOptions(const CommandSpec& spec, const CommandOptions& options) {
+    if (!options.dataDir.empty())
+        if (auto why = CheckWritableFolder(options.dataDir)) return Refuse(spec, "--data-dir: " + *why);
+    const content::CourseLoad load = content::LoadCourseSet(KindOf(options.set));
+    if (!load.set) return Refuse(spec, "the " + options.set + " course set does not load: " + load.error);
+    const int count = static_cast<int>(load.set->levels.size());
+    if (count == 0) return Refuse(spec, "the " + options.set + " course set has no levels");
+    if (options.level && *options.level > count)
+        return Refuse(spec, "--level " + std::to_string(*options.level) + ": the " + options.set + " course set has " +
+                                std::to_string(count) + (count == 1 ? " level" : " levels"));
+    return std::nullopt;
+}
+
+RaceChoice ChoiceOf(const CommandOptions& options) { return {options.level.value_or(0), options.set}; }
+
 engine::EngineConfig RaceEngineConfig(std::filesystem::path dataDir, uint64_t seed, std::shared_ptr<engine::Clock> clock) {
     engine::EngineConfig config;
-    config.dataFolder = dataDir.empty() ? FreshDataDir() : std::move(dataDir);
+    config.dataFolder = std::move(dataDir);
     config.clock = std::move(clock);
     config.wallClock = std::make_shared<engine::ManualWallClock>(engine::WallTicksFromDate(2026, 12, 23, 12, 0, 0), 480);
     config.seed = seed;
@@ -52,7 +62,8 @@ engine::EngineConfig RaceEngineConfig(std::filesystem::path dataDir, uint64_t se
 
 std::string PrepareRace(engine::Engine& engine, const RaceChoice& choice) {
     engine::SettingsStore& store = engine.Store();
-    FirstRunDefaults(store);
+    // What the main menu writes on a first run, so a race skipping the menu reads the same keys.
+    game::MainMenu::StoredDefaults(store, false, game::GameTool::skinCount);
     const bool free = choice.set == "free", winter = choice.set == "winter";
     if (!free && choice.level > 0) store.SetInt(winter ? game::Strings::snowLevel : game::Strings::gameLevel, choice.level);
     store.Save();
@@ -83,5 +94,7 @@ game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>&
     step();
     return tm;
 }
+
+void EndCleanly(engine::Engine& engine) { engine.Store().Save(); }
 
 } // namespace headless

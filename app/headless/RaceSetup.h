@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/headless/CommandLine.h"
 #include "engine/core/Engine.h"
 
 namespace game {
@@ -22,9 +24,14 @@ struct RaceChoice {
     std::string set = "normal";     // normal, winter or free
 };
 
+// Checks: before any engine is made, the options of a command that races — the data folder
+// can be written, the course set loads, the level is in it. Returns the exit code (2, the
+// fault said in one line) when the command cannot go on.
+[[nodiscard]] std::optional<int> CheckRaceOptions(const CommandSpec& spec, const CommandOptions& options);
+[[nodiscard]] RaceChoice ChoiceOf(const CommandOptions& options);
+
 // Set-up
-// A fixed wall date and the given manual clock, so that a seed replays the same race; an empty
-// dataDir becomes a fresh temporary folder.
+// A fixed wall date and the given manual clock, so that a seed replays the same race.
 [[nodiscard]] engine::EngineConfig RaceEngineConfig(std::filesystem::path dataDir, uint64_t seed,
                                                     std::shared_ptr<engine::Clock> clock);
 // Writes what the menu would have stored and sets the mode flags; returns the race's scene.
@@ -33,5 +40,9 @@ struct RaceChoice {
 // Start: closes the offers that open before a race and taps to start; step runs one frame.
 // Returns the scene's race controller, or nullptr (logged) when the scene has none.
 game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>& step);
+
+// End: a clean end (the race over, the window closed) saves what is still pending, as the
+// platform's store does when an app quits; a crash still loses only what was never saved.
+void EndCleanly(engine::Engine& engine);
 
 } // namespace headless

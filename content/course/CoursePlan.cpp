@@ -7,6 +7,7 @@
 
 #include "engine/device/Json.h"
 
+#include "content/course/MoverPlan.h"
 #include "game/foundation/Tags.h"
 
 namespace content {
@@ -125,6 +126,73 @@ std::string Text(const nlohmann::json& object, const char* key, std::string fall
     return v.get<std::string>();
 }
 
+std::vector<float> Places(const nlohmann::json& step, const char* key, std::vector<float> fallback, float length) {
+    if (!step.contains(key)) return fallback;
+    const auto& v = step[key];
+    if (!v.is_array() || v.size() > 16) throw StepError{std::string("'") + key + "' must be a list of up to 16 numbers"};
+    std::vector<float> out;
+    for (const auto& x : v) {
+        if (!x.is_number() || !(x.get<double>() >= 0.0 && x.get<double>() <= length))
+            throw StepError{std::string("'") + key + "' must hold places between 0 and the step's length"};
+        out.push_back(x.get<float>());
+    }
+    return out;
+}
+
+// A stretch of track with pieces that move by themselves: its ground (or a gap in it), jump
+// pads and checkpoints where the step says, and each moving piece in the track's frame.
+void LayMovers(Layout& lay, const nlohmann::json& step) {
+    const float length = Number(step, "length", 8.f, 2.f, 200.f);
+    std::vector<float> gap = Places(step, "gap", {}, length);
+    if (!gap.empty() && (gap.size() != 2 || !(gap[0] < gap[1])))
+        throw StepError{"'gap' must be [from, to], from below to"};
+    if (gap.empty()) {
+        lay.Ground(0.f, length);
+    } else {
+        if (gap[0] > 0.f) lay.Ground(0.f, gap[0]);
+        lay.Gap(gap[0], gap[1]);
+        if (gap[1] < length) lay.Ground(gap[1], length);
+    }
+    for (float at : Places(step, "jumpPads", {}, length)) lay.Volume(Tags::jumpPointTag, at);
+    for (float at : Places(step, "checkpoints", {length - 1.f}, length)) lay.Checkpoint(at);
+    if (!step.contains("pieces") || !step["pieces"].is_array() || step["pieces"].empty() || step["pieces"].size() > 32)
+        throw StepError{"a movers step needs a 'pieces' list of 1 to 32 pieces"};
+
+    const auto& pieces = step["pieces"];
+    const size_t first = lay.level.pieces.size();
+    std::vector<int> leads;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        MoverPiece m;
+        try {
+            m = ReadMoverPiece(pieces[i], length);
+        } catch (const MoverFieldError& e) {
+            throw StepError{"piece " + std::to_string(i + 1) + ": " + e.what()};
+        }
+        if (m.movingObject >= static_cast<int>(pieces.size()) || m.movingObject == static_cast<int>(i))
+            throw StepError{"piece " + std::to_string(i + 1) +
+                            ": 'MovementManager.movingObject' must be another piece of this step, counted from 0"};
+        leads.push_back(m.movingObject);
+        const PieceKind kind = m.shape == MoverShape::Ground ? PieceKind::Platform
+                             : m.shape == MoverShape::Hurdle ? PieceKind::Hurdle : PieceKind::Decoration;
+        const std::string_view tag = m.shape == MoverShape::Ground ? Tags::movingTrackTag
+                                   : m.shape == MoverShape::Hurdle ? Tags::hurdleTag : std::string_view("Untagged");
+        Piece& p = lay.Add(kind, m.name, tag, lay.At(m.at, m.across, m.up), m.size);
+        p.solid = kind != PieceKind::Decoration;
+        p.offset = m.center;
+        if (m.mover.kind == MoverKind::MRS_Manager) {
+            // Its motions run in world axes on an unturned object: say the track's axes in them.
+            p.yaw = 0.f;
+            p.size = TrackSizeToWorld(m.size, lay.heading);
+            p.offset = TrackToWorld(m.center, lay.heading);
+            MrsToWorldAxes(m.mover, lay.heading);
+        }
+        p.mover = m.mover;
+    }
+    for (size_t i = 0; i < leads.size(); ++i)
+        if (leads[i] >= 0) lay.level.pieces[first + i].mover->movingObject = static_cast<int>(first) + leads[i];
+    lay.Advance(length);
+}
+
 void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
     if (!step.is_object() || !step.contains("type") || !step["type"].is_string())
         throw StepError{"a step must be an object with a text 'type'"};
@@ -198,6 +266,8 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
         lay.Ground(7.f, 15.f);
         lay.Checkpoint(13.f);
         lay.Advance(15.f);
+    } else if (type == "movers") {
+        LayMovers(lay, step);
     } else if (type == "finish") {
         if (!last) throw StepError{"the finish must be the last step"};
         lay.Ground(0.f, 12.f);
@@ -244,7 +314,7 @@ LevelPlan PlanLevel(const nlohmann::json& lv, int number, CourseKind kind) {
     }
     if (static_cast<int>(level.waypoints.size()) > kMaxWaypoints)
         throw StepError{std::to_string(level.waypoints.size() - 1) + " corners; at most " + std::to_string(kMaxWaypoints - 1) +
-                        " fit"};
+                        " fit, since the race set-up keeps seven waypoints (the corners and the finish)"};
     // One fall volume under the whole level, just below the track's surface: a horse that
     // leaves the track (or rides a platform away) dies at once instead of drifting off.
     Piece below;

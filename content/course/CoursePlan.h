@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/course/Mover.h"
 #include "engine/math/MathUtil.h"
 
 namespace content {
@@ -46,7 +47,7 @@ struct Motion {
     [[nodiscard]] float Period() const { return hold + move + holdAway + moveBack; }
 };
 
-enum class PieceKind { Ground, Volume, Hurdle, Platform, Marker, Coin };
+enum class PieceKind { Ground, Volume, Hurdle, Platform, Marker, Coin, Decoration };
 
 struct Piece {
     PieceKind kind = PieceKind::Ground;
@@ -59,6 +60,8 @@ struct Piece {
     bool solid = true;           // takes part in physics at all
     int layer = kLayerDefault;
     std::optional<Motion> motion;
+    std::optional<Mover> mover;  // a mover component drives it instead of a shuttle motion
+    engine::Vec3 offset{0.f};    // where its box sits within it, in its own axes
     std::vector<Piece> children;
 };
 

@@ -15,13 +15,18 @@ std::shared_ptr<engine::Material> Mat(std::string name, Color c) {
     return m;
 }
 
-// Thirty coats spread round the colour wheel in three bands of brightness, so that no two
-// neighbours in the store look alike.
+// Thirty coats: ten hues round the colour wheel in three bands — pale, bright and deep — each
+// band turned a little further, so that no two skins and no skin and the plain chestnut look alike.
+constexpr int kHuesPerBand = 10;
+constexpr float kBandHueShift = 26.f;                     // degrees each band turns further
+constexpr float kBandValue[3] = {0.95f, 0.72f, 0.48f};    // brightness of each band
+constexpr float kBandSaturation[3] = {0.45f, 0.7f, 0.95f};
+
 Color SkinColor(int index) {
-    const float hue = std::fmod(static_cast<float>(index) * 0.377f, 1.f) * 6.f;
-    const float band[3] = {0.85f, 0.65f, 0.45f};
-    const float v = band[index % 3];
-    const float s = 0.55f + 0.15f * static_cast<float>(index % 2);
+    const int band = (index / kHuesPerBand) % 3;
+    const float degrees = std::fmod(static_cast<float>(index % kHuesPerBand) * 36.f + kBandHueShift * static_cast<float>(band), 360.f);
+    const float hue = degrees / 60.f;
+    const float v = kBandValue[band], s = kBandSaturation[band];
     const int sector = static_cast<int>(hue) % 6;
     const float f = hue - std::floor(hue);
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
@@ -77,7 +82,8 @@ CourseSurfaces Palette::Summer() {
             Mat("HayBale", {0.92f, 0.78f, 0.3f, 1}),  Mat("BarDoor", {0.75f, 0.2f, 0.18f, 1}),
             Mat("Planks", {0.6f, 0.42f, 0.25f, 1}),   Mat("JumpPad", {0.2f, 0.55f, 0.95f, 1}),
             Mat("StopPad", {0.98f, 0.85f, 0.2f, 1}),  Mat("FinishLine", {1.f, 1.f, 1.f, 1}),
-            Mat("Coin", {1.f, 0.84f, 0.f, 1})};
+            Mat("Coin", {1.f, 0.84f, 0.f, 1}),        Mat("Obstacle", {0.93f, 0.45f, 0.12f, 1}),
+            Mat("Bunting", {0.85f, 0.3f, 0.6f, 1})};
 }
 
 CourseSurfaces Palette::Winter() {
@@ -85,6 +91,7 @@ CourseSurfaces Palette::Winter() {
     s.ground = Mat("Snow", {0.93f, 0.95f, 0.98f, 1});
     s.corner = Mat("Ice", {0.75f, 0.88f, 0.96f, 1});
     s.platform = Mat("IceFloe", {0.8f, 0.92f, 1.f, 1});
+    s.decoration = Mat("Pine", {0.16f, 0.42f, 0.3f, 1});
     return s;
 }
 

@@ -16,7 +16,7 @@ namespace content {
 inline constexpr int kSkinCount = 30;
 
 struct CourseSurfaces {
-    std::shared_ptr<engine::Material> ground, corner, hurdle, door, platform, pad, stop, finish, coin;
+    std::shared_ptr<engine::Material> ground, corner, hurdle, door, platform, pad, stop, finish, coin, mover, decoration;
 };
 
 class Palette {

@@ -19,6 +19,7 @@
 #include "game/progression/GPG_Manager.h"
 #include "game/race/TaskManager.h"
 #include "game/track/AIPlayerManager.h"
+#include "game/track/AnimationManager.h"
 #include "game/track/CameraFollowRotate.h"
 #include "game/track/PlayerManager.h"
 
@@ -35,8 +36,8 @@ std::string& Folder() {
 }
 
 // A course set as a container of levels; a file that does not load leaves it empty and says why.
-void BuildCourseSet(SceneObject& container, const std::string& file, CourseKind kind, const CourseSurfaces& look) {
-    const CourseLoad load = LoadCourseFile(Folder() + "/" + file, kind);
+void BuildCourseSet(SceneObject& container, CourseKind kind, const CourseSurfaces& look) {
+    const CourseLoad load = LoadCourseSet(kind);
     if (!load.set) {
         engine::Log::Error("Course set not loaded: " + load.error);
         return;
@@ -57,6 +58,11 @@ engine::Handle<engine::AudioSource> Sound(SceneObject& parent, const char* name,
 void SetCourseFolder(std::string folder) { Folder() = std::move(folder); }
 const std::string& CourseFolder() { return Folder(); }
 
+CourseLoad LoadCourseSet(CourseKind kind) {
+    const char* file = kind == CourseKind::Winter ? "winter.json" : kind == CourseKind::Free ? "free.json" : "normal.json";
+    return LoadCourseFile(Folder() + "/" + file, kind);
+}
+
 void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& controllerObject = engine.CreateObject(std::string(game::Strings::taskManager));
     auto& tm = controllerObject.AddComponent<game::TaskManager>();
@@ -70,13 +76,13 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
 
     // Courses: the normal set, the winter set under its scenery, the free-mode course.
     SceneObject& normal = engine.CreateObject("Levels");
-    BuildCourseSet(normal, "normal.json", CourseKind::Normal, Palette::Summer());
+    BuildCourseSet(normal, CourseKind::Normal, Palette::Summer());
     SceneObject& scenery = engine.CreateObject("WinterScenery");
     SceneObject& winter = scenery.CreateChild("SnowLevels");
-    BuildCourseSet(winter, "winter.json", CourseKind::Winter, Palette::Winter());
+    BuildCourseSet(winter, CourseKind::Winter, Palette::Winter());
     scenery.SetActive(false);
     SceneObject& freeSet = engine.CreateObject("FreeModeCourses");
-    BuildCourseSet(freeSet, "free.json", CourseKind::Free, Palette::Summer());
+    BuildCourseSet(freeSet, CourseKind::Free, Palette::Summer());
     tm.totalLevels = normal;
     tm.totalSnowLevels = winter;
     if (freeSet.ChildCount() > 0) tm.freeModeLevel = freeSet.Child(0);
@@ -125,6 +131,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
         ai.horseMat = index == 1 ? coat1 : coat2;
         ai.ragDoll = RagDollTemplate(ai.horseMat);
         ai.sliderIndex = index++;
+        horse->AddComponent<game::AnimationManager>();   // hears the jump clip's end for the horse
     }
     auto& pm = player.AddComponent<game::PlayerManager>();
     pm.playerCanvas = *player.FindChild("NameTag");

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "content/course/CoursePlan.h"
+
 namespace engine {
 class Engine;
 class Scene;
@@ -16,5 +18,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene& scene);
 // Where the course files live (the content folder's data/ unless told otherwise).
 void SetCourseFolder(std::string folder);
 [[nodiscard]] const std::string& CourseFolder();
+// A course set as the race scene reads it, from its file in that folder.
+[[nodiscard]] CourseLoad LoadCourseSet(CourseKind kind);
 
 } // namespace content

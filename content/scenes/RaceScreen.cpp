@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/scenes/UiKit.h"
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,71 +12,25 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/progression/AdPanels.h"
 #include "game/progression/FreeSkinPanel.h"
 #include "game/race/TaskManager.h"
+#include "game/track/RainBow.h"
 
 namespace content {
 
 using engine::SceneObject;
 using engine::Vec2;
+using ui::Button;
+using ui::Label;
+using ui::Node;
+using ui::Panel;
+using ui::kScreen;
 
 namespace {
 
-// Reference resolution of the portrait screen; positions are from the bottom left.
-constexpr Vec2 kScreen{540.f, 960.f};
-
-// The bottom-left corner of an object's rectangle on the screen.
-Vec2 ScreenMin(const SceneObject& o) {
-    const auto* rect = o.GetComponent<engine::RectTransform>();
-    if (!rect) return {0.f, 0.f};
-    const Vec2 parentMin = o.Parent() ? ScreenMin(*o.Parent()) : Vec2{0.f, 0.f};
-    return parentMin + rect->AnchoredPosition() - rect->Size() * 0.5f;
-}
-
-// A child placed by its centre in screen coordinates, whatever its parent's rectangle is.
-SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
-    SceneObject& o = parent.CreateChild(name);
-    auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.SetAnchor({0.f, 0.f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(center - ScreenMin(parent));
-    rect.SetSize(size);
-    return o;
-}
-
-SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colour, bool shown = false) {
-    SceneObject& o = Node(parent, name, kScreen * 0.5f, kScreen);
-    o.AddComponent<engine::Image>().SetColor(colour);
-    o.SetActive(shown);
-    return o;
-}
-
-constexpr glm::vec4 kInk{1.f, 1.f, 1.f, 1.f};          // texts on the screen and the panels
-constexpr glm::vec4 kButtonInk{0.25f, 0.12f, 0.02f, 1.f};
-
-engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28,
-                    Vec2 box = {360.f, 48.f}) {
-    SceneObject& o = Node(parent, name, center, box);
-    auto& label = o.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(kInk);
-    label.SetAlignment(engine::TextAlignment::MiddleCenter);
-    return label;
-}
-
-engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center, const std::string& caption,
-                       std::function<void()> onClick, Vec2 size = {220.f, 64.f}) {
-    SceneObject& o = Node(parent, name, center, size);
-    o.AddComponent<engine::Image>().SetColor({0.95f, 0.6f, 0.15f, 1.f});
-    auto& button = o.AddComponent<engine::Button>();
-    button.AddListener(std::move(onClick));
-    Label(o, "Caption", center, caption, 26, size).SetColor(kButtonInk);
-    return button;
-}
-
 engine::Image& Icon(SceneObject& parent, const std::string& name, Vec2 center) {
-    return Node(parent, name, center, {72.f, 72.f}).AddComponent<engine::Image>();
+    return ui::Node(parent, name, center, {72.f, 72.f}).AddComponent<engine::Image>();
 }
 
 } // namespace
@@ -84,9 +40,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     game::UI_Elements& ui = controller.uI_Elements;
     engine::Handle<game::TaskManager> tm = controller;
 
-    SceneObject& canvas = engine.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution(kScreen);
+    SceneObject& canvas = ui::CanvasRoot(engine, "Canvas");
     screen.canvas = canvas;
 
     // The race itself
@@ -122,6 +76,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     SceneObject& instruction = Panel(canvas, "InstructionPanel", {0.f, 0.f, 0.f, 0.6f});
     ui.levelInstruction = Label(instruction, "Text", {270.f, 520.f}, "遇到障碍时松开手指，等待通过", 26);
     Button(instruction, "Close", {270.f, 400.f}, "好的", [tm] { if (tm) tm->CloseInstructionPanel(); });
+    instruction.AddComponent<game::InstructionPanel>();
     ui.instructionPanel = instruction;
     SceneObject& freeSkin = Panel(canvas, "FreeSkinPanel", {0.f, 0.f, 0.f, 0.6f});
     auto& offer = freeSkin.AddComponent<game::FreeSkinPanel>();
@@ -136,6 +91,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     Button(pause, "Resume", {270.f, 500.f}, "继续", [tm] { if (tm) tm->ResumeGame(); });
     Button(pause, "Restart", {270.f, 420.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
     Button(pause, "Menu", {270.f, 340.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
+    pause.AddComponent<game::PausPanel>();
     ui.pausePanel = pause;
 
     // Results
@@ -167,17 +123,31 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     Button(stats, "Menu", {270.f, 60.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
     ui.rewardedCoinsBtn = Button(stats, "DoubleCoins", {270.f, 300.f}, "双倍金币", [] {});
     ui.rewardedCoinsBtn->GetObject().SetActive(false);
+    stats.AddComponent<game::StatPanel>();
     ui.statsPanel = stats;
 
     SceneObject& freeStats = Panel(canvas, "FreeModeStatsPanel", {0.1f, 0.12f, 0.2f, 0.85f});
     ui.freeModeImg = Icon(freeStats, "PlayerImg", {270.f, 660.f});
     ui.freeModePlayerName = Label(freeStats, "PlayerName", {270.f, 580.f}, "");
     ui.totalCollectedCoins = Label(freeStats, "Collected", {270.f, 500.f}, "0");
+    // The end of a free run: a rainbow whose bands fill from empty each time the panel shows.
+    SceneObject& rainbow = Node(freeStats, "RainBow", {270.f, 380.f}, {420.f, 96.f});
+    const glm::vec4 bands[] = {{0.93f, 0.2f, 0.2f, 1.f}, {0.98f, 0.55f, 0.1f, 1.f}, {0.98f, 0.88f, 0.2f, 1.f},
+                                   {0.3f, 0.8f, 0.35f, 1.f}, {0.25f, 0.5f, 0.95f, 1.f}, {0.55f, 0.3f, 0.85f, 1.f}};
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& band = Node(rainbow, "Band" + std::to_string(i), {270.f, 420.f - 16.f * static_cast<float>(i)}, {420.f, 16.f});
+        auto& image = band.AddComponent<engine::Image>();
+        image.SetFilled(true);
+        image.SetColor(bands[i]);
+        band.AddComponent<game::RainBow>().rainBow = image;
+    }
     Button(freeStats, "Restart", {270.f, 220.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
     Button(freeStats, "Menu", {270.f, 140.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
+    freeStats.AddComponent<game::FreeModeSats>();
     ui.freeModeStatsPanel = freeStats;
 
     ui.modeUnlockPanel = Panel(canvas, "ModeUnlockPanel", {0.2f, 0.3f, 0.5f, 0.9f});
+    ui.modeUnlockPanel->AddComponent<game::ModeUnlockPanel>();
     Label(*ui.modeUnlockPanel, "Text", {270.f, 520.f}, "冬季赛道已开启！", 32);
     SceneObject& purchase = Panel(canvas, "PurchasePanel", {0.f, 0.f, 0.f, 0.6f});
     for (int i = 0; i < 7; ++i) Node(purchase, "Offer" + std::to_string(i), {270.f, 480.f}, {400.f, 300.f}).SetActive(false);

@@ -7,7 +7,8 @@
 //   Start        once, in the frame step before its first Update
 //   Update       every frame while enabled and active
 //   LateUpdate   every frame, after routines and animation
-//   OnDisable    when disabled, deactivated, or before OnDestroy; its routines end here
+//   OnDisable    when disabled, deactivated, or before OnDestroy; its routines end here,
+//                or already at Destroy when the component or its object is destroyed
 //   OnDestroy    once, at the end of the frame it was destroyed in (only if it woke)
 // Contact hooks (OnTriggerEnter, OnCollisionEnter) run in the physics step;
 // OnApplicationPause when the host pauses or resumes.

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/MessageQueue.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -51,7 +52,8 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return current != nullptr; }
 
 // One frame. The order is fixed; everything that depends on it is written against it:
-//   1. input the host fed in since the last frame is latched;
+//   1. input the host fed in since the last frame is latched, and messages posted from other
+//      threads (the native SDK's answers) are delivered;
 //   2. physics: the fixed steps that the game time allows, each with its contact events;
 //   3. Start of components that have not started, then every Update;
 //   4. routines whose waits are over resume;
@@ -66,6 +68,7 @@ void Engine::Tick() {
     inFrame = true;
 
     input.BeginFrame();                        // 1
+    DeliverMessages();
     const auto physicsStart = std::chrono::steady_clock::now();
     physics->Simulate(time.DeltaTime());       // 2
     stats.physicsSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - physicsStart).count();
@@ -78,6 +81,16 @@ void Engine::Tick() {
     ProcessSceneLoads();
 
     inFrame = false;
+}
+
+// Messages posted from other threads since the last frame reach their objects here, on the
+// main thread, so their handlers touch the scene without a lock.
+void Engine::DeliverMessages() {
+    for (const QueuedMessage& m : MessageQueue::TakeAll()) {
+        SceneObject* target = Find(m.objectName);
+        if (!target || !target->SendMessage(m.message, m.argument))
+            Log::Warning("message " + m.message + " for " + m.objectName + " dropped: nobody there takes it");
+    }
 }
 
 void Engine::StartAndUpdate() {
@@ -134,8 +147,8 @@ void Engine::Destroy(SceneObject& object) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->destroyed = true;
-        // From here on the object takes no more hooks and its routines never resume; it stays
-        // readable until the frame's end.
+        // From here on its routines never resume and it takes no frame or contact hooks; it
+        // stays readable until the frame's end, where OnDisable and OnDestroy still reach it.
         for (auto& c : o->components) {
             c->destroyed = true;
             routines.StopAll(*c);
@@ -343,11 +356,7 @@ void Engine::FlushDestroyed() {
 // Scenes --------------------------------------------------------------------
 
 void Engine::LoadSceneNow(const std::string& name) {
-    if (!scenes.IsRegistered(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered.");
-        return;
-    }
-    SwitchScene(name);
+    if (scenes.CanLoad(name)) SwitchScene(name);
 }
 
 void Engine::ProcessSceneLoads() {

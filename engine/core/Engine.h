@@ -78,8 +78,9 @@ public:
     // A fresh copy of a template, at a world position and rotation, optionally under a parent.
     SceneObject& Instantiate(const ObjectTemplate& objectTemplate, const Vec3& position, const Quat& rotation,
                              SceneObject* parent = nullptr);
-    // Destruction happens at the end of the frame; until then the object can still be read,
-    // but it takes no more hooks and its routines end at once.
+    // Destruction happens at the end of the frame; until then the object can still be read.
+    // Its routines end at once and it takes no more frame or contact hooks; at the frame's end
+    // it still receives OnDisable (if it was enabled) and OnDestroy (if it woke).
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
     // Keeps a root object (the root of the given one) across scene loads.
@@ -138,6 +139,7 @@ private:
     void SwitchScene(const std::string& name);
 
     // Frame steps
+    void DeliverMessages();
     void StartAndUpdate();
     void LateUpdateAll();
 

@@ -20,19 +20,20 @@ const SceneBuilder* SceneManager::Builder(const std::string& name) const {
     return it == builders.end() ? nullptr : &it->second;
 }
 
+bool SceneManager::CanLoad(const std::string& name) const {
+    if (IsRegistered(name)) return true;
+    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered.");
+    return false;
+}
+
 void SceneManager::LoadScene(const std::string& name) {
-    if (!IsRegistered(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered.");
-        return;
-    }
-    requested = name;
+    if (CanLoad(name)) requested = name;
 }
 
 std::shared_ptr<SceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
     load->sceneName = name;
-    if (!IsRegistered(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered.");
+    if (!CanLoad(name)) {
         load->isDone = true;
         return load;
     }

@@ -36,7 +36,9 @@ public:
     void SetFirstScene(std::string name) { firstScene = std::move(name); }
     [[nodiscard]] const std::string& FirstScene() const { return firstScene; }
 
-    // Loading
+    // Loading: an unknown name is refused at once, with one error line, and the current scene
+    // stays as it is. Ask CanLoad before tearing anything down for a load (a fade, a panel).
+    [[nodiscard]] bool CanLoad(const std::string& name) const;
     void LoadScene(const std::string& name);   // replaces the scene at the end of this frame
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
     [[nodiscard]] const std::string& ActiveSceneName() const { return activeName; }

@@ -21,12 +21,21 @@ void SceneObject::SetActive(bool value) {
 }
 
 void SceneObject::RefreshActive(bool parentActive) {
+    // The whole branch changes state first and its hooks run after, parents before children, so
+    // that an OnEnable already finds every object below it active (and an OnDisable every one
+    // inactive). Objects stay in memory until the frame's end, so the list cannot dangle.
+    std::vector<SceneObject*> changed;
+    MarkActive(parentActive, changed);
+    // A hook may toggle an object further down; each is told its state as it is by then.
+    for (SceneObject* o : changed) engine.ActivationChanged(*o, o->activeInHierarchy);
+}
+
+void SceneObject::MarkActive(bool parentActive, std::vector<SceneObject*>& changed) {
     const bool now = parentActive && activeSelf;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
-    engine.ActivationChanged(*this, now);
-    // Index walk with a fresh bound: hooks may add or move children.
-    for (size_t i = 0; i < children.size(); ++i) children[i]->RefreshActive(activeInHierarchy);
+    changed.push_back(this);
+    for (auto& child : children) child->MarkActive(activeInHierarchy, changed);
 }
 
 int SceneObject::SiblingIndex() const {

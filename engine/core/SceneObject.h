@@ -118,6 +118,7 @@ private:
     }
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);
+    void MarkActive(bool parentActive, std::vector<SceneObject*>& changed);
 
     Engine& engine;
     std::string name;

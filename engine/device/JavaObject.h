@@ -1,22 +1,33 @@
-// JavaObject: a Java object of the Android host (in practice its activity) that the game calls into.
+// JavaObject: a Java object of the Android host (its activity, an intent, a toast) that the game calls into.
 #pragma once
 
-#include <string>
+#include <optional>
 #include <string_view>
+
+#include "engine/device/JavaValue.h"
 
 namespace engine {
 
-// Calls are synchronous and made on the main thread. Texts are UTF-8 on this side; a JNI host
-// hands them to Java as UTF-16, which keeps characters outside the BMP intact.
+// Calls are synchronous. A host over a Java VM picks the public method of that name whose
+// parameters take the arguments given (an int for int, a text for String or CharSequence, an
+// object for any class or interface it is an instance of). A call that fails — no such method,
+// or a Java exception, which the host writes as one error line and clears — gives nullopt.
 class JavaObject {
 public:
     virtual ~JavaObject() = default;
 
     // Calls
-    // void method(int, String): the host's single entry point for messages from the game.
-    virtual void Call(std::string_view method, int code, const std::string& text) = 0;
-    // boolean method(), called by name; false when the host has no such method.
-    [[nodiscard]] virtual bool CallBool(std::string_view method) = 0;
+    [[nodiscard]] virtual std::optional<JavaValue> Call(std::string_view method, const JavaArgs& args = {}) = 0;
+    // The boolean a method answers; false when the call fails or answers something else.
+    [[nodiscard]] bool CallBool(std::string_view method, const JavaArgs& args = {}) {
+        const std::optional<JavaValue> result = Call(method, args);
+        return result && result->AsBool();
+    }
+    // The object a method answers; nullptr when the call fails or answers null.
+    [[nodiscard]] std::shared_ptr<JavaObject> CallObject(std::string_view method, const JavaArgs& args = {}) {
+        const std::optional<JavaValue> result = Call(method, args);
+        return result ? result->AsObject() : nullptr;
+    }
 };
 
 } // namespace engine

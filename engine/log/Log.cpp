@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
 namespace {
 
+// Java's threads (the UI thread, an SDK's workers) write lines too: one line at a time. The
+// lock is recursive because a sink may log or detach itself while it writes.
 struct LogState {
+    std::recursive_mutex lock;
     std::shared_ptr<LogSink> stderrSink = std::make_shared<StderrSink>();
     bool stderrEnabled = true;
     std::vector<std::shared_ptr<LogSink>> sinks;
@@ -55,6 +59,7 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
+    const std::lock_guard guard(state.lock);
     LogLine line{level, std::string(text)};
     if (state.stderrEnabled) state.stderrSink->Write(line);
     // A sink may detach itself while writing; walk a copy.
@@ -62,13 +67,20 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& sink : sinks) sink->Write(line);
 }
 
-void Log::AddSink(std::shared_ptr<LogSink> sink) { State().sinks.push_back(std::move(sink)); }
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    const std::lock_guard guard(State().lock);
+    State().sinks.push_back(std::move(sink));
+}
 
 void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+    const std::lock_guard guard(State().lock);
     auto& sinks = State().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
+void Log::SetStderrEnabled(bool enabled) {
+    const std::lock_guard guard(State().lock);
+    State().stderrEnabled = enabled;
+}
 
 } // namespace engine

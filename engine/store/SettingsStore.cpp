@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -90,8 +91,9 @@ bool IsPlainUtf8(std::string_view s) {
     return true;
 }
 
-// Whether a failure is the file's fault. Only then is the file moved aside: a full disk or a
-// busy lock says nothing about the player's data, and moving it would lose it for this run.
+// Whether a failure is the file's fault. Only then is the file moved aside: a full disk, a busy
+// lock or a place we may not write says nothing about the player's data, and moving it would
+// lose it for this run.
 bool IsDamage(int rc) {
     switch (rc & 0xFF) {
         case SQLITE_BUSY:
@@ -100,6 +102,10 @@ bool IsDamage(int rc) {
         case SQLITE_FULL:
         case SQLITE_IOERR:
         case SQLITE_INTERRUPT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
             return false;
         default:
             return true;
@@ -109,6 +115,25 @@ bool IsDamage(int rc) {
 bool Exists(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
+}
+
+// An "immutable" URI: SQLite then reads the file without its -shm and -wal companions, which a
+// read-only folder cannot hold. Every byte but the plainest is escaped, so no path can add a
+// parameter of its own.
+std::string ImmutableUri(const fs::path& file) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += hex[byte >> 4];
+            uri += hex[byte & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 fs::path WithSuffix(fs::path path, const char* suffix) {
@@ -130,8 +155,12 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& failure) {
     constexpr const char* companions[] = {"-wal", "-shm", "-journal"};
     const std::string stamp = TimeStamp();
     for (int n = 1; n <= maxDamagedNames; ++n) {
+        // Appended piece by piece: GCC 12 at -O3 takes `"literal" + string` here for an overlapping copy (-Wrestrict).
+        std::string name = ".damaged-";
+        name += stamp;
+        if (n > 1) name.append("-").append(std::to_string(n));
         fs::path target = file;
-        target += ".damaged-" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string());
+        target += name;
         const bool taken = Exists(target) || std::any_of(std::begin(companions), std::end(companions),
                                                          [&](const char* suffix) { return Exists(WithSuffix(target, suffix)); });
         if (taken) continue;
@@ -169,11 +198,16 @@ public:
         std::string reason;
     };
 
+    // How a connection reaches the file. A read-only connection is for a store that cannot be
+    // written here: it is read in full and never written; Immutable also does without the -shm
+    // file that a read-only folder cannot hold.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+
     // Opens, checks and loads the file into the store. On failure the store is left untouched.
-    static Outcome Open(const fs::path& file, SettingsStore& store);
+    static Outcome Open(const fs::path& file, SettingsStore& store, Access access);
 
     // One transaction holding every pending change of the store; on failure nothing is written.
-    bool Write(const SettingsStore& store, std::string& failure);
+    bool Write(const SettingsStore& store, std::string& failure, int& code);
 
 private:
     Outcome Fail(int rc, std::string_view doing) const;
@@ -310,10 +344,18 @@ SettingsStore::Database::Outcome SettingsStore::Database::Load(SettingsStore& st
     return Outcome{true, false, {}};
 }
 
-SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& file, SettingsStore& store) {
+SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& file, SettingsStore& store, Access access) {
     auto database = std::make_unique<Database>();
+    const bool writing = access == Access::ReadWrite;
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (writing) {
+        rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else if (access == Access::ReadOnly) {
+        rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    } else {
+        rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     database->connection.reset(handle);
     if (rc != SQLITE_OK) return database->Fail(rc, "opening");
     sqlite3* db = handle;
@@ -321,7 +363,8 @@ SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& f
     sqlite3_busy_timeout(db, busyTimeoutMs);
     // Until the file has passed, closing must not checkpoint: a file we move aside keeps its bytes.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(db, "main") == 1) return Outcome{false, true, "it cannot be written"};
+    // SQLite opens a file it may not write read-only without a word; that is no fault of the file.
+    if (writing && sqlite3_db_readonly(db, "main") == 1) return Outcome{false, false, "the file is read-only"};
 
     // quick_check reads every page, so a torn or foreign file fails here rather than mid-game.
     // It would also fail on a row whose kind breaks the CHECK, and such a row is only skipped.
@@ -341,6 +384,15 @@ SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& f
 
     bool fresh = false;
     if (Outcome shape = database->CheckShape(fresh); !shape.usable) return shape;
+    if (!writing) {
+        // An empty file read-only is an empty store; there is no table to read yet.
+        if (!fresh) {
+            if (Outcome loaded = database->Load(store); !loaded.usable) return loaded;
+        }
+        store.database = std::move(database);
+        store.writable = false;
+        return Outcome{true, false, {}};
+    }
 
     Statement journal;
     rc = database->Prepare(journal, "PRAGMA journal_mode=WAL");
@@ -368,6 +420,13 @@ SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& f
     };
     for (const auto& [statement, sql] : kept) {
         if ((rc = database->Prepare(*statement, sql, SQLITE_PREPARE_PERSISTENT)) != SQLITE_OK) return database->Fail(rc, "preparing");
+    }
+    // A file can open for writing and still refuse every write (its journal beside it is
+    // read-only): found now rather than at the first save. A busy lock proves nothing here.
+    if ((rc = Run(database->begin.get())) == SQLITE_OK) {
+        Run(database->rollback.get());
+    } else if ((rc & 0xFF) == SQLITE_READONLY) {
+        return database->Fail(rc, "trying a write");
     }
 
     if (Outcome loaded = database->Load(store); !loaded.usable) return loaded;
@@ -402,12 +461,15 @@ void SettingsStore::Database::BindRow(sqlite3_stmt* statement, const std::string
     }
 }
 
-bool SettingsStore::Database::Write(const SettingsStore& store, std::string& failure) {
+bool SettingsStore::Database::Write(const SettingsStore& store, std::string& failure, int& code) {
     sqlite3* db = connection.get();
     // The message is taken at once: a later reset or rollback replaces it.
     const auto step = [&](sqlite3_stmt* statement) {
         const int rc = Run(statement);
-        if (rc != SQLITE_OK) failure = sqlite3_errmsg(db);
+        if (rc != SQLITE_OK) {
+            failure = sqlite3_errmsg(db);
+            code = rc;
+        }
         return rc == SQLITE_OK;
     };
 
@@ -454,7 +516,19 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder) {
         return store;
     }
 
-    Database::Outcome outcome = Database::Open(store->filePath, *store);
+    Database::Outcome outcome = Database::Open(store->filePath, *store, Database::Access::ReadWrite);
+    if (!outcome.usable && !outcome.damaged && Exists(store->filePath)) {
+        // The file may be whole and only not writable here (a read-only file or folder): the
+        // player's data is still read, and the game plays on without saving.
+        Database::Outcome read = Database::Open(store->filePath, *store, Database::Access::ReadOnly);
+        if (!read.usable && !read.damaged) read = Database::Open(store->filePath, *store, Database::Access::Immutable);
+        if (read.usable) {
+            Log::Warning(Format("Settings store: {0} cannot be written ({1}); read it and playing on without saving",
+                                shown, outcome.reason));
+            return store;
+        }
+        if (read.damaged) outcome = read;
+    }
     if (!outcome.usable && outcome.damaged && Exists(store->filePath)) {
         std::string failure;
         const std::optional<fs::path> moved = MoveAside(store->filePath, failure);
@@ -465,7 +539,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder) {
         }
         Log::Error(Format("Settings store: {0} cannot be used ({1}); moved it to {2} and started a fresh store",
                           shown, outcome.reason, moved->string()));
-        outcome = Database::Open(store->filePath, *store);
+        outcome = Database::Open(store->filePath, *store, Database::Access::ReadWrite);
     }
     if (!outcome.usable) {
         Log::Error(Format("Settings store: {0} cannot be used ({1}); settings will not be saved", shown, outcome.reason));
@@ -494,6 +568,14 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+
+std::vector<SettingsStore::Entry> SettingsStore::Entries() const {
+    std::vector<Entry> entries;
+    entries.reserve(values.size());
+    for (const auto& [key, value] : values) entries.push_back({key, value});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    return entries;
+}
 
 // Writing
 
@@ -550,12 +632,20 @@ void SettingsStore::MarkChanged(std::string_view key) {
 
 bool SettingsStore::Save() {
     if (PendingChanges() == 0) return true;
+    if (!writable) return false;   // said once, when the store was opened
     if (!database) {
         Log::Error(Format("Settings store: {0} changes not saved, {1} cannot be used", PendingChanges(), filePath.string()));
         return false;
     }
     std::string failure;
-    if (!database->Write(*this, failure)) {
+    int code = SQLITE_OK;
+    if (!database->Write(*this, failure, code)) {
+        if ((code & 0xFF) == SQLITE_READONLY) {
+            // The place became read-only while we played (a card remounted): said once.
+            writable = false;
+            Log::Warning(Format("Settings store: {0} cannot be written ({1}); playing on without saving", filePath.string(), failure));
+            return false;
+        }
         Log::Error(Format("Settings store: saving {0} changes to {1} failed ({2}); will retry at the next save",
                           PendingChanges(), filePath.string(), failure));
         return false;

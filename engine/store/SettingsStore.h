@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -18,7 +19,9 @@ class SettingsStore {
 public:
     // Opening: the file is folder/settings.db; the folder is made if missing. A file that is
     // not a readable store is moved aside (never deleted), an error line names where it went,
-    // and the store starts empty. Never returns null: if no file can be used at all, the store
+    // and the store starts empty. A store that cannot be written here (a read-only file or
+    // folder) is still read in full and never moved: one warning line says so, and every Save
+    // then fails without another. Never returns null: if no file can be used at all, the store
     // still works in memory and every Save fails with an error line.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& folder);
 
@@ -33,6 +36,13 @@ public:
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = "") const;
     [[nodiscard]] bool HasKey(std::string_view key) const;   // of any kind
 
+    // Listing, for tools that show the whole store: every key held, in key order.
+    struct Entry {
+        std::string key;
+        std::variant<std::int32_t, float, std::string> value;   // int, float or text
+    };
+    [[nodiscard]] std::vector<Entry> Entries() const;
+
     // Writing: in memory until Save. A key written with a new kind takes that kind. Texts are
     // UTF-8 by convention, but any bytes come back as written.
     void SetInt(std::string_view key, std::int32_t value);
@@ -45,6 +55,7 @@ public:
     // or none does. On failure the changes stay pending, so the next Save tries them again.
     bool Save();
     [[nodiscard]] int PendingChanges() const;   // keys changed since the last save; DeleteAll counts as one
+    [[nodiscard]] bool Writable() const { return database && writable; }   // whether a Save can reach the file
     [[nodiscard]] const std::filesystem::path& FilePath() const { return filePath; }
 
 private:
@@ -68,6 +79,7 @@ private:
     KeySet unreadableKeys;                // rows in the file that could not be read; only a delete or a write touches them
     bool unreadableRows = false;          // the file holds rows that were skipped at load
     bool clearPending = false;            // DeleteAll since the last save: empty the table first
+    bool writable = true;                 // false when the file was opened read-only
 };
 
 } // namespace engine

@@ -11,6 +11,8 @@ void CanvasScaler::SetMatchWidthOrHeight(float value) { matchWidthOrHeight = std
 
 float CanvasScaler::ScaleFactor(Vec2 screenSize) const {
     const Vec2 screen = glm::max(screenSize, Vec2(1.f));
+    if (matchMode == ScreenMatchMode::Expand)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);

@@ -23,6 +23,10 @@ public:
     static constexpr std::string_view debugTime = "DebugTime";              // a testing offset of the sign-in clock
     static constexpr std::string_view rewardAward = "RewardAward";          // 1 once the offer wall asked for a video
     static constexpr std::string_view itemPrefix = "Item";                  // followed by a skin number
+    // A key of ours, beyond the game's own table: the selection to give back when the running
+    // trial skin ends. Present only while a trial is on, so that a game killed during the trial
+    // race restores it at its next start.
+    static constexpr std::string_view lastSelectSkinIndex = "LastSelectSkinIndex";
 
     // Keys
     // Ownership of a skin, by its 1-based number: "Item12". Never the 0-based index.

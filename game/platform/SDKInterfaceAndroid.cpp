@@ -14,7 +14,7 @@ SDKInterfaceAndroid::SDKInterfaceAndroid() : jo(engine::JavaBridge::CurrentActiv
 }
 
 void SDKInterfaceAndroid::SDKCall(std::string_view method, int Type, const std::string& msg) {
-    if (jo) jo->Call(method, Type, msg);
+    if (jo) (void)jo->Call(method, {Type, msg});   // a failed call has been logged; nothing waits for it
 }
 
 bool SDKInterfaceAndroid::SDKCallBool(std::string_view method) { return jo && jo->CallBool(method); }

@@ -11,6 +11,7 @@
 #include "game/foundation/EventManager.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/platform/Version.h"
+#include "game/platform/Vignette.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/progression/GameTool.h"
 
@@ -54,15 +55,17 @@ void SDKManager::Init() {
     if (GetEngine().Store().GetString(StoredKeys::nonage) == "true") GameTool::IsOpenHealthSystem = true;
 }
 
-void SDKManager::Awake() { stopwatch = engine::Stopwatch(GetEngine().Config().clock); }
+void SDKManager::Awake() {
+    stopwatch = engine::Stopwatch(GetEngine().Config().clock);
+    img_vignetting = MakeVignette();
+}
 
 void SDKManager::Start() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::ReturnGame, this);
-    registered = true;
+    clientEvents.Subscribe(this, {ClientEventType::ReturnGame});
 }
 
 void SDKManager::OnDestroy() {
-    if (registered) EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ReturnGame, this);
+    clientEvents.Reset();
     if (_instance == this) _instance.Reset();
     GetEngine().App().Quit();
 }

@@ -5,13 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/device/Texture2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Stopwatch.h"
 #include "game/foundation/IClientEventListener.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
 
 namespace game {
 
@@ -35,6 +39,12 @@ public:
     engine::Stopwatch stopwatch;             // play time of this run; stopped until Init or the first check
     std::int64_t totalTime = 0;              // ticks gathered towards the next second of the ad countdown
     std::int64_t intervalTime = engine::kTicksPerSecond;   // ticks left until the next second of the automatic-play countdown
+    engine::Texture2D img_vignetting;        // the frame laid over a shared screenshot; the game's own, loaded on creation
+    engine::Texture2D tempVignetting;        // the frame resized to the screenshot, while combining
+
+    static constexpr std::string_view kPicturesFolder = "Pictures";            // under the data folder
+    static constexpr std::string_view kSharedScreenshot = "sharedScreenshot.jpg";
+    static constexpr std::string_view kSharedType = "image/jpeg";              // what the file is
 
     // Instance: made on first use on an object that survives scene loads, with the receiver of
     // native messages. Fetch it anew for every call.
@@ -71,6 +81,15 @@ public:
     void ShowReward();
     void RewardVideoCallBack();                     // plays the part of a video that paid
 
+    // Sharing: the screenshot under the vignette, saved as a JPEG and offered to the share sheet.
+    // A failure on the way is one error line; the player sees nothing.
+    void ShareScreenshot(const engine::Texture2D& _screenshot);
+    // The same picture written to the data folder's shared file only; its path, or nullopt with the error line.
+    std::optional<std::filesystem::path> SaveSharedScreenshot(const engine::Texture2D& _screenshot);
+    // A new texture of the base's size with the vignette (scaled to it) laid over it.
+    [[nodiscard]] engine::Texture2D CombineTextures(const engine::Texture2D& _baseTexture,
+                                                    const engine::Texture2D& _vignettingTexture);
+
     // Events
     void OnClientEventHandler(ClientEventType type, const EventParams& param) override;
 
@@ -93,7 +112,7 @@ private:
     static engine::Routine ShowIntersLater(engine::Handle<SDKManager> self);
 
     engine::RoutineId pendingInters = 0;   // the routine of the interstitial that waits, if any
-    bool registered = false;               // listening for ReturnGame
+    ScopedClientEventSubscription clientEvents;   // ReturnGame, from the scene's start
 
     static inline engine::Handle<SDKManager> _instance;
 };

@@ -1,6 +1,5 @@
-// FreeSkinPanel: the free-skin trial offer shown when a race scene starts. For now it only
-// closes: closing lets the first tap start the race. The trial itself (a video, then a
-// skin for one race) joins it with the offers work.
+// FreeSkinPanel: the free-skin trial offer shown when a race scene starts; closing it lets the
+// first tap start the race.
 #pragma once
 
 #include "engine/core/Component.h"

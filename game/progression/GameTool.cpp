@@ -92,15 +92,25 @@ void GameTool::RefeshCoinPack3Times() { CountVideo(kPack3); }
 void GameTool::ShowSelectSkin(std::int32_t index) {
     engine::SettingsStore& store = Store();
     // Remembering a trial skin as the one to go back to would hand it over for good.
-    if (LastSelectSkinIndex == -1) LastSelectSkinIndex = store.GetInt(Strings::selectedIndex, 0);
+    if (!isTrialInForce) {
+        isTrialInForce = true;
+        LastSelectSkinIndex = store.GetInt(Strings::selectedIndex, 0);
+        store.SetInt(StoredKeys::lastSelectSkinIndex, LastSelectSkinIndex);
+    }
     store.SetInt(Strings::selectedIndex, index);
     store.Save();
 }
 
 void GameTool::RestoreSkin() {
-    if (LastSelectSkinIndex == -1) return;
     engine::SettingsStore& store = Store();
+    if (!isTrialInForce) {
+        if (!store.HasKey(StoredKeys::lastSelectSkinIndex)) return;
+        // A key of another kind gives nothing to go back to: the selection stays as it is.
+        LastSelectSkinIndex = store.GetInt(StoredKeys::lastSelectSkinIndex, store.GetInt(Strings::selectedIndex, 0));
+    }
     store.SetInt(Strings::selectedIndex, LastSelectSkinIndex);
+    store.DeleteKey(StoredKeys::lastSelectSkinIndex);
+    isTrialInForce = false;
     LastSelectSkinIndex = -1;
     store.Save();
 }
@@ -142,6 +152,7 @@ void GameTool::ResetForTests() {
     CoinPack3Max = 5;
     UnlockSkinList.clear();
     LastSelectSkinIndex = -1;
+    isTrialInForce = false;
     skinCount = kDefaultSkinCount;
 }
 

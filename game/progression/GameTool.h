@@ -23,7 +23,10 @@ public:
     static inline std::int32_t CoinPack2Max = 3;      // videos that pay coin pack 2
     static inline std::int32_t CoinPack3Max = 5;      // videos that pay coin pack 3
     static inline std::vector<std::int32_t> UnlockSkinList;   // scratch: 1-based numbers of the skins not owned
-    static inline std::int32_t LastSelectSkinIndex = -1;      // selection before the trial skin; -1 = no trial in force
+    static inline std::int32_t LastSelectSkinIndex = -1;      // selection before the trial skin, given back when it ends
+    // Whether a trial skin is on. Kept apart from LastSelectSkinIndex, whose -1 is also a
+    // selection (the horse's own look): a trial over the plain horse must end too.
+    static inline bool isTrialInForce = false;
 
     // Skins
     static constexpr int kDefaultSkinCount = 30;
@@ -51,11 +54,13 @@ public:
     static void RefeshCoinPack3Times();
 
     // Trial
-    // Puts on the trial skin (0-based index) and remembers the selection to restore. A second
-    // trial while one is in force keeps the selection from before the first.
+    // Puts on the trial skin (0-based index) and remembers the selection to restore, in the
+    // store too, so that a game killed during the trial still gives it back. A second trial
+    // while one is in force keeps the selection from before the first.
     static void ShowSelectSkin(std::int32_t index);
-    // Puts the remembered selection back, if a trial is in force, and ends the trial: a
-    // memory kept after it would later undo a skin the player chose in the menu.
+    // Puts the remembered selection back, if a trial is in force in this run or was left in the
+    // store by a run that was killed, and ends the trial: a memory kept after it would later
+    // undo a skin the player chose in the menu.
     static void RestoreSkin();
     // A random 1-based number of a skin not owned, through the engine's generator;
     // kNoSkin when every skin is owned.

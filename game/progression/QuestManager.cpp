@@ -11,7 +11,6 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/progression/GameTool.h"
@@ -40,13 +39,11 @@ std::string NumberText(float value) {
 } // namespace
 
 void QuestManager::Awake() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::Claim, this);
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::DoubleClaim, this);
+    clientEvents.Subscribe(this, {ClientEventType::Claim, ClientEventType::DoubleClaim});
 }
 
 void QuestManager::OnDestroy() {
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::Claim, this);
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::DoubleClaim, this);
+    clientEvents.Reset();
 }
 
 void QuestManager::OnClientEventHandler(ClientEventType type, const EventParams&) {
@@ -55,14 +52,9 @@ void QuestManager::OnClientEventHandler(ClientEventType type, const EventParams&
 }
 
 void QuestManager::Start() {
-    engine::SettingsStore& store = GetEngine().Store();
     // A trial skin left over from the last race ends here, even if that race was never left
     // through the race menu.
-    if (GameTool::LastSelectSkinIndex != -1) {
-        store.SetInt(Strings::selectedIndex, GameTool::LastSelectSkinIndex);
-        store.Save();
-        GameTool::LastSelectSkinIndex = -1;
-    }
+    GameTool::RestoreSkin();
 
     engine::SceneObject* holder = questHolder.Get();
     const engine::Vec3 at = holder ? holder->GetTransform().Position() : engine::Vec3{0.f};

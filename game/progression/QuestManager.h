@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "game/foundation/EngineForward.h"
 #include "game/foundation/IClientEventListener.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
 #include "game/progression/QuestProperties.h"
 #include "game/progression/Quest_UI.h"
 
@@ -76,6 +77,7 @@ private:
     [[nodiscard]] const QuestProperties* CurrentReward() const;   // the reward of the level reached, if any
 
     bool rewardPending = false;   // OpenQuest opened a reward that no claim has paid yet
+    ScopedClientEventSubscription clientEvents;   // Claim and DoubleClaim, from waking
 };
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/race/TaskManager.h"
 
 #include "engine/core/Engine.h"
-#include "game/foundation/EventManager.h"
 
 namespace game {
 
@@ -11,11 +10,11 @@ TaskManager::TaskManager()
       agentNames{"赤兔", "的卢", "惊帆", "绝影", "赤龙驹", "青海骢", "太原异马 ", "西域马"} {}
 
 void TaskManager::Awake() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::CanStart, this);
+    clientEvents.Subscribe(this, {ClientEventType::CanStart});
 }
 
 void TaskManager::OnDestroy() {
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::CanStart, this);
+    clientEvents.Reset();
 }
 
 void TaskManager::OnClientEventHandler(ClientEventType type, const EventParams&) {

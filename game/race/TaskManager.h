@@ -15,6 +15,7 @@
 #include "game/foundation/ClientEventType.h"
 #include "game/foundation/Gameplay_Sounds.h"
 #include "game/foundation/IClientEventListener.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/foundation/UI_Elements.h"
 
@@ -184,6 +185,7 @@ private:
     void GrantEverySkin();
     engine::Routine CloseOffersLater();
     bool resultsShown = false;
+    ScopedClientEventSubscription clientEvents;   // CanStart, from waking
 };
 
 } // namespace game

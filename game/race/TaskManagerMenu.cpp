@@ -40,6 +40,8 @@ void TaskManager::ResumeGame() {
 }
 
 void TaskManager::Restart() {
+    // A scene the game does not have is refused before the screen goes dark: the race stays playable.
+    if (!GetEngine().Scenes().CanLoad(std::string(Strings::mainScene))) return;
     if (uI_Elements.loadingPanel) uI_Elements.loadingPanel->SetActive(true);
     StartRoutine(Loading(std::string(Strings::mainScene)));
 }
@@ -47,6 +49,7 @@ void TaskManager::Restart() {
 void TaskManager::Next() { Restart(); }
 
 void TaskManager::LoadMainMenu() {
+    if (!GetEngine().Scenes().CanLoad(std::string(Strings::mainMenu))) return;
     if (uI_Elements.loadingPanel) uI_Elements.loadingPanel->SetActive(true);
     StartRoutine(Loading(std::string(Strings::mainMenu)));
 }

@@ -14,9 +14,9 @@
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
 #include "game/platform/AdMediation.h"
+#include "game/platform/PlayTimeLimit.h"
+#include "game/race/IRespawnable.h"
 #include "game/race/TaskManager.h"
-#include "game/track/AIPlayerManager.h"
-#include "game/track/PlayerManager.h"
 
 namespace game {
 
@@ -36,7 +36,9 @@ void Show(const engine::Handle<SceneObject>& o, bool visible) {
 
 void TaskManager::Update() {
     GameManager& gm = GameManager::Instance();
-    if (GetEngine().Input().PointerPressedThisFrame() && !isDone && !isInstruction && mCanStart) {
+    // A minor whose play time is used up starts no race until the app restarts.
+    if (GetEngine().Input().PointerPressedThisFrame() && !isDone && !isInstruction && mCanStart &&
+        !PlayTimeLimit::IsUsedUp) {
         isDone = true;
         StartRoutine(StartRunning());
         StartRoutine(TimeManager());
@@ -129,10 +131,10 @@ engine::Routine TaskManager::ReSpawnAction(engine::Handle<SceneObject> obj, engi
     obj->GetTransform().SetPosition(spawnPoint);
     obj->SetActive(true);
     if (obj->CompareTag(Tags::playerTag)) {
-        if (auto* player = obj->GetComponent<PlayerManager>()) player->ResetVariables();
+        if (auto* player = obj->GetComponent<IRespawnable>()) player->ResetVariables();
         KillStatus();
     } else if (obj->CompareTag(Tags::AITag)) {
-        if (auto* ai = obj->GetComponent<AIPlayerManager>()) ai->ResetVariables();
+        if (auto* ai = obj->GetComponent<IRespawnable>()) ai->ResetVariables();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/foundation/Strings.h"
 #include "game/platform/AdMediation.h"
 #include "game/platform/SDKManager.h"
+#include "game/progression/GameTool.h"
 #include "game/race/TaskManager.h"
 
 namespace game {
@@ -34,6 +35,9 @@ SceneObject* ParentOf(const engine::Handle<SceneObject>& o) { return o ? o->Pare
 
 void TaskManager::Start() {
     engine::Engine& engine = GetEngine();
+    // A trial skin left by a race that was never left through its menu (the game was killed)
+    // comes off before the horse is dressed.
+    GameTool::RestoreSkin();
     engine.Time().SetTimeScale(1.f);   // a race left from the pause panel starts unpaused
     Show(ObjFadePanel, false);
     if (AdMediation* ads = AdMediation::Instance()) {

@@ -20,8 +20,22 @@ namespace game {
 
 using engine::SceneObject;
 
+namespace {
+
+constexpr int kFastPaceLevel = 30;          // from this normal level on the opponents run faster
+constexpr float kPace = 4.8f;               // units per second
+constexpr float kFastPace = 4.9f;           // units per second
+constexpr float kRayPauseMin = 0.15f;       // seconds between two looks ahead, at least
+constexpr float kRayPauseMax = 0.25f;       // seconds, at most
+constexpr float kFastRayPauseMin = 0.05f;   // seconds, from kFastPaceLevel on
+constexpr float kFastRayPauseMax = 0.15f;   // seconds
+constexpr float kJumpDelay = 0.1f;          // seconds from seeing a passable piece to the jump
+constexpr int kColourCount = 5;             // opponent colours to draw from
+
+} // namespace
+
 void AIPlayerManager::Awake() {
-    BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
+    // The jump's end reaches us through the horse's AnimationManager, its one receiver.
     // The shared horse clips send these too; an opponent makes no sound.
     BindMessage("PlayLandSound", [this](const std::string&) { PlayLandSound(); });
     BindMessage("FirstFootStep", [this](const std::string&) { FirstFootStep(); });
@@ -35,18 +49,18 @@ void AIPlayerManager::Start() {
     engine::Engine& engine = GetEngine();
     // The normal set's level decides the pace, in both course sets.
     const int level = engine.Store().GetInt(Strings::gameLevel);
-    if (level >= 30) {
-        runSpeed = 4.9f;
-        minRayCastDelay = 0.05f;
-        maxRayCastDelay = 0.15f;
+    if (level >= kFastPaceLevel) {
+        runSpeed = kFastPace;
+        minRayCastDelay = kFastRayPauseMin;
+        maxRayCastDelay = kFastRayPauseMax;
     } else {
-        runSpeed = 4.8f;
-        minRayCastDelay = 0.15f;
-        maxRayCastDelay = 0.25f;
+        runSpeed = kPace;
+        minRayCastDelay = kRayPauseMin;
+        maxRayCastDelay = kRayPauseMax;
     }
     constantPosition = GetTransform().Position();
     if (SceneObject* controller = engine.Find(Strings::taskManager)) taskManager = controller->GetComponent<TaskManager>();
-    const int colour = engine.Random().Range(0, 5);
+    const int colour = engine.Random().Range(0, kColourCount);
     if (TaskManager* tm = taskManager.Get()) {
         if (horseMat && colour < static_cast<int>(tm->matColors.size()))
             horseMat->color = tm->matColors[static_cast<size_t>(colour)];
@@ -94,7 +108,7 @@ engine::Routine AIPlayerManager::RayCasting() {
 
 engine::Routine AIPlayerManager::ReadyForJump() {
     isJumping = true;
-    co_await engine::WaitSeconds(0.1f);
+    co_await engine::WaitSeconds(kJumpDelay);
     Run();
     Jump();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/MathUtil.h"
 #include "engine/routine/Routine.h"
+#include "game/race/IRespawnable.h"
 
 namespace engine {
 class Rigidbody;
@@ -22,7 +23,7 @@ namespace game {
 
 class TaskManager;
 
-class AIPlayerManager : public engine::Component {
+class AIPlayerManager : public engine::Component, public IRespawnable {
 public:
     // Scene data
     engine::Handle<engine::SceneObject> originPoint1;   // ray origins, tried in order
@@ -66,7 +67,7 @@ public:
     void Run();
     void Stop();
     void Jump();
-    void ResetVariables();
+    void ResetVariables() override;
     engine::Routine RayCasting();
     engine::Routine ReadyForJump();
 

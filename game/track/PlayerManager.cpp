@@ -12,11 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/Animations.h"
 #include "game/foundation/CoinMath.h"
-#include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
 #include "game/race/TaskManager.h"
+#include "game/track/CoinEnabler.h"
 #include "game/track/FaceCamera.h"
 #include "game/track/HorseMotion.h"
 
@@ -25,7 +25,7 @@ namespace game {
 using engine::SceneObject;
 
 void PlayerManager::Awake() {
-    EventManager::Instance().RegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+    clientEvents.Subscribe(this, {ClientEventType::ShowFreeSkin});
     BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
     BindMessage("PlayLandSound", [this](const std::string&) { PlayLandSound(); });
     BindMessage("FirstFootStep", [this](const std::string&) { FirstFootStep(); });
@@ -36,7 +36,7 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnDestroy() {
-    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ShowFreeSkin, this);
+    clientEvents.Reset();
 }
 
 void PlayerManager::OnClientEventHandler(ClientEventType type, const EventParams&) {
@@ -126,6 +126,12 @@ void PlayerManager::AfterJump() {
     Stop();
 }
 
+// A coin that is hidden keeps its volume: a horse back from a respawn near it is paid nothing.
+bool PlayerManager::CoinShows(const SceneObject& coin) const {
+    const auto* enabler = coin.GetComponent<CoinEnabler>();
+    return !enabler || enabler->Pays(GetObject());
+}
+
 void PlayerManager::OnTriggerEnter(SceneObject& other) {
     GameManager& gm = GameManager::Instance();
     TaskManager* tm = taskManager.Get();
@@ -136,7 +142,7 @@ void PlayerManager::OnTriggerEnter(SceneObject& other) {
     if (other.CompareTag(Tags::spawnPointTag) && !isKilled) {
         currentRotation = GetTransform().LocalRotation();
         spawnPoint = GetTransform().Position();
-    } else if (other.CompareTag(Tags::coinTag)) {
+    } else if (other.CompareTag(Tags::coinTag) && CoinShows(other)) {
         coinsPicked += 1;
         if (tm && tm->uI_Elements.coinsPicked) tm->uI_Elements.coinsPicked->SetText(std::to_string(coinsPicked));
         if (tm && tm->plusOneAnimator) tm->plusOneAnimator->Play(Animations::plusOneAnim, 0.f);

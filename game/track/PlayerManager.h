@@ -9,6 +9,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/math/MathUtil.h"
 #include "game/foundation/IClientEventListener.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
+#include "game/race/IRespawnable.h"
 
 namespace engine {
 class AudioSource;
@@ -20,7 +22,7 @@ namespace game {
 
 class TaskManager;
 
-class PlayerManager : public engine::Component, public IClientEventListener {
+class PlayerManager : public engine::Component, public IClientEventListener, public IRespawnable {
 public:
     // Scene data
     std::vector<engine::Handle<engine::AudioSource>> footStepSounds;   // one per foot-step event
@@ -63,7 +65,7 @@ public:
     void Run();
     void Stop();
     void Jump();
-    void ResetVariables();
+    void ResetVariables() override;
     void ShowFreeSkin();
 
     // Animation events
@@ -89,9 +91,12 @@ public:
 private:
     void StartJump();
     void Die();
+    [[nodiscard]] bool CoinShows(const engine::SceneObject& coin) const;
     void Detach();
     void PlayFootStep(size_t index);
     void WearSelectedSkin(engine::SceneObject& root);
+
+    ScopedClientEventSubscription clientEvents;   // ShowFreeSkin, from waking
 };
 
 } // namespace game

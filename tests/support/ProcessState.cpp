@@ -4,7 +4,9 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
 #include "game/foundation/TimerTool.h"
+#include "game/platform/PlayTimeLimit.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/PrivacyPolicyTool.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/platform/Version.h"
@@ -16,11 +18,13 @@ namespace testing_support {
 void ResetProcessState() {
     // Services
     game::GPG_Manager::ResetForTests();
+    game::PlayTimeLimit::ResetForTests();
     game::SDKManager::ResetForTests();
     game::VelaSDKCallback::ResetForTests();
     game::VelaSDKInterface::ResetForTests();
     engine::JavaBridge::SetCurrentActivity(nullptr);
     game::Version::ResetForTests();
+    game::PrivacyPolicyTool::ResetForTests();
     // Game state
     game::GameTool::ResetForTests();
     game::TimerTool::ResetForTests();

@@ -2,11 +2,20 @@
 // careful bot and by both opponents, and the same seed gives the same race.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "app/desktop/DesktopCommands.h"
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
+#include "content/scenes/RaceScene.h"
+#include "engine/store/SettingsStore.h"
+#include "support/EngineFixture.h"
 #include "engine/log/Log.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
@@ -14,6 +23,7 @@
 
 using namespace headless;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -23,6 +33,11 @@ struct LevelCase {
 };
 
 void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.set << " level " << c.level; }
+
+int LevelCount(const char* file) {
+    const auto load = content::LoadCourseFile(std::string(GALLOP_CONTENT_DIR) + "/data/" + file, content::CourseKind::Normal);
+    return load.set ? static_cast<int>(load.set->levels.size()) : 0;
+}
 
 std::vector<LevelCase> ShippedLevels() {
     std::vector<LevelCase> cases;
@@ -120,9 +135,9 @@ struct Output {
     std::string text;
 };
 
-Output RunGallop(const std::string& args) {
+Output RunGallop(const std::string& args, const std::string& environment = "") {
     Output out{-1, ""};
-    FILE* pipe = ::popen((std::string(GALLOP_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen((environment + GALLOP_BINARY + " " + args + " 2>&1").c_str(), "r");
     if (!pipe) return out;
     char buf[4096];
     while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.text.append(buf, n);
@@ -134,12 +149,72 @@ Output RunGallop(const std::string& args) {
 } // namespace
 
 TEST(RaceCommand, BadArgumentsExitWithTwoAndTheUsage) {
-    for (const char* args : {"race", "race --level x", "race --level 1 --set moon", "race --level 1 --bot lazy",
-                             "race --level 1 --frobnicate"}) {
+    for (const char* args : {"race --level x", "race --level 1 --set moon", "race --level 1 --bot lazy",
+                             "race --level 1 --frobnicate", "race --max-seconds nan"}) {
         const Output o = RunGallop(args);
         EXPECT_EQ(o.code, 2) << args;
         EXPECT_THAT(o.text, HasSubstr("usage: gallop race")) << args;
     }
+}
+
+TEST(RaceCommand, ALevelOutsideTheSetIsRefusedSayingWhereLevelsStartAndEnd) {
+    const Output zero = RunGallop("race --level 0");
+    EXPECT_EQ(zero.code, 2);
+    EXPECT_THAT(zero.text, HasSubstr("levels start at 1"));
+    const Output above = RunGallop("race --level 999");
+    EXPECT_EQ(above.code, 2);
+    EXPECT_THAT(above.text, HasSubstr("the normal course set has " + std::to_string(LevelCount("normal.json")) + " levels"));
+}
+
+TEST(RaceCommand, ADataFolderThatCannotServeIsRefusedInOneLine) {
+    const testing_support::TempFolder temp;
+    const auto file = temp.Path() / "a-file";
+    std::ofstream(file) << "x";
+    // Under a plain file no folder can be made, not even by root (the tests run as root).
+    for (const auto& dir : {file, file / "store"}) {
+        const Output o = RunGallop("race --level 1 --data-dir " + dir.string());
+        EXPECT_EQ(o.code, 2) << dir;
+        EXPECT_EQ(std::count(o.text.begin(), o.text.end(), '\n'), 1) << o.text;
+        EXPECT_THAT(o.text, HasSubstr("--data-dir"));
+    }
+}
+
+TEST(RaceCommand, EveryCommandShowsItsOwnUsageAfterHelp) {
+    for (const char* command : {"race", "play", "screenshot", "fps", "store", "store dump", "store set"}) {
+        const Output o = RunGallop(std::string(command) + " --help");
+        EXPECT_EQ(o.code, 0) << command;
+        EXPECT_THAT(o.text, HasSubstr(std::string("usage: gallop ") + command)) << command;
+    }
+}
+
+TEST(RaceCommand, AWinIsSavedAndTheNextRaceWithoutALevelPlaysTheStoredOne) {
+    const testing_support::TempFolder data;
+    const std::string dir = " --data-dir " + data.Path().string();
+    const Output first = RunGallop("race --level 1 --seed 3 --json" + dir);
+    ASSERT_EQ(first.code, 0) << first.text;
+    EXPECT_THAT(first.text, HasSubstr("\"level\":1,"));
+    {
+        const auto store = engine::SettingsStore::Open(data.Path());
+        EXPECT_EQ(store->GetInt("Level"), 2);
+        EXPECT_GE(store->GetInt("totalCoins"), 20) << "the payout of level 1 is 20 coins";
+        EXPECT_GT(store->GetInt("PlayerScore"), 0);
+    }
+    const Output second = RunGallop("race --seed 3 --json" + dir);
+    EXPECT_THAT(second.text, HasSubstr("\"level\":2,"));
+}
+
+TEST(RaceCommand, ARaceWithoutADataFolderLeavesNoTemporaryFolderBehind) {
+    const testing_support::TempFolder temp;
+    const Output o = RunGallop("race --level 1", "TMPDIR=" + temp.Path().string() + " ");
+    EXPECT_EQ(o.code, 0) << o.text;
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+}
+
+TEST(RaceCommand, APlainRunIsQuietButForTheRaceAndVerboseShowsTheSdkCalls) {
+    const Output quiet = RunGallop("race --level 1");
+    EXPECT_THAT(quiet.text, Not(HasSubstr("[info]")));
+    const Output verbose = RunGallop("race --level 1 --verbose");
+    EXPECT_THAT(verbose.text, HasSubstr("[info] 显示Banner:0"));
 }
 
 TEST(RaceCommand, ARaceThatRunsOutOfTimeExitsWithOneAndSaysSo) {
@@ -155,10 +230,54 @@ TEST(RaceCommand, AFreeRunLostToTheThirdDeathIsNoFinish) {
     EXPECT_THAT(o.text, HasSubstr("the free run ended with the third death"));
 }
 
-TEST(RaceCommand, JsonOutputHoldsTheResult) {
+TEST(RaceCommand, JsonOutputHoldsTheResultTheStoreAndWhatWasReported) {
     const Output o = RunGallop("race --level 1 --seed 3 --json");
-    EXPECT_EQ(o.code, 0) << o.text;
-    for (const char* key : {"\"level\":1", "\"set\":\"normal\"", "\"seed\":3", "\"finished\":true", "\"place\":1",
-                            "\"board\":[", "\"clock\":", "\"deaths\":", "\"sim_seconds\":", "\"wall_seconds\":"})
-        EXPECT_THAT(o.text, HasSubstr(key));
+    ASSERT_EQ(o.code, 0) << o.text;
+    const auto json = nlohmann::json::parse(o.text, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << o.text;
+    EXPECT_EQ(json["level"], 1);
+    EXPECT_EQ(json["set"], "normal");
+    EXPECT_EQ(json["seed"], 3);
+    EXPECT_EQ(json["finished"], true);
+    EXPECT_EQ(json["won"], true);
+    EXPECT_EQ(json["place"], 1);
+    EXPECT_EQ(json["board"].size(), 3u);
+    for (const char* key : {"clock", "deaths", "sim_seconds", "wall_seconds", "horses", "events"}) EXPECT_TRUE(json.contains(key)) << key;
+    const auto& stored = json["stored"];
+    EXPECT_EQ(stored["Level"], 2);
+    EXPECT_EQ(json["earned_coins"], stored["totalCoins"]) << "a fresh wallet holds exactly what the race earned";
+    EXPECT_GE(json["earned_coins"].get<int>(), 20);
+    for (const char* key : {"SnowLevel", "PlayerScore", "WinterModeUnlocked", "Total_Experience", "Quest_In_Progress"})
+        EXPECT_TRUE(stored.contains(key)) << key;
+    EXPECT_EQ(stored["WinterModeUnlocked"], 0) << "level 1 does not open the winter set (the menu's first run stores 0)";
+    EXPECT_TRUE(json["achievements"].is_array());
+    // The results ask for an interstitial once they are over.
+    const auto& calls = json["sdk_calls"];
+    ASSERT_TRUE(calls.is_array());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "ShowInters"), calls.end()) << calls.dump();
+}
+
+TEST(RaceCommand, APlainRunPrintsTheSameAsLines) {
+    const Output o = RunGallop("race --level 1 --seed 3");
+    EXPECT_EQ(o.code, 0);
+    for (const char* line : {"won: yes", "earned coins: ", "stored Level: 2", "stored Quest_In_Progress: ",
+                             "stored WinterModeUnlocked: 0", "sdk calls: "})
+        EXPECT_THAT(o.text, HasSubstr(line));
+}
+
+TEST(RaceCommand, ACourseSetThatDoesNotLoadStopsTheRaceAtOnce) {
+    const testing_support::TempFolder courses;
+    std::ofstream(courses.Path() / "normal.json") << "{ not a course";
+    const std::string kept = content::CourseFolder();
+    content::SetCourseFolder(courses.Path().string());
+    ::testing::internal::CaptureStderr();
+    const int race = RaceCommand({"--level", "1"});
+    const int shot = desktop::ScreenshotCommand({"--out", (courses.Path() / "x.png").string()});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    content::SetCourseFolder(kept);
+    EXPECT_EQ(race, 2);
+    EXPECT_EQ(shot, 2);
+    EXPECT_THAT(err, HasSubstr("gallop race: the normal course set does not load: "));
+    EXPECT_THAT(err, HasSubstr("gallop screenshot: the normal course set does not load: "));
+    EXPECT_FALSE(std::filesystem::exists(courses.Path() / "x.png"));
 }

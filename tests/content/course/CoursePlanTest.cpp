@@ -124,7 +124,7 @@ TEST(CoursePlan, BadFilesNameTheFileTheLevelAndTheFault) {
              Case{R"({"levels":[{"route":[{"type":"finish"},{"type":"finish"}]}]})", "step 1: the finish must be the last step"},
              Case{R"({"levels":[{"route":[{"type":"turn","direction":"up"},{"type":"finish"}]}]})", "'direction' must be"},
              Case{R"({"levels":[{"route":[{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"turn","direction":"left"},{"type":"finish"}]}]})",
-                  "level 1: 7 corners; at most 6 fit"},
+                  "level 1: 7 corners; at most 6 fit, since the race set-up keeps seven waypoints"},
          }) {
         const CourseLoad load = ParseCourse(c.text, "bad.json", CourseKind::Normal);
         EXPECT_FALSE(load.set) << c.text;

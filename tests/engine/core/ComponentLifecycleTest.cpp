@@ -71,6 +71,21 @@ TEST_F(ComponentLifecycle, DeactivatingAParentDisablesEveryChildAndReactivatingE
     EXPECT_THAT(*journal, ElementsAre("child.OnEnable", "grand.OnEnable"));
 }
 
+TEST_F(ComponentLifecycle, AParentsOnEnableFindsItsWholeBranchActiveAndItsOnDisableFindsItInactive) {
+    // A panel that looks its controls up by name when it is shown relies on this.
+    struct Looker : Component {
+        std::vector<std::string> seen;
+        void OnEnable() override { seen.push_back(GetEngine().Find("leaf") ? "found" : "missing"); }
+        void OnDisable() override { seen.push_back(GetObject().FindChild("branch/leaf")->ActiveInHierarchy() ? "on" : "off"); }
+    };
+    SceneObject& panel = GetEngine().CreateObject("panel");
+    panel.CreateChild("branch").CreateChild("leaf");
+    auto& looker = panel.AddComponent<Looker>();
+    panel.SetActive(false);
+    panel.SetActive(true);
+    EXPECT_THAT(looker.seen, ElementsAre("found", "off", "found"));
+}
+
 TEST_F(ComponentLifecycle, AComponentOnAnInactiveObjectWakesAtItsFirstActivation) {
     SceneObject& o = GetEngine().CreateObject("o");
     o.SetActive(false);

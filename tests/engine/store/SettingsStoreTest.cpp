@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +20,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -70,6 +73,35 @@ int CountRows(const fs::path& file) {
     return rows;
 }
 
+// Runs body in a child process for which the test's files are read-only. Permission bits do not
+// stop root, and the tests may run as root: the child then becomes the unprivileged user
+// "nobody", for whom the root-owned folder and file cannot be written. What body reports comes
+// back as text; nullopt when the child could not give up root.
+std::optional<std::string> InChildThatCannotWrite(const std::function<std::string()>& body) {
+    constexpr uid_t kNobody = 65534;
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    const pid_t child = fork();
+    if (child < 0) return "fork failed";
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(3);
+        const std::string report = body();
+        const bool whole = write(fds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        _exit(whole ? 0 : 1);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed: " + report;
+    return report;
+}
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -85,6 +117,7 @@ protected:
     void TearDown() override {
         engine::Log::RemoveSink(sink);
         std::error_code error;
+        fs::permissions(data, fs::perms::owner_all, fs::perm_options::add, error);
         fs::remove_all(root, error);
     }
 
@@ -352,6 +385,92 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideWithItsBytes) {
         store = Open();
         EXPECT_EQ(store->GetInt("fresh"), 11);
         EXPECT_EQ(DamagedFiles().size(), 1u);
+    }
+}
+
+// A player's store on a read-only card or in a read-only folder is still theirs: it is read in
+// full, the game says once that it cannot save, and nothing is moved or changed. Only a file
+// that is not a readable store is set aside, and in a read-only folder not even that.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsReadAndNeverMovedAside) {
+    struct Case {
+        const char* name;
+        bool readOnlyFolder;
+        bool readOnlyFile;
+        bool leaveJournal;   // the last run was killed before its journal went back into the file
+        bool damaged;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"read-only folder", true, false, false, false, "cannot be written"},
+        {"read-only file", false, true, false, false, "cannot be written"},
+        {"read-only file and folder", true, true, false, false, "cannot be written"},
+        {"read-only folder with the last run's journal", true, false, true, false, "cannot be written"},
+        {"damaged file in a read-only folder", true, false, false, true, "nor moved aside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        fs::permissions(data, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const fs::path file = data / "settings.db";
+        if (c.damaged) {
+            WriteBytes(file, std::string(4096, 'D'));
+        } else if (c.leaveJournal) {
+            const pid_t writer = fork();
+            ASSERT_GE(writer, 0);
+            if (writer == 0) {
+                auto store = SettingsStore::Open(data);
+                store->SetInt("Level", 7);
+                store->SetString("PlayerName", "小红马");
+                _exit(store->Save() ? 0 : 1);   // no close: the save stays in the journal
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(writer, &status, 0), writer);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+        } else {
+            auto store = Open();
+            store->SetInt("Level", 7);
+            store->SetString("PlayerName", "小红马");
+            ASSERT_TRUE(store->Save());
+        }
+        const std::string original = ReadBytes(file);
+        // Whatever is not read-only here others may write too, so that only the bits meant to
+        // stop the child do.
+        fs::permissions(file, c.readOnlyFile ? fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read
+                                             : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                   fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        if (!c.readOnlyFolder) fs::permissions(data, fs::perms::all);
+        if (c.readOnlyFolder) fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        sink->Clear();
+
+        const std::optional<std::string> seen = InChildThatCannotWrite([&] {
+            auto store = Open();
+            std::string report = std::to_string(store->GetInt("Level", -1)) + "|" + store->GetString("PlayerName", "?") + "|";
+            store->SetInt("Level", 8);
+            report += store->Save() ? "saved" : "not saved";
+            report += store->Save() ? "|saved" : "|not saved";
+            report += store->Writable() ? "|writable" : "|read-only";
+            for (const auto& line : sink->Lines())
+                report += std::string("\n") + (line.level == LogLevel::Error ? "E " : line.level == LogLevel::Warning ? "W " : "I ") + line.text;
+            return report;
+        });
+        if (!seen) GTEST_SKIP() << "the test runs as root and cannot become an unprivileged user";
+        const std::string read = seen->substr(0, seen->find('\n'));
+        const std::string lines = seen->substr(read.size());
+        if (c.damaged) {
+            EXPECT_EQ(read, "-1|?|not saved|not saved|read-only");
+            EXPECT_EQ(lines.find("\nE "), 0u) << *seen;
+        } else {
+            EXPECT_EQ(read, "7|小红马|not saved|not saved|read-only");
+            EXPECT_EQ(std::count(seen->begin(), seen->end(), '\n'), 1) << *seen;   // said once, not at every save
+            EXPECT_EQ(lines.find("\nW "), 0u) << *seen;
+        }
+        EXPECT_NE(lines.substr(0, lines.find('\n', 1)).find(c.says), std::string::npos) << *seen;
+        EXPECT_EQ(ReadBytes(file), original);
+        EXPECT_TRUE(DamagedFiles().empty());
     }
 }
 

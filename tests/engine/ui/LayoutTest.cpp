@@ -80,3 +80,15 @@ TEST_F(Layout, GroupAlphasMultiplyAndClampAndAScrollPositionStaysWithinZeroToOne
     scroll.SetVerticalNormalizedPosition(std::nanf(""));
     EXPECT_EQ(scroll.VerticalNormalizedPosition(), 0.f);
 }
+
+TEST_F(Layout, AnExpandingScalerFitsTheWholeReferenceLayoutOnAnyScreenShape) {
+    CanvasScaler& scaler = GetEngine().CreateObject("Canvas").AddComponent<CanvasScaler>();
+    scaler.SetReferenceResolution({540, 960});
+    scaler.SetMatchMode(engine::ScreenMatchMode::Expand);
+    EXPECT_FLOAT_EQ(scaler.ScaleFactor({1080, 1920}), 2.f);
+    EXPECT_FLOAT_EQ(scaler.ScaleFactor({960, 540}), 0.5625f);   // landscape: the height decides
+    const Vec2 canvas = scaler.CanvasSize({960, 540});
+    EXPECT_GE(canvas.x, 540.f);
+    EXPECT_FLOAT_EQ(canvas.y, 960.f);
+    EXPECT_FLOAT_EQ(scaler.ScaleFactor({1080, 4000}), 2.f);   // a tall one: the width decides
+}

@@ -2,12 +2,18 @@
 // they are being called from.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "game/platform/SDKManager.h"
+#include "game/progression/QuestManager.h"
+#include "game/race/TaskManager.h"
+#include "game/track/PlayerManager.h"
 #include "game/foundation/ScopedClientEventSubscription.h"
 #include "tests/game/foundation/FoundationFixture.h"
 
@@ -193,4 +199,35 @@ TEST_F(EventBus, AScopedSubscriptionRegistersInOrderAndUnregistersItselfWhenItEn
     }
     EXPECT_EQ(Dispatch(), (Calls{"A"}));
     EXPECT_EQ(Bus().ListenerCount(kOther), 0);
+}
+
+// Every listener of the game: registered from its hook (waking, or the scene's start for the ad
+// facade), gone from the bus once its object is destroyed.
+TEST_F(EventBus, TheGamesListenersJoinAtTheirHookAndLeaveWhenTheirObjectIsDestroyed) {
+    struct Listener {
+        const char* name;
+        std::function<void(engine::SceneObject&)> add;
+        std::vector<ClientEventType> types;
+        bool fromStart;
+    };
+    // The facade first: the race controller's set-up makes one of its own.
+    const Listener listeners[] = {
+        {"SDKManager", [](engine::SceneObject& o) { o.AddComponent<SDKManager>(); }, {ClientEventType::ReturnGame}, true},
+        {"TaskManager", [](engine::SceneObject& o) { o.AddComponent<TaskManager>(); }, {ClientEventType::CanStart}, false},
+        {"QuestManager", [](engine::SceneObject& o) { o.AddComponent<QuestManager>(); },
+         {ClientEventType::Claim, ClientEventType::DoubleClaim}, false},
+        {"PlayerManager", [](engine::SceneObject& o) { o.AddComponent<PlayerManager>(); }, {ClientEventType::ShowFreeSkin},
+         false},
+    };
+    for (const Listener& l : listeners) {
+        SCOPED_TRACE(l.name);
+        engine::SceneObject& o = GetEngine().CreateObject(l.name);
+        l.add(o);
+        for (ClientEventType type : l.types) EXPECT_EQ(Bus().ListenerCount(type), l.fromStart ? 0 : 1);
+        Frame();
+        for (ClientEventType type : l.types) EXPECT_EQ(Bus().ListenerCount(type), 1);
+        GetEngine().Destroy(o);
+        Frame();
+        for (ClientEventType type : l.types) EXPECT_EQ(Bus().ListenerCount(type), 0);
+    }
 }

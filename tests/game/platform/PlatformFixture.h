@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,14 +28,16 @@ using testing_support::ResetProcessState;
 struct FakeActivity : engine::JavaObject {
     explicit FakeActivity(Journal journal) : journal(std::move(journal)) {}
 
-    void Call(std::string_view method, int code, const std::string& text) override {
-        methods.emplace_back(method);
-        journal->push_back(std::to_string(code) + ":" + text);
-    }
-    bool CallBool(std::string_view method) override {
+    // A call with an int and a text is a message; a call without arguments asks a flag.
+    std::optional<engine::JavaValue> Call(std::string_view method, const engine::JavaArgs& args) override {
+        if (args.size() == 2 && args[0].IsInt() && args[1].IsString()) {
+            methods.emplace_back(method);
+            journal->push_back(std::to_string(args[0].AsInt()) + ":" + args[1].AsString());
+            return engine::JavaValue();
+        }
         journal->push_back("?" + std::string(method));
         const auto it = flags.find(std::string(method));
-        return it != flags.end() && it->second;
+        return engine::JavaValue(it != flags.end() && it->second);
     }
 
     Journal journal;

@@ -185,6 +185,42 @@ TEST_F(GameToolTrialSkin, ASkinChosenInTheMenuAfterATrialSurvivesTheNextRaceStar
     EXPECT_EQ(GameTool::LastSelectSkinIndex, -1);
 }
 
+// A new player's selection is -1, the horse's own look: a trial over it must end like any other,
+// in this run and, when the game was killed during the trial race, at the next start.
+TEST_F(GameToolTrialSkin, ATrialOverAnySelectionEndsInThisRunOrAtTheNextStart) {
+    const struct { const char* how; bool killed; } endings[] = {{"restored in this run", false}, {"game killed", true}};
+    for (const std::int32_t before : {-1, 3}) {
+        for (const auto& ending : endings) {
+            SCOPED_TRACE(std::string(ending.how) + ", selection " + std::to_string(before));
+            Store().DeleteAll();
+            Store().SetInt("selectedIndex", before);
+            GameTool::ShowSelectSkin(7);
+            EXPECT_TRUE(GameTool::isTrialInForce);
+            EXPECT_EQ(GameTool::LastSelectSkinIndex, before);
+            if (ending.killed) {
+                Restart();                       // nothing in memory survives, only the store
+                GameTool::ResetForTests();
+                EXPECT_EQ(Store().GetInt("selectedIndex"), 7);
+                EXPECT_EQ(Store().GetInt(StoredKeys::lastSelectSkinIndex, -999), before);
+            }
+            GameTool::RestoreSkin();             // leaving the race, or the next start
+            EXPECT_FALSE(GameTool::isTrialInForce);
+            EXPECT_EQ(StoredAfterRestart("selectedIndex"), before);
+            EXPECT_FALSE(Store().HasKey(StoredKeys::lastSelectSkinIndex));
+            GameTool::RestoreSkin();             // nothing left to end
+            EXPECT_EQ(Store().PendingChanges(), 0);
+        }
+    }
+}
+
+TEST_F(GameToolTrialSkin, ALeftTrialKeyOfAnotherKindEndsTheTrialAndKeepsTheSelection) {
+    Store().SetInt("selectedIndex", 7);
+    Store().SetString(StoredKeys::lastSelectSkinIndex, "three");
+    GameTool::RestoreSkin();
+    EXPECT_EQ(StoredAfterRestart("selectedIndex"), 7);
+    EXPECT_FALSE(Store().HasKey(StoredKeys::lastSelectSkinIndex));
+}
+
 // Unlock
 
 TEST_F(GameToolUnlockSkin, GetUnlockSkinWithOneSkinUnownedAlwaysOffersThatOne) {

@@ -55,7 +55,7 @@ struct FakeBridge : game::VelaSDKInterface {
     void Openforum() override {}
     void OpenMoreGame() override {}
     void setVibrator(int) override {}
-    void UmCustomEvent(const std::string&) override {}
+    void UmCustomEvent(const std::string& name) override { calls->push_back("UmCustomEvent(" + name + ")"); }
     void UmRegisterEvent(const std::string&) override {}
     void UmCustomEvents(const std::string&) override {}
     void setGameArchive(const std::string&, const std::string&) override {}

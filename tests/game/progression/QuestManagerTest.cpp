@@ -262,9 +262,10 @@ TEST_F(QuestRewards, TheManagerStopsListeningWhenItsSceneGoes) {
 }
 
 TEST_F(QuestRewards, TheSceneStartEndsATrialSkinLeftFromTheLastRace) {
-    Store().SetInt("selectedIndex", 9);
-    GameTool::LastSelectSkinIndex = 4;
+    Store().SetInt("selectedIndex", 4);
+    GameTool::ShowSelectSkin(9);
     Started(0, 1);
+    EXPECT_FALSE(GameTool::isTrialInForce);
     EXPECT_EQ(GameTool::LastSelectSkinIndex, -1);
     Restart();
     EXPECT_EQ(Store().GetInt("selectedIndex"), 4);

@@ -17,7 +17,7 @@
 #include "game/foundation/ScopedClientEventSubscription.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/platform/AdMediation.h"
-#include "game/platform/GSF_OfferWall.h"
+#include "game/race/GSF_OfferWall.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/progression/GPG_Manager.h"
@@ -338,6 +338,20 @@ TEST_F(RaceResults, LoadingShowsFiveDotsAndLoadsAfterAboutOneAndAHalfSeconds) {
     RunSeconds(0.25);
     EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), "MainScene");
     EXPECT_TRUE(log->Contains("加载场景：MainScene"));
+}
+
+TEST_F(RaceResults, TheMenuButtonWithoutAMenuSceneIsRefusedAndThePausedRaceGoesOn) {
+    tm->PauseGame();
+    log->Clear();
+    tm->LoadMainMenu();
+    RunSeconds(2.0);
+    EXPECT_EQ(log->Count("MainMenu"), 1);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "'MainMenu' couldn't be loaded"));
+    EXPECT_FALSE(tm->uI_Elements.loadingPanel->ActiveSelf()) << "the screen went dark for a load that never comes";
+    EXPECT_TRUE(tm->uI_Elements.pausePanel->ActiveSelf());
+    EXPECT_EQ(GetEngine().Find("TaskManager"), &tm->GetObject());
+    tm->ResumeGame();
+    EXPECT_FLOAT_EQ(GetEngine().Time().TimeScale(), 1.f);
 }
 
 TEST_F(RaceResults, TheSkipOfferAppearsAtTheFifthDeathAndOnlyOnce) {

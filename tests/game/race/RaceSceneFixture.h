@@ -30,6 +30,7 @@
 #include "game/foundation/TimerTool.h"
 #include "game/race/TaskManager.h"
 #include "game/track/AIPlayerManager.h"
+#include "game/track/AnimationManager.h"
 #include "game/track/PlayerManager.h"
 #include "support/EngineFixture.h"
 
@@ -238,6 +239,7 @@ private:
             ai.horseMat = std::make_shared<engine::Material>(*ownLook);
             ai.ragDoll = content::RagDollTemplate(ownLook);
             ai.sliderIndex = index++;
+            horse->AddComponent<game::AnimationManager>();
         }
         auto& pm = player->AddComponent<game::PlayerManager>();
         pm.ragDoll = content::RagDollTemplate(ownLook);

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "engine/math/MathUtil.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/foundation/Strings.h"
+#include "game/progression/GameTool.h"
 #include "game/race/RaceSceneFixture.h"
 
 namespace race_tests {
@@ -262,6 +264,27 @@ TEST_F(RaceSetUp, TheStoredSkinDressesThePlayerAndMinusOneKeepsItsOwnLook) {
     auto* own = player->Child(1).GetComponent<engine::SkinnedMeshRenderer>();
     EXPECT_EQ(own->Materials()[0], ownLook);
     EXPECT_EQ(tm->uI_Elements.freeModeImg->GetSprite(), tm->playerSkins[0]);
+}
+
+// The game was killed during a trial race: the next race scene dresses the horse in the
+// selection from before the trial, the horse's own look included, and the trial is over.
+TEST_F(RaceSetUp, ATrialSkinLeftByAKilledGameComesOffBeforeTheHorseIsDressed) {
+    const struct { std::int32_t before; int material; } cases[] = {{-1, -1}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        Store().SetInt(Strings::selectedIndex, c.before);
+        game::GameTool::ShowSelectSkin(2);
+        Again();   // killed: only the store is left
+        game::GameTool::ResetForTests();
+        BeginNormal(5);
+        auto* body = player->Child(1).GetComponent<engine::SkinnedMeshRenderer>();
+        ASSERT_EQ(body->Materials().size(), 2u);
+        EXPECT_EQ(body->Materials()[0], c.material < 0 ? ownLook : skins[static_cast<size_t>(c.material)]);
+        EXPECT_EQ(tm->uI_Elements.freeModeImg->GetSprite(), tm->playerSkins[static_cast<size_t>(c.before + 1)]);
+        Again();
+        EXPECT_EQ(Store().GetInt(Strings::selectedIndex, -999), c.before);
+        EXPECT_FALSE(Store().HasKey(game::StoredKeys::lastSelectSkinIndex));
+    }
 }
 
 TEST_F(RaceSetUp, TheSharedRaceStateStartsAfresh) {

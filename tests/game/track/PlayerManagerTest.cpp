@@ -7,6 +7,7 @@
 #include "engine/math/MathUtil.h"
 #include "game/foundation/Strings.h"
 #include "game/race/RaceSceneFixture.h"
+#include "game/track/CoinEnabler.h"
 
 namespace race_tests {
 namespace {
@@ -196,6 +197,22 @@ TEST_F(PlayerHorse, ACoinPickedUpWhileDeadStillCountsAndIsSaved) {
     EXPECT_EQ(Game().totalCoins, 41);
     Restart();
     EXPECT_EQ(Store().GetInt(Strings::totalCoins), 41);
+}
+
+TEST_F(PlayerHorse, AHiddenCoinPaysNothing) {
+    BeginRace();
+    SceneObject& coin = Thing("Coin", player->GetTransform().Position());
+    coin.CreateChild("CoinMesh");
+    auto& enabler = coin.AddComponent<game::CoinEnabler>();
+    enabler.OnTriggerEnter(*player);   // the coin's side of the contact may be heard first
+    pm->OnTriggerEnter(coin);
+    EXPECT_EQ(pm->coinsPicked, 1);
+    Frame();
+    pm->OnTriggerEnter(coin);          // back from a respawn beside it: the coin is not there
+    EXPECT_EQ(pm->coinsPicked, 1);
+    enabler.EnableCoin();
+    pm->OnTriggerEnter(coin);
+    EXPECT_EQ(pm->coinsPicked, 2);
 }
 
 TEST_F(PlayerHorse, ACoinPickedUpWithAFullWalletKeepsItFull) {

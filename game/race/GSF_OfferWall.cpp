@@ -1,4 +1,4 @@
-#include "game/platform/GSF_OfferWall.h"
+#include "game/race/GSF_OfferWall.h"
 
 #include "engine/core/Engine.h"
 #include "engine/store/SettingsStore.h"

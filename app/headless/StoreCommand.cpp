@@ -1,0 +1,131 @@
+#include "app/headless/StoreCommand.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless/CommandLine.h"
+#include "app/headless/DataFolder.h"
+#include "app/headless/StoredValueText.h"
+#include "app/headless/TerminalLog.h"
+#include "engine/store/SettingsStore.h"
+
+namespace headless {
+
+namespace {
+
+constexpr const char* kStoreFile = "settings.db";
+
+const CommandSpec kStore{"store",
+                         "usage: gallop store dump [--data-dir DIR] [--json]\n"
+                         "       gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"
+                         "  shows or changes the settings store (default: the desktop game's data folder)\n",
+                         {}};
+
+const CommandSpec kDump{"store dump",
+                        "usage: gallop store dump [--data-dir DIR] [--json]\n"
+                        "  prints every stored key with its kind and value, in key order\n",
+                        {Option::DataDir, Option::Json, Option::Verbose}};
+
+const CommandSpec kSet{"store set",
+                       "usage: gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"
+                       "  writes one key, with that kind, and saves the store\n",
+                       {Option::DataDir, Option::Verbose},
+                       3};
+
+int Refuse(const CommandSpec& spec, const std::string& why) {
+    std::fprintf(stderr, "gallop %s: %s\n", spec.name.c_str(), why.c_str());
+    return 2;
+}
+
+std::filesystem::path FolderOf(const CommandOptions& o) { return o.dataDir.empty() ? UserDataFolder() : o.dataDir; }
+
+int Dump(const std::vector<std::string>& args) {
+    CommandOptions o;
+    if (auto stop = ParseCommandLine(kDump, args, o)) return *stop;
+    const std::filesystem::path folder = FolderOf(o);
+    if (auto why = CheckReadableFolder(folder)) return Refuse(kDump, "--data-dir: " + *why);
+    TerminalLog terminal(o.verbose ? LogShown::Everything : LogShown::Problems);
+
+    // No file yet is an empty store; opening one would make the file.
+    std::vector<engine::SettingsStore::Entry> entries;
+    if (std::filesystem::exists(folder / kStoreFile)) entries = engine::SettingsStore::Open(folder)->Entries();
+    if (o.json) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::object();
+        for (const auto& e : entries) out[e.key] = {{"kind", StoredKindName(e.value)}, {"value", StoredValueJson(e.value)}};
+        std::printf("%s\n", out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        return 0;
+    }
+    if (entries.empty()) std::printf("(no stored keys in %s)\n", folder.string().c_str());
+    for (const auto& e : entries)
+        std::printf("%-24s %-5s %s\n", e.key.c_str(), StoredKindName(e.value), StoredValueText(e.value).c_str());
+    return 0;
+}
+
+std::optional<StoredVariant> ValueOf(const std::string& kind, const std::string& text, std::string& why) {
+    if (kind == "int") {
+        const auto n = ParseInteger(text);
+        if (n && *n >= std::numeric_limits<int32_t>::min() && *n <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(*n);
+        why = "'" + text + "' is not a whole number from -2147483648 to 2147483647";
+    } else if (kind == "float") {
+        const auto n = ParseNumber(text);
+        if (n && std::abs(*n) <= std::numeric_limits<float>::max()) return static_cast<float>(*n);
+        why = "'" + text + "' is not a finite number a float can hold";
+    } else if (kind == "text") {
+        return text;
+    } else {
+        why = "the kind is int, float or text, not '" + kind + "'";
+    }
+    return std::nullopt;
+}
+
+int Set(const std::vector<std::string>& args) {
+    CommandOptions o;
+    if (auto stop = ParseCommandLine(kSet, args, o)) return *stop;
+    const std::string& key = o.words[0];
+    if (key.empty()) return BadArguments(kSet, "the key is empty");
+    std::string why;
+    const std::optional<StoredVariant> value = ValueOf(o.words[1], o.words[2], why);
+    if (!value) return BadArguments(kSet, why);
+    const std::filesystem::path folder = FolderOf(o);
+    if (auto bad = CheckWritableFolder(folder)) return Refuse(kSet, "--data-dir: " + *bad);
+    TerminalLog terminal(o.verbose ? LogShown::Everything : LogShown::Problems);
+
+    auto store = engine::SettingsStore::Open(folder);
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>) store->SetInt(key, v);
+            else if constexpr (std::is_same_v<T, float>) store->SetFloat(key, v);
+            else store->SetString(key, v);
+        },
+        *value);
+    if (!store->Save()) {
+        std::fprintf(stderr, "gallop store set: could not save %s\n", store->FilePath().string().c_str());
+        return 1;
+    }
+    std::printf("%s (%s) = %s in %s\n", key.c_str(), StoredKindName(*value), StoredValueText(*value).c_str(),
+                store->FilePath().string().c_str());
+    return 0;
+}
+
+} // namespace
+
+int StoreCommand(const std::vector<std::string>& args) {
+    if (args.empty()) return BadArguments(kStore, "dump or set?");
+    const std::string& what = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (what == "dump") return Dump(rest);
+    if (what == "set") return Set(rest);
+    CommandOptions ignored;
+    if (what == "--help" || what == "-h") return ParseCommandLine(kStore, {what}, ignored).value_or(0);
+    return BadArguments(kStore, "unknown store command '" + what + "'");
+}
+
+} // namespace headless

@@ -1,0 +1,269 @@
+#include "content/scenes/MainMenuScene.h"
+
+#include <string>
+
+#include "content/horses/HorseBuilder.h"
+#include "content/horses/HorseClips.h"
+#include "content/look/Palette.h"
+#include "content/scenes/UiKit.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Skybox.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/platform/AdMediation.h"
+#include "game/progression/AdPanels.h"
+#include "game/progression/GPG_Manager.h"
+#include "game/progression/GameButtons.h"
+#include "game/progression/MainMenu.h"
+#include "game/progression/UIAnimationsManager.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vec2;
+using namespace content::ui;
+
+namespace {
+
+constexpr glm::vec4 kPage{0.f, 0.f, 0.f, 0.f};                 // the main page lets the horse show through
+constexpr glm::vec4 kStoreBack{0.1f, 0.12f, 0.22f, 1.f};
+constexpr glm::vec4 kDim{0.f, 0.f, 0.f, 0.6f};
+constexpr glm::vec4 kDialog{0.16f, 0.2f, 0.34f, 1.f};
+constexpr glm::vec4 kCoin{1.f, 0.84f, 0.f, 1.f};
+constexpr glm::vec4 kSelectFace{0.45f, 0.8f, 0.95f, 1.f};
+constexpr glm::vec4 kSelectedFace{0.35f, 0.8f, 0.4f, 1.f};
+constexpr glm::vec4 kSmallFace{0.98f, 0.78f, 0.35f, 1.f};
+constexpr glm::vec4 kWarning{1.f, 0.35f, 0.3f, 1.f};
+
+constexpr int kStoreColumns = 5;
+constexpr Vec2 kCell{104.f, 122.f};     // one store item: swatch, number and its button
+constexpr float kGridTop = 860.f;       // reference pixels from the bottom
+
+using Menu = engine::Handle<game::MainMenu>;
+
+engine::Handle<engine::AudioSource> Sound(SceneObject& parent, const char* name, float seconds, bool loop = false) {
+    auto& source = parent.CreateChild(name).AddComponent<engine::AudioSource>();
+    source.SetClip(Palette::Sound(name, seconds));
+    source.SetLoop(loop);
+    return source;
+}
+
+// Panels pop in: their items grow from nothing one after another, on real time.
+void PopIn(SceneObject& panel, std::vector<SceneObject*> items, float each = 0.35f, float gap = 0.08f) {
+    auto& pop = panel.AddComponent<game::UIAnimationsManager>();
+    pop.scaleTime = each;
+    pop.nextScaleDelay = gap;
+    pop.scaleType = game::UIAnimationsManager::ScaleType::easeOutBack;
+    for (SceneObject* item : items) pop.scaleAbleItems.emplace_back(item);
+}
+
+// The horse on show, on a patch of grass, under the day sky.
+void BuildShowRing(engine::Engine& engine, game::MainMenu& menu) {
+    SceneObject& horse = engine.CreateObject("MenuHorse");
+    horse.GetTransform().SetPosition({0.f, kHorseHeight, 0.f});
+    horse.GetTransform().SetEulerAngles({0.f, 215.f, 0.f});   // three quarters towards the camera
+    AddHorseStates(horse.AddComponent<engine::Animator>());
+    auto& mesh = horse.CreateChild("Horse").AddComponent<engine::SkinnedMeshRenderer>();
+    mesh.SetModel("Horse");
+    mesh.SetMaterials({Palette::OwnLook(), Palette::OwnLook()});
+    mesh.SetSize(kHorseSize);
+    menu.myHorse = horse;
+
+    SceneObject& ground = engine.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0.f, -0.05f, 0.f});
+    auto& grass = ground.AddComponent<engine::MeshRenderer>();
+    grass.SetMesh(engine::MeshKind::Box);
+    grass.SetSize({12.f, 0.1f, 12.f});
+    grass.SetMaterials({Palette::Summer().ground});
+
+    SceneObject& cam = engine.CreateObject("Main Camera");
+    cam.SetTag(engine::Camera::kMainTag);
+    cam.GetTransform().SetPosition({0.f, 1.5f, -4.6f});
+    cam.GetTransform().SetEulerAngles({12.f, 0.f, 0.f});
+    cam.AddComponent<engine::Camera>().SetFieldOfView(55.f);
+    cam.AddComponent<engine::Skybox>().SetMaterial(Palette::Skies()[0]);
+}
+
+void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
+    // The wallet and the level stay on top of the main page and the coins panel.
+    SceneObject& top = Node(canvas, "TopBar", {270.f, 925.f}, {540.f, 70.f});
+    menu.levelLabel = Label(top, "Level", {110.f, 925.f}, "第 1 关", 26, {200.f, 48.f});
+    Swatch(top, "CoinIcon", {392.f, 925.f}, {30.f, 30.f}, kCoin);
+    engine::Text& coins = Label(top, "Coins", {470.f, 925.f}, "0", 28, {120.f, 48.f});
+    coins.SetAlignment(engine::TextAlignment::MiddleLeft);
+    menu.totalCoins2 = coins;
+
+    SceneObject& page = Panel(canvas, "UiManager", kPage, true);
+    menu.UiManager = page;
+    Label(page, "Title", {270.f, 850.f}, "奔跑吧小马", 48, {480.f, 70.f});
+    Button(page, "NoAdsBtn", {100.f, 780.f}, "去广告", [m] { if (m) m->NoAdds(); }, {150.f, 46.f}, kSmallFace, 22);
+    Button(page, "RateBtn", {270.f, 780.f}, "评分", [m] { if (m) m->RateUs(); }, {150.f, 46.f}, kSmallFace, 22);
+    Button(page, "MoreGamesBtn", {440.f, 780.f}, "更多游戏", [m] { if (m) m->MoreGames(); }, {150.f, 46.f}, kSmallFace, 22);
+
+    // The three modes; the analytics buttons read their names.
+    Button(page, "StartGame_Bt", {270.f, 340.f}, "普通模式", [m] { if (m) m->LoadMainScene(2); }, {280.f, 66.f})
+        .GetObject().AddComponent<game::GameButtons>();
+    engine::Button& winter = Button(page, "SelectLv_Bt_Winter", {270.f, 262.f}, "", [m] { if (m) m->LoadMainScene(3); },
+                                    {280.f, 66.f});
+    // Child 0 is the lock the menu hides once the winter set is open.
+    Label(winter.GetObject(), "Lock", {390.f, 262.f}, "未解锁", 18, {70.f, 30.f}).SetColor(kButtonInk);
+    Label(winter.GetObject(), "Caption", {270.f, 262.f}, "冬季模式", 26, {280.f, 66.f}).SetColor(kButtonInk);
+    winter.GetObject().AddComponent<game::GameButtons>();
+    menu.winterBtn = winter;
+    Button(page, "SelectLv_Bt_Free", {270.f, 184.f}, "自由模式", [m] { if (m) m->LoadFreeMode(); }, {280.f, 66.f})
+        .GetObject().AddComponent<game::GameButtons>();
+
+    const char* captions[] = {"商店", "金币", "设置", "排行榜", "成就"};
+    std::function<void()> actions[] = {
+        [m] { if (m) m->StoreButton(); },     [m] { if (m) m->ShowCoinsPanel(); }, [m] { if (m) m->Setting(); },
+        [m] { if (m) m->ShowLeaderboard(); }, [m] { if (m) m->ShowAchievements(); }};
+    const char* names[] = {"StoreBtn", "CoinsBtn", "SettingBtn", "LeaderboardBtn", "AchievementsBtn"};
+    for (int i = 0; i < 5; ++i)
+        Button(page, names[i], {62.f + 104.f * static_cast<float>(i), 80.f}, captions[i], actions[i], {96.f, 58.f}, kSmallFace, 22);
+}
+
+// Each panel's way out is named "Close", which the desktop's back key presses.
+void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
+    SceneObject& store = Panel(canvas, "StorePanel", kStoreBack);
+    store.AddComponent<game::StorePanel>();
+    menu.storePanel = store;
+    Label(store, "Title", {200.f, 915.f}, "皮肤商店", 34, {300.f, 56.f});
+    Swatch(store, "CoinIcon", {392.f, 915.f}, {30.f, 30.f}, kCoin);
+    engine::Text& coins = Label(store, "Coins", {470.f, 915.f}, "0", 28, {120.f, 48.f});
+    coins.SetAlignment(engine::TextAlignment::MiddleLeft);
+    menu.totalCoins = coins;
+
+    const auto icons = Palette::SkinIcons();
+    std::vector<SceneObject*> rows;
+    for (int i = 0; i < kSkinCount; ++i) {
+        const int column = i % kStoreColumns, row = i / kStoreColumns;
+        if (column == 0) {
+            const float rowY = kGridTop - kCell.y * (static_cast<float>(row) + 0.5f);
+            rows.push_back(&Node(store, "Row" + std::to_string(row + 1), {270.f, rowY}, {540.f, kCell.y}));
+        }
+        const Vec2 c{62.f + kCell.x * static_cast<float>(column), kGridTop - kCell.y * (static_cast<float>(row) + 0.5f)};
+        SceneObject& item = Node(*rows.back(), "Item" + std::to_string(i + 1), c, kCell);
+        const engine::Color coat = icons[static_cast<size_t>(i) + 1]->color;
+        Swatch(item, "Coat", {c.x, c.y + 24.f}, {84.f, 58.f}, {coat.r, coat.g, coat.b, 1.f});
+        Label(item, "Number", {c.x, c.y + 24.f}, std::to_string(i + 1), 18, {84.f, 58.f}).SetColor({1.f, 1.f, 1.f, 0.9f});
+        const Vec2 at{c.x, c.y - 32.f}, size{94.f, 40.f};
+        const std::string price = std::to_string((i + 1) * game::MainMenu::kSkinPrice);
+        menu.buyButtons.emplace_back(Button(item, "Buy", at, price, [m, i] { if (m) m->BuyItem(i + 1); }, size, kButtonFace, 20));
+        menu.selectButtons.emplace_back(Button(item, "Select", at, "选择", [m, i] { if (m) m->SelectItem(i); }, size, kSelectFace, 20));
+        menu.selectedButtons.emplace_back(Button(item, "Selected", at, "已选", {}, size, kSelectedFace, 20));
+    }
+    PopIn(store, rows, 0.3f, 0.05f);
+    Button(store, "Close", {270.f, 62.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
+}
+
+void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
+    SceneObject& dim = Panel(canvas, "PurchasePanel", kDim);
+    menu.purchasePanel = dim;
+    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {420.f, 330.f});
+    Label(box, "Title", {270.f, 620.f}, "购买皮肤", 32);
+    Swatch(box, "CoinIcon", {220.f, 555.f}, {30.f, 30.f}, kCoin);
+    engine::Text& coins = Label(box, "Coins", {300.f, 555.f}, "0", 30, {140.f, 48.f});
+    coins.SetAlignment(engine::TextAlignment::MiddleLeft);
+    menu.purchaseCoins = coins;
+    // The money price line: kept hidden, since nothing here is sold for money.
+    SceneObject& line = Node(box, "PriceLine", {270.f, 515.f}, {300.f, 36.f});
+    menu.purchasePrice = Label(line, "Price", {270.f, 515.f}, "", 22, {300.f, 36.f});
+    line.SetActive(false);
+    engine::Text& refusal = Label(box, "NotEnoughCoins", {270.f, 505.f}, "金币不足", 26, {300.f, 40.f});
+    refusal.SetColor(kWarning);
+    refusal.SetEnabled(false);
+    menu.notEnoughCoins = refusal;
+    Button(box, "BuyWithCoins", {170.f, 420.f}, "购买", [m] { if (m) m->BuyWithCoins(); }, {160.f, 60.f});
+    Button(box, "Close", {370.f, 420.f}, "取消", [m] { if (m) m->ClosedPanal(); }, {160.f, 60.f}, kSelectFace);
+    PopIn(dim, {&box});
+}
+
+void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
+    SceneObject& panel = Panel(canvas, "CoinsPanel", kStoreBack, false, {270.f, 445.f}, {540.f, 890.f});
+    panel.AddComponent<game::StoreHomePanel>();
+    menu.coinsPanel = panel;
+    Label(panel, "Title", {270.f, 820.f}, "金币商店", 36, {360.f, 56.f});
+    Label(panel, "Note", {270.f, 770.f}, "点击即可领取", 22);
+    std::vector<SceneObject*> packs;
+    for (int i = 0; i < 4; ++i) {
+        const std::string caption = std::to_string(menu.inAppCoins[static_cast<size_t>(i)]) + " 金币";
+        packs.push_back(&Button(panel, "Pack" + std::to_string(i + 1), {270.f, 670.f - 110.f * static_cast<float>(i)}, caption,
+                                [m, i] { if (m) m->BuyCoins(i); }, {300.f, 80.f}, kCoin, 28)
+                             .GetObject());
+    }
+    PopIn(panel, packs);
+    Button(panel, "Close", {270.f, 150.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});
+}
+
+void BuildSettings(SceneObject& canvas, game::MainMenu& menu, Menu m) {
+    SceneObject& dim = Panel(canvas, "SettingPanel", kDim);
+    dim.AddComponent<game::SettingPanel>();
+    menu.settingPanel = dim;
+    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {420.f, 420.f});
+    Label(box, "Title", {270.f, 660.f}, "设置", 34);
+    Label(box, "SoundLabel", {180.f, 570.f}, "声音", 28, {120.f, 48.f});
+    // [0] shows while the sound is on and switches it off; [1] the other way round.
+    menu.soundButtons[0] = Button(box, "SoundOn", {340.f, 570.f}, "开", [m] { if (m) m->AdjustSound(1); }, {140.f, 56.f},
+                                  kSelectedFace).GetObject();
+    menu.soundButtons[1] = Button(box, "SoundOff", {340.f, 570.f}, "关", [m] { if (m) m->AdjustSound(0); }, {140.f, 56.f},
+                                  kSelectFace).GetObject();
+    menu.soundButtons[1]->SetActive(false);
+    // The information panels' buttons (privacy policy, user agreement, e-mail) join this box
+    // once the notice canvases are part of the menu scene.
+    Button(box, "Close", {270.f, 340.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
+    PopIn(dim, {&box});
+}
+
+void BuildNamePanel(SceneObject& canvas, game::MainMenu& menu, Menu m) {
+    // Never shown on a first run (the name is submitted at once); kept for the scene's wiring.
+    SceneObject& panel = Panel(canvas, "NamePanel", kDim);
+    menu.namePanel = panel;
+    menu.updatedName = Label(panel, "Name", {270.f, 520.f}, "", 30);
+    Button(panel, "Ok", {270.f, 420.f}, "确定", [m] { if (m) m->UpdateName(); });
+}
+
+void BuildLoading(SceneObject& canvas, game::MainMenu& menu) {
+    SceneObject& loading = Panel(canvas, "LoadingBg", {0.05f, 0.06f, 0.1f, 1.f});
+    SceneObject& dots = Node(loading, "Dots", {270.f, 460.f}, {240.f, 40.f});   // child 0: the five dots
+    for (int i = 0; i < game::MainMenu::kLoadingDots; ++i)
+        Swatch(dots, "Dot" + std::to_string(i), {190.f + 40.f * static_cast<float>(i), 460.f}, {24.f, 24.f}, kCoin)
+            .GetObject().SetActive(false);
+    Label(loading, "Text", {270.f, 540.f}, "加载中", 32);
+    menu.loadingBg = loading;
+}
+
+} // namespace
+
+void BuildMainMenuScene(engine::Engine& engine, engine::Scene&) {
+    SceneObject& controller = engine.CreateObject("MenuManager");
+    auto& menu = controller.AddComponent<game::MainMenu>();
+    Menu m = menu;
+    menu.horseMaterials = Palette::SkinMaterials();
+
+    SceneObject& sounds = engine.CreateObject("MenuSounds");
+    menu.menuSounds = {Sound(sounds, "MenuMusic", 16.f, true), Sound(sounds, "Click", 0.08f), Sound(sounds, "Select", 0.1f),
+                       Sound(sounds, "Purchase", 0.5f),        Sound(sounds, "Death", 0.6f),  Sound(sounds, "CoinAdd", 0.15f)};
+
+    BuildShowRing(engine, menu);
+
+    SceneObject& canvas = CanvasRoot(engine, "MenuCanvas");
+    BuildMainPage(canvas, menu, m);
+    BuildCoins(canvas, menu, m);
+    BuildStore(canvas, menu, m);
+    BuildSettings(canvas, menu, m);
+    BuildNamePanel(canvas, menu, m);
+    BuildPurchase(canvas, menu, m);
+    BuildLoading(canvas, menu);
+
+    // Outside services, as in the race scenes.
+    engine.CreateObject("GameServices").AddComponent<game::GPG_Manager>();
+    engine.CreateObject("AdMediation").AddComponent<game::AdMediation>();
+}
+
+} // namespace content

@@ -1,0 +1,45 @@
+// UiKit: the menu screens' building blocks — nodes placed by their centre in screen
+// coordinates of the 540x960 portrait layout, whatever their parent's rectangle, and the
+// panels, labels, buttons and swatches made of them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/math/MathUtil.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+class Text;
+class Button;
+class Image;
+} // namespace engine
+
+namespace content::ui {
+
+inline constexpr engine::Vec2 kScreen{540.f, 960.f};   // reference pixels, from the bottom left
+
+inline constexpr glm::vec4 kInk{1.f, 1.f, 1.f, 1.f};              // texts on dark panels
+inline constexpr glm::vec4 kButtonInk{0.25f, 0.12f, 0.02f, 1.f};  // captions on the orange buttons
+inline constexpr glm::vec4 kButtonFace{0.95f, 0.6f, 0.15f, 1.f};
+
+// A screen-filling canvas root laid out for kScreen; sortOrder stacks canvases (higher on top).
+engine::SceneObject& CanvasRoot(engine::Engine& engine, const std::string& name, int sortOrder = 0);
+// A child placed by its centre on the screen.
+engine::SceneObject& Node(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, engine::Vec2 size);
+// A coloured rectangle (the whole screen unless told), hidden unless shown.
+engine::SceneObject& Panel(engine::SceneObject& parent, const std::string& name, glm::vec4 colour, bool shown = false,
+                           engine::Vec2 center = kScreen * 0.5f, engine::Vec2 size = kScreen);
+engine::Text& Label(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, const std::string& text,
+                    int fontSize = 28, engine::Vec2 box = {360.f, 48.f});
+// A button with its caption inside it.
+engine::Button& Button(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, const std::string& caption,
+                       std::function<void()> onClick, engine::Vec2 size = {220.f, 64.f}, glm::vec4 face = kButtonFace,
+                       int fontSize = 26);
+engine::Image& Swatch(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, engine::Vec2 size,
+                      glm::vec4 colour);
+
+} // namespace content::ui

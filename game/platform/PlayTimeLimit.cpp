@@ -1,0 +1,38 @@
+#include "game/platform/PlayTimeLimit.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "game/foundation/Strings.h"
+#include "game/platform/SDKManager.h"
+
+namespace game {
+
+void PlayTimeLimit::Install(engine::Handle<engine::SceneObject> noticeCanvas) {
+    if (installed) return;
+    installed = true;
+    SDKManager::Instance().GetObject().AddComponent<PlayTimeLimit>().notice = std::move(noticeCanvas);
+}
+
+void PlayTimeLimit::Awake() { subscription.Subscribe(this, {ClientEventType::OpenNonAge}); }
+
+// After every Awake, the facade's included: its stopwatch is ready to start.
+void PlayTimeLimit::Start() { SDKManager::Instance().Init(); }
+
+void PlayTimeLimit::OnClientEventHandler(ClientEventType type, const EventParams&) {
+    if (type != ClientEventType::OpenNonAge || IsUsedUp) return;
+    IsUsedUp = true;
+    engine::Log::Info("今日游戏时间已用完");
+    if (notice) notice->SetActive(true);
+    engine::SceneManager& scenes = GetEngine().Scenes();
+    const std::string menu(Strings::mainMenu);
+    if (scenes.IsRegistered(menu)) scenes.LoadScene(menu);
+}
+
+void PlayTimeLimit::ResetForTests() {
+    installed = false;
+    IsUsedUp = false;
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+// PlayTimeLimit: what a minor sees once today's play time is used up — a notice, the menu, and no more races this run.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "game/foundation/IClientEventListener.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
+
+namespace game {
+
+// Lives on an object that survives scene loads. The facade dispatches OpenNonAge every check
+// once the limit is passed; only the first one acts.
+class PlayTimeLimit : public engine::Component, public IClientEventListener {
+public:
+    static inline bool IsUsedUp = false;          // no race starts until the app restarts
+    engine::Handle<engine::SceneObject> notice;   // set in the scene: the notice canvas, shown once
+
+    // Start-up: once per process, arms the facade's play-time check (a stored minor) and puts
+    // the listener on a surviving object with its notice. Later calls do nothing.
+    static void Install(engine::Handle<engine::SceneObject> noticeCanvas);
+    [[nodiscard]] static bool Installed() { return installed; }
+
+    void OnClientEventHandler(ClientEventType type, const EventParams& param) override;
+
+    // Hooks
+    void Awake() override;
+    void Start() override;
+
+    // Tests
+    static void ResetForTests();   // forgets the installation and the used-up flag
+
+private:
+    ScopedClientEventSubscription subscription;
+    static inline bool installed = false;
+};
+
+} // namespace game

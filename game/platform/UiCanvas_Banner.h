@@ -1,0 +1,17 @@
+// UiCanvas_Banner: the simulated banner; a banner request opens it, hiding the banner closes it.
+#pragma once
+
+#include "game/platform/AdCanvas.h"
+
+namespace game {
+
+class UiCanvas_Banner : public AdCanvas {
+public:
+    void OnClientEventHandler(ClientEventType type, const EventParams& param) override;
+    void Awake() override { WakeAdCanvas({ClientEventType::OpenBanner, ClientEventType::HiddenBanner}); }
+
+protected:
+    [[nodiscard]] std::string_view CanvasName() const override { return "UiCanvas_Banner"; }
+};
+
+} // namespace game

@@ -1,0 +1,27 @@
+#include "game/track/ObjectRotator.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void ObjectRotator::Start() {
+    OriginalRotate = GetTransform().LocalEulerAngles();
+    rotateDegree = initialValue;
+}
+
+void ObjectRotator::Update() {
+    // fmod keeps the dividend's sign: a backwards spin runs down to -360 and wraps there.
+    rotateDegree = std::fmod(rotateDegree + RotarSpeed * GetEngine().Time().DeltaTime(), 360.f);
+    engine::Vec3 euler = OriginalRotate;
+    switch (RotateAxis) {
+        case Axis::Y: euler.y = rotateDegree; break;
+        case Axis::Z: euler.z = rotateDegree; break;
+        default: euler.x = rotateDegree; break;
+    }
+    GetTransform().SetLocalEulerAngles(euler);
+}
+
+} // namespace game

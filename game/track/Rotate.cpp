@@ -1,0 +1,15 @@
+#include "game/track/Rotate.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void Rotate::Start() { angle = GetTransform().EulerAngles(); }
+
+void Rotate::Update() {
+    angle.y += kTurnRate * GetEngine().Time().DeltaTime();
+    GetTransform().SetEulerAngles(angle);
+}
+
+} // namespace game

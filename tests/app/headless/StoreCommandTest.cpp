@@ -1,0 +1,90 @@
+// `gallop store`: set writes one key with its kind and saves it, dump shows every key with its
+// kind and value (floats without noise), and bad input changes nothing.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/SettingsStore.h"
+#include "support/EngineFixture.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+struct Output {
+    int code;
+    std::string text;
+};
+
+Output Gallop(const std::string& args) {
+    Output out{-1, ""};
+    FILE* pipe = ::popen((std::string(GALLOP_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return out;
+    char buf[4096];
+    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.text.append(buf, n);
+    const int status = ::pclose(pipe);
+    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+class StoreCommand : public ::testing::Test {
+protected:
+    Output Store(const std::string& args) { return Gallop("store " + args + " --data-dir " + data.Path().string()); }
+    testing_support::TempFolder data;
+};
+
+} // namespace
+
+TEST_F(StoreCommand, SetWritesEachKindAndDumpShowsThem) {
+    EXPECT_EQ(Store("set Level int 7").code, 0);
+    EXPECT_EQ(Store("set Quest_In_Progress float 1.1").code, 0);
+    EXPECT_EQ(Store("set PlayerName text 小红马").code, 0);
+    EXPECT_EQ(Store("set totalCoins int -3").code, 0);
+    {
+        const auto store = engine::SettingsStore::Open(data.Path());
+        EXPECT_EQ(store->GetInt("Level"), 7);
+        EXPECT_FLOAT_EQ(store->GetFloat("Quest_In_Progress"), 1.1f);
+        EXPECT_EQ(store->GetString("PlayerName"), "小红马");
+        EXPECT_EQ(store->GetInt("totalCoins"), -3);
+    }
+    const Output lines = Store("dump");
+    EXPECT_EQ(lines.code, 0);
+    EXPECT_THAT(lines.text, HasSubstr("Quest_In_Progress        float 1.1\n"));
+    EXPECT_THAT(lines.text, HasSubstr("Level                    int   7\n"));
+    const Output json = Store("dump --json");
+    const auto parsed = nlohmann::json::parse(json.text, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << json.text;
+    EXPECT_EQ(parsed["Level"], (nlohmann::json{{"kind", "int"}, {"value", 7}}));
+    EXPECT_EQ(parsed["PlayerName"]["kind"], "text");
+    EXPECT_EQ(parsed["Quest_In_Progress"]["value"].dump(), "1.1") << "no float noise";
+    EXPECT_EQ(parsed.begin().key(), "Level") << "keys in order";
+}
+
+TEST_F(StoreCommand, BadInputIsRefusedAndChangesNothing) {
+    ASSERT_EQ(Store("set Level int 4").code, 0);
+    for (const char* args : {"set Level int 4.5", "set Level int 99999999999", "set Level float nan", "set Level float 1e39",
+                             "set Level number 3", "set Level int", "dump extra"}) {
+        const Output o = Store(args);
+        EXPECT_EQ(o.code, 2) << args;
+        EXPECT_THAT(o.text, HasSubstr("usage: gallop store")) << args;
+    }
+    const auto store = engine::SettingsStore::Open(data.Path());
+    EXPECT_EQ(store->GetInt("Level"), 4);
+}
+
+TEST_F(StoreCommand, AFolderWithoutAStoreDumpsEmptyAndOneThatCannotServeIsRefused) {
+    const Output empty = Store("dump --json");
+    EXPECT_EQ(empty.code, 0);
+    EXPECT_EQ(empty.text, "{}\n");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "settings.db")) << "a dump makes no store";
+    std::ofstream(data.Path() / "file") << "x";
+    const std::string under = (data.Path() / "file" / "sub").string();
+    EXPECT_EQ(Gallop("store set Level int 1 --data-dir " + under).code, 2);
+    EXPECT_EQ(Gallop("store dump --data-dir " + under).code, 2);
+}

@@ -1,0 +1,71 @@
+// The shipped "MainMenu" scene: every control the menu needs is wired, the store has a button
+// per skin, the panels answer their buttons, and the mode buttons reach the race scenes.
+#include <gmock/gmock.h>
+
+#include "content/GameContent.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/GameManager.h"
+#include "game/progression/MainMenu.h"
+#include "tests/game/progression/QuestFixture.h"
+
+using namespace quest_tests;
+using engine::SceneObject;
+
+class MainMenuSceneTest : public QuestFixture {
+protected:
+    MainMenuSceneTest() {
+        content::RegisterScenes(GetEngine());
+        GetEngine().LoadSceneNow("MainMenu");
+        Frame();
+    }
+    game::MainMenu& Menu() { return *GetEngine().FindObjectOfType<game::MainMenu>(); }
+    void Click(const char* path) {
+        SceneObject* o = GetEngine().Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        ASSERT_TRUE(o->GetComponent<engine::Button>()->Press()) << path;
+    }
+};
+
+TEST_F(MainMenuSceneTest, TheMenuFindsEveryControlItNeedsAndTheStoreOffersEverySkin) {
+    EXPECT_FALSE(log->Contains("the scene has no control"));
+    EXPECT_EQ(Menu().SkinCount(), 30);
+    EXPECT_EQ(Menu().horseMaterials.size(), 30u);
+    EXPECT_EQ(Menu().totalCoins2->GetText(), "0");
+    EXPECT_EQ(Menu().levelLabel->GetText(), "第 1 关");
+    Click("/MenuCanvas/UiManager/StoreBtn");
+    EXPECT_TRUE(Menu().storePanel->ActiveSelf());
+    for (int i = 0; i < 30; ++i) EXPECT_TRUE(Menu().buyButtons[static_cast<size_t>(i)]->GetObject().ActiveInHierarchy()) << i;
+    Click("/MenuCanvas/StorePanel/Close");
+    EXPECT_TRUE(Menu().UiManager->ActiveSelf());
+}
+
+TEST_F(MainMenuSceneTest, TheSettingsPanelSwitchesTheSoundOffAndOn) {
+    Click("/MenuCanvas/UiManager/SettingBtn");
+    Click("/MenuCanvas/SettingPanel/Box/SoundOn");
+    EXPECT_FALSE(game::GameManager::Instance().playSound);
+    EXPECT_FALSE(Menu().menuSounds.bgSound->Enabled());
+    Click("/MenuCanvas/SettingPanel/Box/SoundOff");
+    EXPECT_TRUE(game::GameManager::Instance().playSound);
+    EXPECT_TRUE(Menu().menuSounds.bgSound->IsPlaying());
+    Click("/MenuCanvas/SettingPanel/Box/Close");
+    EXPECT_FALSE(Menu().settingPanel->ActiveSelf());
+}
+
+TEST_F(MainMenuSceneTest, TheCoinPacksPayAtOnceAndTheWinterButtonIsLockedOnAFreshStore) {
+    Click("/MenuCanvas/UiManager/CoinsBtn");
+    RunSeconds(1.0);   // the packs pop in
+    Click("/MenuCanvas/CoinsPanel/Pack2");
+    EXPECT_EQ(Store().GetInt("totalCoins"), 1500);
+    EXPECT_EQ(Menu().totalCoins2->GetText(), "1500");
+    EXPECT_FALSE(Menu().winterBtn->Interactable());
+}
+
+TEST_F(MainMenuSceneTest, TheFreeModeButtonReachesTheFreeModeSceneBehindTheLoadingDots) {
+    Click("/MenuCanvas/UiManager/SelectLv_Bt_Free");
+    EXPECT_TRUE(Menu().loadingBg->ActiveSelf());
+    RunSeconds(1.2);
+    EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), "FreeModeScene");
+    EXPECT_TRUE(game::GameManager::Instance().isFreeMode);
+}

@@ -1,0 +1,4 @@
+// DatePicker: our stand-in for the view a date-set listener is handed.
+package android.widget;
+
+public class DatePicker {}
