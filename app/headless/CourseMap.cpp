@@ -184,6 +184,14 @@ int Layer(const Piece& p) {
 
 } // namespace
 
+uint32_t MapImage::At(float x, float z) const {
+    const int px = static_cast<int>(std::floor((x - left) * pixelsPerUnit));
+    const int py = static_cast<int>(std::floor((top - z) * pixelsPerUnit));
+    if (px < 0 || py < 0 || px >= width || py >= height) return 0;
+    const uint8_t* c = &rgba[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 4];
+    return (uint32_t{c[0]} << 16) | (uint32_t{c[1]} << 8) | c[2];
+}
+
 MapImage DrawCourseMap(const content::LevelPlan& level, bool winter) {
     // Bounds: every piece but the fall volume under the level, and the start.
     float minX = level.start.x, maxX = level.start.x, minZ = level.start.z, maxZ = level.start.z;
@@ -200,6 +208,8 @@ MapImage DrawCourseMap(const content::LevelPlan& level, bool winter) {
     image.height = static_cast<int>(std::ceil((maxZ - minZ) * image.pixelsPerUnit));
     image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 0);
 
+    image.left = minX;
+    image.top = maxZ;
     Canvas canvas(image, minX, maxZ);
     canvas.Clear(winter ? kSnowField : kGrass);
     for (int layer = 0; layer <= 4; ++layer)

@@ -16,6 +16,10 @@ struct MapImage {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;   // rows from the top
     float pixelsPerUnit = 0.f;
+    float left = 0.f, top = 0.f;   // the world x and z at the picture's top left corner
+
+    // The pixel a ground point falls on, and its colour as 0xRRGGBB.
+    [[nodiscard]] uint32_t At(float x, float z) const;
 };
 
 struct MapKey {

@@ -4,6 +4,7 @@
 // it will not; "idle" only taps to start and then leaves the race to the opponents.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,23 @@ private:
     void FindHazards(engine::Engine& engine);
     [[nodiscard]] bool DoorsLetPass(const engine::SceneObject& horse) const;
     [[nodiscard]] bool StopsLetPass(const engine::SceneObject& horse) const;
+    // Pieces that move by their own components: where they are now and how fast they go.
+    void WatchMovers(double now);
+    [[nodiscard]] bool MoversLetPass(const engine::SceneObject& horse) const;
+
+    // A mover's collider as a box in the world, and its drift since the last frame.
+    struct MoverWatch {
+        engine::Handle<engine::SceneObject> piece;
+        engine::Vec3 centre{0.f}, velocity{0.f};
+        engine::Vec3 axes[3]{};   // half extents along its own axes, in the world
+        double seenAt = -1.0;
+    };
 
     BotKind kind;
     // The course's doors, stopping points and platforms, found once: the course does not change.
     bool found = false;
     std::vector<engine::Handle<engine::SceneObject>> doors, stops, platforms;
+    std::vector<MoverWatch> movers;
 };
 
 } // namespace headless

@@ -42,7 +42,8 @@ std::set<std::string> Dangers(const LevelPlan& level) {
     std::set<std::string> kinds;
     for (const Piece& p : level.pieces) {
         if (p.name == "DeadPoint" && p.size.x < 100.f && Count(level, "StopingPoint") == 0) kinds.insert("gap");
-        if (p.kind == PieceKind::Hurdle || p.kind == PieceKind::Platform) kinds.insert(p.name);
+        // Hurdles, and the bridges of stopping points; moving ground beside the track carries, it does not kill.
+        if (p.kind == PieceKind::Hurdle || p.name == "MovingTrack") kinds.insert(p.mover ? p.name + " moving" : p.name);
     }
     if (Count(level, "JumpPoint") > 0 && Count(level, "DeadPoint") > 1) kinds.insert("gap");
     return kinds;
@@ -65,7 +66,23 @@ TEST(CoursePlan, TheNormalLadderBringsInOneNewDangerAtATime) {
         }
         known.insert(fresh.begin(), fresh.end());
     }
-    for (const char* kind : {"gap", "HayBale", "BarDoor", "MovingTrack"}) EXPECT_TRUE(known.count(kind)) << kind;
+    for (const char* kind : {"gap", "HayBale", "BarDoor", "MovingTrack", "Pendulum moving", "SlidingBar moving",
+                             "HayBale moving", "LiftingBar moving", "Sack moving"})
+        EXPECT_TRUE(known.count(kind)) << kind;
+}
+
+TEST(CoursePlan, EveryMoverKindRacesInAShippedCourse) {
+    std::set<MoverKind> seen;
+    for (const auto& [file, kind] : {std::pair{"normal.json", CourseKind::Normal}, std::pair{"winter.json", CourseKind::Winter}}) {
+        const CourseLoad load = LoadCourseFile(Dir() + file, kind);
+        ASSERT_TRUE(load.set) << load.error;
+        for (const LevelPlan& level : load.set->levels)
+            for (const Piece& p : level.pieces)
+                if (p.mover) seen.insert(p.mover->kind);
+    }
+    for (MoverKind k : {MoverKind::AnimationManager, MoverKind::MRS_Manager, MoverKind::MovementManager,
+                        MoverKind::HurdleMovements, MoverKind::Rotate, MoverKind::ObjectRotator})
+        EXPECT_TRUE(seen.count(k)) << static_cast<int>(k);
 }
 
 TEST(CoursePlan, LevelsStartWhereTheRaceControllerPutsTheHorses) {
