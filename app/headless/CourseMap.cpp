@@ -9,6 +9,8 @@
 #include <stb_image_write.h>
 
 #include "app/headless/CommandLine.h"
+#include "content/course/ObstacleClips.h"
+#include "game/track/AnimationManager.h"
 #include "content/scenes/RaceScene.h"
 #include "game/foundation/Tags.h"
 
@@ -136,6 +138,55 @@ private:
     float minX, maxZ;   // the world point at the picture's top left corner
 };
 
+// A vector in a piece's own axes (across, up, along its heading) in the world's.
+Vec3 TurnedBy(const Vec3& v, float yawDegrees) {
+    const float a = glm::radians(yawDegrees);
+    return Vec3{std::cos(a), 0.f, -std::sin(a)} * v.x + Vec3{0.f, v.y, 0.f} + Vec3{std::sin(a), 0.f, std::cos(a)} * v.z;
+}
+
+template <class State>
+Vec3 AlongAxis(State axis, float distance) {
+    switch (axis) {
+        case State::upDown: return {0.f, distance, 0.f};
+        case State::leftRight: return {distance, 0.f, 0.f};
+        case State::backForth: return {0.f, 0.f, distance};
+        default: return Vec3{0.f};
+    }
+}
+
+// Where a mover's box goes, as offsets from where it stands, in the world's axes: the ends of a
+// slide, or the keys of the clip that moves or swings it. Empty when it only turns in place.
+std::vector<Vec3> MoverReach(const Piece& p) {
+    const content::Mover& m = *p.mover;
+    std::vector<Vec3> reach;
+    switch (m.kind) {
+        case content::MoverKind::MRS_Manager:   // already in world axes
+            reach.push_back(AlongAxis(m.movementProps.moveTowards, m.movementProps.moveDistance));
+            break;
+        case content::MoverKind::MovementManager:
+            reach.push_back(TurnedBy(AlongAxis(m.shuttle.moveTowards, m.shuttle.moveDistance), p.yaw));
+            break;
+        case content::MoverKind::HurdleMovements:
+            if (!m.hurdle.rotateDoor) reach.push_back(TurnedBy(m.hurdle.targetPos, p.yaw));
+            break;
+        case content::MoverKind::AnimationManager: {
+            const auto clip = content::ObstacleClip(game::AnimationManager::StateFor(p.name));
+            if (!clip) break;
+            for (const engine::TransformTrack& track : clip->tracks) {
+                if (!track.path.empty()) continue;
+                const Vec3 rest = track.position.empty() ? Vec3{0.f} : track.position.front().value;
+                for (const engine::VectorKey& k : track.position) reach.push_back(TurnedBy(k.value - rest, p.yaw));
+                for (const engine::VectorKey& k : track.eulerAngles)
+                    reach.push_back(TurnedBy(engine::math::Euler(k.value) * p.offset - p.offset, p.yaw));
+            }
+            break;
+        }
+        default: break;
+    }
+    std::erase_if(reach, [](const Vec3& v) { return std::abs(v.x) < 0.05f && std::abs(v.z) < 0.05f; });
+    return reach;
+}
+
 // A piece's footprint on the ground: across and along its own heading.
 void Footprint(const Piece& p, float& across, float& along) {
     across = p.size.x;
@@ -156,6 +207,13 @@ void DrawPiece(Canvas& canvas, const Piece& p, const Vec3& parent, float parentY
             // Volumes are painted strips; corner volumes are posts.
             const bool post = p.tag == game::Tags::rotateLeftTag || p.tag == game::Tags::rotateRightTag;
             canvas.Box(at, across, post ? along : std::max(along, 0.3f), yaw, rgb, post ? 0.9f : 0.85f);
+        } else if (p.mover && !MoverReach(p).empty()) {
+            // A mover: lightly over every place its box goes, outlined at the far ends.
+            for (const Vec3& r : MoverReach(p)) {
+                canvas.Line(at, at + r, std::max(0.15f, std::min(across, along)), rgb, 0.3f);
+                canvas.Box(at + r, across, along, yaw, rgb, 1.f, true);
+            }
+            canvas.Box(at, across, along, yaw, rgb, 1.f);
         } else if (p.motion) {
             // Where it moves over, lightly; where it rests at each end, outlined; and the way between.
             const Vec3 away = at + p.motion->offset;
@@ -197,7 +255,10 @@ MapImage DrawCourseMap(const content::LevelPlan& level, bool winter) {
     float minX = level.start.x, maxX = level.start.x, minZ = level.start.z, maxZ = level.start.z;
     for (const Piece& p : level.pieces) {
         if (IsFallUnderLevel(p)) continue;
-        const float reach = 0.5f * std::max(p.size.x, p.size.z) + (p.motion ? glm::length(p.motion->offset) : 0.f);
+        float travel = p.motion ? glm::length(p.motion->offset) : 0.f;
+        if (p.mover)
+            for (const Vec3& r : MoverReach(p)) travel = std::max(travel, glm::length(r));
+        const float reach = 0.5f * std::max(p.size.x, p.size.z) + travel;
         minX = std::min(minX, p.center.x - reach), maxX = std::max(maxX, p.center.x + reach);
         minZ = std::min(minZ, p.center.z - reach), maxZ = std::max(maxZ, p.center.z + reach);
     }

@@ -62,6 +62,23 @@ TEST(CourseMap, AMovingPieceShowsTheRangeItMovesOver) {
     EXPECT_NE(map.At(away.x, away.z), Key(level, "ground"));
 }
 
+TEST(CourseMap, AMoverShowsWhereItsSlideTakesIt) {
+    const content::CourseLoad load = content::ParseCourse(
+        R"({"levels":[{"route":[{"type":"straight","length":6},{"type":"movers","length":8,"pieces":[
+            {"name":"Slider","at":4,"across":-6,"up":0.5,"size":[0.5,1,0.5],
+             "HurdleMovements":{"moveLeftRight":true,"targetPos":[12,0,0],"moveSpeed":2}}]},{"type":"finish"}]}]})",
+        "t.json", content::CourseKind::Normal);
+    ASSERT_TRUE(load.set) << load.error;
+    const content::LevelPlan& level = load.set->levels[0];
+    const MapImage map = DrawCourseMap(level, false);
+    const content::Piece& slider = Named(level, "Slider");
+    const uint32_t field = map.At(map.left + 0.5f, map.top - 0.5f);
+    // Off the ground on the far side, where only its slide reaches, the map is not plain field.
+    const engine::Vec3 far = slider.center + engine::Vec3{11.f, 0.f, 0.f};
+    EXPECT_NE(map.At(far.x, far.z), field);
+    EXPECT_EQ(map.At(slider.center.x, slider.center.z), Key(level, "Slider"));
+}
+
 TEST(CourseMap, WinterCoursesLieInSnow) {
     const MapImage summer = DrawCourseMap(Plan(), false);
     const MapImage winter = DrawCourseMap(Plan(content::CourseKind::Winter), true);
