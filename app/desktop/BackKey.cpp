@@ -3,6 +3,7 @@
 #include "app/desktop/UiView.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/foundation/Strings.h"
 #include "game/race/TaskManager.h"
 
@@ -10,8 +11,15 @@ namespace desktop {
 
 namespace {
 
-// A panel's way out is the button named so, as in every panel of the game that can be closed.
-constexpr const char* kCloseButton = "Close";
+// A panel's way out is its button named "Close", or one of the information panels' own close
+// buttons ("CloseButton_SettingPanel", "Btn_Close_UserPanel"). The banner lies under the game's
+// screens and is no panel on top, so the key never closes it.
+bool IsWayOut(const engine::Button& button) {
+    const std::string& name = button.GetObject().Name();
+    if (name != "Close" && !name.starts_with("CloseButton_") && !name.starts_with("Btn_Close_")) return false;
+    const engine::Canvas* canvas = engine::Canvas::Of(button.GetObject());
+    return !canvas || canvas->SortOrder() >= 0;
+}
 
 game::TaskManager* RaceController(engine::Engine& engine) {
     engine::SceneObject* object = engine.Find(game::Strings::taskManager);
@@ -28,7 +36,7 @@ BackAction PressBackKey(engine::Engine& engine, const UiView& view) {
         race->ResumeGame();
         return BackAction::Resumed;
     }
-    if (engine::Button* close = view.TopButtonNamed(kCloseButton); close && close->Press()) return BackAction::Closed;
+    if (engine::Button* close = view.TopButtonWhere(IsWayOut); close && close->Press()) return BackAction::Closed;
     if (race && Shown(race->uI_Elements.purchasePanel.Get())) {
         race->ClosedPanal();
         return BackAction::Closed;

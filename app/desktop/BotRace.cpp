@@ -5,19 +5,9 @@
 
 namespace desktop {
 
-namespace {
-
-std::filesystem::path FolderFor(const BotRaceOptions& options, std::optional<headless::TemporaryFolder>& scratch) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    scratch.emplace();
-    return scratch->Path();
-}
-
-} // namespace
-
 BotRace::BotRace(const BotRaceOptions& options)
     : options(options),
-      engine(headless::RaceEngineConfig(FolderFor(options, scratch), options.seed, clock)),
+      engine(headless::RaceEngineConfig(headless::FolderOrScratch(options.dataDir, scratch), options.seed, clock)),
       bot(options.bot) {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(headless::PrepareRace(engine, options.choice));
@@ -35,14 +25,7 @@ void BotRace::Tick() {
 }
 
 void BotRace::Step() {
-    if (controller && controller->myPlayer) {
-        const bool hold = bot.WantsHold(engine, *controller->myPlayer);
-        if (hold != fingerDown) {
-            if (hold) engine.Input().PointerDown({270.f, 480.f});
-            else engine.Input().PointerUp({270.f, 480.f});
-            fingerDown = hold;
-        }
-    }
+    if (controller) bot.MoveFinger(engine, controller->myPlayer.Get());
     Tick();
 }
 

@@ -48,7 +48,6 @@ private:
     engine::Engine engine;
     headless::RaceBot bot;
     engine::Handle<game::TaskManager> controller;
-    bool fingerDown = false;
 };
 
 } // namespace desktop

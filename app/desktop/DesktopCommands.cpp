@@ -9,6 +9,7 @@
 
 #include "app/desktop/BotRace.h"
 #include "app/desktop/DesktopHost.h"
+#include "app/desktop/SceneVisit.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/DataFolder.h"
 #include "app/headless/RaceSetup.h"
@@ -37,10 +38,17 @@ const headless::CommandSpec kScreenshot{
     "screenshot",
     "usage: gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"
     "                         [--after SECONDS] [--size WxH] [--data-dir DIR] [--verbose] --out FILE.png\n"
+    "       gallop screenshot --scene NAME [--press BUTTON[,BUTTON...]] [--after SECONDS] [--size WxH]\n"
+    "                         [--data-dir DIR] [--verbose] --out FILE.png\n"
     "  plays a bot race for that much game time (default 3) and saves the frame;\n"
-    "  without --level the race plays the level the store holds\n",
+    "  without --level the race plays the level the store holds.\n"
+    "  --scene shows that scene instead (ConsentScene, SplashScreen, MainMenu, MainScene, FreeModeScene)\n"
+    "  for that much time, then clicks each named button (a panel's opener: StoreBtn, SettingBtn,\n"
+    "  PrivacyPolicyButton, ...) and lets it settle for a second before the picture\n",
     {Option::Level, Option::Set, Option::Seed, Option::Bot, Option::After, Option::Size, Option::DataDir, Option::Verbose,
-     Option::Out}};
+     Option::Out, Option::Scene, Option::Press}};
+
+constexpr double kSettleSeconds = 1.0;   // after a press: a panel's pop-in, an ad's delay
 
 const headless::CommandSpec kFps{
     "fps",
@@ -67,6 +75,56 @@ BotRaceOptions BotRaceOf(const headless::CommandOptions& o) {
 
 headless::LogShown Shown(const headless::CommandOptions& o) {
     return o.verbose ? headless::LogShown::Everything : headless::LogShown::Problems;
+}
+
+// The scene must be one the game registers; the check runs on an engine of its own.
+std::optional<int> CheckSceneOptions(const headless::CommandOptions& o) {
+    const headless::TerminalLog quiet(headless::LogShown::Problems);   // the probe's start-up lines are no news
+    headless::TemporaryFolder scratch;
+    engine::Engine probe(headless::RaceEngineConfig(scratch.Path(), 1, std::make_shared<engine::ManualClock>()));
+    content::RegisterScenes(probe);
+    if (probe.Scenes().IsRegistered(o.scene)) return std::nullopt;
+    std::string names;
+    for (const std::string& name : probe.Scenes().RegisteredNames()) names += (names.empty() ? "" : ", ") + name;
+    return headless::BadArguments(kScreenshot, "--scene: no scene '" + o.scene + "' (the game has " + names + ")");
+}
+
+bool WritePicture(DesktopHost& host, const std::string& out) {
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    const bool read = host.ReadPixels(pixels, width, height);
+    host.Close();
+    if (!read || !stbi_write_png(out.c_str(), width, height, 4, pixels.data(), width * 4)) {
+        std::fprintf(stderr, "gallop screenshot: could not write %s\n", out.c_str());
+        return false;
+    }
+    std::printf("wrote %s (%dx%d)", out.c_str(), width, height);
+    return true;
+}
+
+// A picture of any scene: shown for --after, then each --press clicked and left to settle.
+int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
+    SceneVisitOptions options;
+    options.scene = o.scene;
+    options.seed = o.seed;
+    options.dataDir = o.dataDir;
+    SceneVisit visit(options);
+    engine::Engine& engine = visit.GetEngine();
+    engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
+    visit.RunSeconds(o.after);
+    for (const std::string& name : o.press) {
+        if (!host.Click(engine, name)) {
+            std::fprintf(stderr, "gallop screenshot: no button '%s' to press in %s\n", name.c_str(),
+                         engine.Scenes().ActiveSceneName().c_str());
+            return 1;
+        }
+        visit.RunSeconds(kSettleSeconds);
+    }
+    host.CheckTextNextDraw();
+    host.Draw(engine, static_cast<float>(options.frameSeconds));
+    if (!WritePicture(host, o.out)) return 1;
+    std::printf(" of %s after %.2f s\n", engine.Scenes().ActiveSceneName().c_str(), visit.GameSeconds());
+    return 0;
 }
 
 } // namespace
@@ -114,7 +172,8 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
     headless::CommandOptions o;
     if (auto stop = headless::ParseCommandLine(kScreenshot, args, o)) return *stop;
     if (o.out.empty()) return headless::BadArguments(kScreenshot, "--out FILE.png is required");
-    if (auto stop = headless::CheckRaceOptions(kScreenshot, o)) return *stop;
+    if (!o.press.empty() && o.scene.empty()) return headless::BadArguments(kScreenshot, "--press needs --scene");
+    if (auto stop = o.scene.empty() ? headless::CheckRaceOptions(kScreenshot, o) : CheckSceneOptions(o)) return *stop;
     headless::TerminalLog terminal(Shown(o));
     DesktopHost host;
     std::string error;
@@ -125,6 +184,7 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "gallop screenshot: cannot open a window: %s\n", error.c_str());
         return 1;
     }
+    if (!o.scene.empty()) return ShootScene(host, o);
     const BotRaceOptions raceOptions = BotRaceOf(o);
     BotRace race(raceOptions);
     engine::Engine& engine = race.GetEngine();
@@ -132,16 +192,10 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
     if (!race.Ready()) return 1;
     while (race.GameSeconds() < o.after) race.Step();
 
+    host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(raceOptions.frameSeconds));
-    std::vector<uint8_t> pixels;
-    int width = 0, height = 0;
-    const bool read = host.ReadPixels(pixels, width, height);
-    host.Close();
-    if (!read || !stbi_write_png(o.out.c_str(), width, height, 4, pixels.data(), width * 4)) {
-        std::fprintf(stderr, "gallop screenshot: could not write %s\n", o.out.c_str());
-        return 1;
-    }
-    std::printf("wrote %s (%dx%d) after %.2f s of game time\n", o.out.c_str(), width, height, race.GameSeconds());
+    if (!WritePicture(host, o.out)) return 1;
+    std::printf(" after %.2f s of game time\n", race.GameSeconds());
     return 0;
 }
 

@@ -16,7 +16,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int kTextCheckFrames = 30;   // frames between checks that the font has every character shown
+constexpr float kWheelPixels = 60.f;   // window pixels a scroll view moves per notch of the wheel
 constexpr double kCappedFrame = 1.0 / 60.0;   // seconds per frame when the display sets no pace
 
 using Steady = std::chrono::steady_clock;
@@ -59,6 +59,7 @@ bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
         if (!loop.step()) return true;
         SyncSound(engine);
         Draw(engine, std::chrono::duration<float>(frameStart - last).count());
+        DeliverScreenshot(engine);
         Swap();
         if (loop.afterFrame) loop.afterFrame();
         last = frameStart;
@@ -82,6 +83,8 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 input.PointerDown(toEngine(e.button.x, e.button.y));
                 pressed = uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                dragY = static_cast<float>(e.button.y);
+                dragging = !pressed;   // a press off the buttons may drag a scroll view
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -90,8 +93,23 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 if (pressed && uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}) == pressed.Get())
                     pressed->Press();
                 pressed = nullptr;
+                dragging = false;
                 break;
-            case SDL_MOUSEMOTION: input.PointerMove(toEngine(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                input.PointerMove(toEngine(e.motion.x, e.motion.y));
+                if (dragging && (e.motion.state & SDL_BUTTON_LMASK)) {
+                    // The content follows the hand: dragging up shows what comes further down.
+                    const float y = static_cast<float>(e.motion.y);
+                    uiView.ScrollAt({static_cast<float>(e.motion.x), y}, dragY - y);
+                    dragY = y;
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                uiView.ScrollAt({static_cast<float>(x), static_cast<float>(y)}, -static_cast<float>(e.wheel.y) * kWheelPixels);
+                break;
+            }
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
                     input.KeyPressed(engine::Key::Escape);
@@ -127,6 +145,12 @@ void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
     ui.Draw(uiView, width, height, deltaSeconds);
 }
 
+bool DesktopHost::Click(engine::Engine& engine, std::string_view buttonName) {
+    Draw(engine, 0.f);
+    engine::Button* button = uiView.TopButtonNamed(buttonName);
+    return button && button->Press();
+}
+
 bool DesktopHost::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
     width = window.Width();
     height = window.Height();
@@ -140,6 +164,22 @@ bool DesktopHost::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height
     for (int y = 0; y < height; ++y)
         std::copy_n(bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row, rgba.data() + static_cast<size_t>(y) * row);
     return glGetError() == GL_NO_ERROR;
+}
+
+void DesktopHost::DeliverScreenshot(engine::Engine& engine) const {
+    if (!engine.App().ScreenshotRequested()) return;
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    engine::Texture2D frame;
+    if (ReadPixels(rgba, width, height)) {
+        // ReadPixels gives the top row first; a texture keeps the bottom row first.
+        frame = engine::Texture2D(width, height);
+        const auto* pixels = reinterpret_cast<const engine::Color32*>(rgba.data());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                frame.SetPixel32(x, height - 1 - y, pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]);
+    }
+    engine.App().DeliverScreenshot(frame);
 }
 
 } // namespace desktop

@@ -50,10 +50,18 @@ public:
     bool Events(engine::Engine& engine);
     void SyncSound(engine::Engine& engine);
     void Draw(engine::Engine& engine, float deltaSeconds);
+    // The next Draw makes sure the font has every character on screen (a picture taken at once).
+    void CheckTextNextDraw() { framesSinceTextCheck = kTextCheckFrames; }
     void Swap() { window.Swap(); }
+
+    // Clicking by name, for tools: draws the frame, then presses the topmost button of that
+    // name the player would see. Returns whether there was one that took the press.
+    bool Click(engine::Engine& engine, std::string_view buttonName);
 
     // Reading back: the picture just drawn, RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    // Answers the game's screenshot request, if any, with the frame just drawn (before Swap).
+    void DeliverScreenshot(engine::Engine& engine) const;
 
     [[nodiscard]] const Window& GetWindow() const { return window; }
     [[nodiscard]] const std::string& SoundNote() const { return soundNote; }
@@ -68,8 +76,11 @@ private:
     bool sceneLoaded = false, uiLoaded = false;
     std::string soundNote;
     std::string textScratch;                  // reused each time the texts are checked against the font
+    static constexpr int kTextCheckFrames = 30;   // frames between checks that the font has every character shown
     int framesSinceTextCheck = 1 << 20;
     engine::Handle<engine::Button> pressed;   // the button under the pointer when it went down
+    bool dragging = false;                    // the pointer went down off the buttons and is held
+    float dragY = 0.f;                        // window pixels: where the drag was last seen
 };
 
 } // namespace desktop

@@ -107,6 +107,10 @@ void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeco
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
     for (const UiElement& e : view.Elements()) {
         const ImVec2 a(e.min.x, e.min.y), b(e.max.x, e.max.y);
+        if (e.clipped) {
+            if (e.max.y < e.clipMin.y || e.min.y > e.clipMax.y) continue;   // scrolled out of sight
+            draw->PushClipRect(ImVec2(e.clipMin.x, e.clipMin.y), ImVec2(e.clipMax.x, e.clipMax.y), true);
+        }
         switch (e.shape) {
             case UiShape::Panel: {
                 const ImVec2 filled(a.x + (b.x - a.x) * e.fill, b.y);
@@ -145,16 +149,20 @@ void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeco
                 break;
             }
             case UiShape::Text: {
-                const ImVec2 size = font->CalcTextSizeA(e.fontSize, 1e6f, 0.f, e.text->c_str());
+                const float wrap = e.wrap ? b.x - a.x : 0.f;
+                const ImVec2 size = font->CalcTextSizeA(e.fontSize, 1e6f, wrap, e.text->c_str());
                 const int column = static_cast<int>(e.alignment) % 3, row = static_cast<int>(e.alignment) / 3;
                 const float x = column == 0 ? a.x : column == 1 ? (a.x + b.x - size.x) / 2.f : b.x - size.x;
                 const float y = row == 0 ? a.y : row == 1 ? (a.y + b.y - size.y) / 2.f : b.y - size.y;
                 const ImU32 halo = Halo(e.color);
-                draw->AddText(font, e.fontSize, ImVec2(x + 1.f, y + 1.5f), halo, e.text->c_str());
-                draw->AddText(font, e.fontSize, ImVec2(x, y), Rgba(e.color), e.text->c_str());
+                // A long document draws only the lines inside the clip.
+                const ImVec4* fine = e.clipped ? &draw->_ClipRectStack.back() : nullptr;
+                draw->AddText(font, e.fontSize, ImVec2(x + 1.f, y + 1.5f), halo, e.text->c_str(), nullptr, wrap, fine);
+                draw->AddText(font, e.fontSize, ImVec2(x, y), Rgba(e.color), e.text->c_str(), nullptr, wrap, fine);
                 break;
             }
         }
+        if (e.clipped) draw->PopClipRect();
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -25,6 +26,7 @@ constexpr glm::vec4 kBarColours[] = {{1.f, 0.78f, 0.2f, 1.f}, {0.9f, 0.3f, 0.3f,
 void UiView::Gather(engine::Engine& engine, int width, int height) {
     elements.clear();
     targets.clear();
+    scrollers.clear();
     canvases.clear();
     windowHeight = height;
     for (const auto* scene : {&engine.ActiveScene(), &engine.SurvivingObjects()})
@@ -40,11 +42,11 @@ void UiView::Gather(engine::Engine& engine, int width, int height) {
     for (const engine::Canvas* canvas : canvases) {
         const auto* scaler = canvas->GetObject().GetComponent<engine::CanvasScaler>();
         const float scale = scaler ? scaler->ScaleFactor(screen) : 1.f;
-        Walk(canvas->GetObject(), scale, screen / scale, Zoom{});
+        Walk(canvas->GetObject(), scale, screen / scale, Zoom{}, Clip{});
     }
 }
 
-void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom) {
+void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom, Clip clip) {
     if (!object.ActiveInHierarchy()) return;
     const engine::Vec3 own = object.GetTransform().LocalScale();
     const auto* rect = object.GetComponent<engine::RectTransform>();
@@ -63,6 +65,7 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
         const glm::vec2 min{low.x * scale, static_cast<float>(windowHeight) - high.y * scale};
         const glm::vec2 max{high.x * scale, static_cast<float>(windowHeight) - low.y * scale};
         const float alpha = engine::CanvasGroup::CombinedAlpha(object);
+        const size_t first = elements.size();
         auto* button = object.GetComponent<engine::Button>();
         const bool buttonLive = button && button->IsActiveAndEnabled();
 
@@ -100,12 +103,47 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
             e.text = &text->GetText();
             e.fontSize = static_cast<float>(text->FontSize()) * scale * zoom.factor.y;
             e.alignment = text->Alignment();
+            e.wrap = text->Wraps();
             elements.push_back(e);
         }
-        if (buttonLive && engine::CanvasGroup::AllowsRaycasts(object))
+        for (size_t i = first; i < elements.size(); ++i) {
+            elements[i].clipped = clip.on;
+            elements[i].clipMin = clip.min;
+            elements[i].clipMax = clip.max;
+        }
+        // A button scrolled out of its view cannot be clicked.
+        if (buttonLive && engine::CanvasGroup::AllowsRaycasts(object) && (!clip.on || (min.y < clip.max.y && max.y > clip.min.y)))
             targets.push_back({min, max, button});
+        if (auto* scroll = object.GetComponent<engine::ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) {
+            if (const engine::RectTransform* content = scroll->Content()) {
+                // What lies beyond the view; the content moves up by the scrolled share of it.
+                const float beyond = std::max(0.f, content->RectOnCanvas(canvasSize).size.y - r.size.y);
+                const float shift = scroll->Vertical() ? (1.f - scroll->VerticalNormalizedPosition()) * beyond : 0.f;
+                zoom.offset += zoom.factor * glm::vec2(0.f, shift);
+                clip = {true, clip.on ? glm::max(min, clip.min) : min, clip.on ? glm::min(max, clip.max) : max};
+                scrollers.push_back({min, max, *scroll, beyond * scale * zoom.factor.y});
+            }
+        }
     }
-    for (const auto& child : object.Children()) Walk(*child, scale, canvasSize, zoom);
+    for (const auto& child : object.Children()) Walk(*child, scale, canvasSize, zoom, clip);
+}
+
+bool UiView::ScrollAt(glm::vec2 point, float pixels) const {
+    for (auto it = scrollers.rbegin(); it != scrollers.rend(); ++it) {
+        if (point.x < it->min.x || point.y < it->min.y || point.x > it->max.x || point.y > it->max.y) continue;
+        engine::ScrollRect* view = it->view.Get();
+        if (!view) return false;
+        if (it->rangePixels > 0.f)
+            view->SetVerticalNormalizedPosition(view->VerticalNormalizedPosition() - pixels / it->rangePixels);
+        return true;
+    }
+    return false;
+}
+
+engine::Button* UiView::TopButtonWhere(bool (*test)(const engine::Button&)) const {
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (test(*it->button)) return it->button;
+    return nullptr;
 }
 
 engine::Button* UiView::ButtonAt(glm::vec2 point) const {

@@ -18,6 +18,7 @@ class Engine;
 class SceneObject;
 class Button;
 class Canvas;
+class ScrollRect;
 } // namespace engine
 
 namespace desktop {
@@ -34,6 +35,9 @@ struct UiElement {
     const std::string* text = nullptr;    // texts and labelled swatches; valid until the next frame
     float fontSize = 0.f;                 // window pixels per line
     engine::TextAlignment alignment = engine::TextAlignment::UpperLeft;
+    bool wrap = false;                    // texts: lines break at the element's width
+    bool clipped = false;                 // drawn only inside clipMin..clipMax (a scroll view's window)
+    glm::vec2 clipMin{0.f}, clipMax{0.f};
 };
 
 class UiView {
@@ -46,6 +50,12 @@ public:
     [[nodiscard]] engine::Button* ButtonAt(glm::vec2 point) const;
     // The topmost clickable button whose object has this name, as last gathered.
     [[nodiscard]] engine::Button* TopButtonNamed(std::string_view name) const;
+    // The topmost clickable button that passes the test, as last gathered.
+    [[nodiscard]] engine::Button* TopButtonWhere(bool (*test)(const engine::Button&)) const;
+
+    // Scrolling: moves the topmost scroll view under a window point by that many window pixels
+    // of its content (positive: towards its end). Returns whether there was one to move.
+    bool ScrollAt(glm::vec2 point, float pixels) const;
 
     // The texts of the last gather, for the font's glyphs.
     void CollectText(std::string& out) const;
@@ -55,6 +65,15 @@ private:
         glm::vec2 min, max;
         engine::Button* button;   // valid until the next frame
     };
+    struct Scroller {
+        glm::vec2 min, max;
+        engine::Handle<engine::ScrollRect> view;
+        float rangePixels;        // window pixels of content beyond the view
+    };
+    struct Clip {
+        bool on = false;
+        glm::vec2 min{0.f}, max{0.f};   // window pixels
+    };
     // How the scales of the objects above map canvas points: offset + factor * point. A control
     // scaled up or down (a panel popping in) grows about its pivot, and so does all it holds.
     struct Zoom {
@@ -62,11 +81,12 @@ private:
         glm::vec2 offset{0.f};
         [[nodiscard]] glm::vec2 Apply(glm::vec2 p) const { return offset + factor * p; }
     };
-    void Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom);
+    void Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom, Clip clip);
 
     int windowHeight = 0;
     std::vector<UiElement> elements;
     std::vector<Target> targets;
+    std::vector<Scroller> scrollers;
     std::vector<const engine::Canvas*> canvases;
 };
 

@@ -27,6 +27,7 @@ constexpr Named kOptions[] = {
     {Option::After, "--after", true},       {Option::Seconds, "--seconds", true},
     {Option::Size, "--size", true},         {Option::Out, "--out", true},
     {Option::Json, "--json", false},        {Option::Verbose, "--verbose", false},
+    {Option::Scene, "--scene", true},       {Option::Press, "--press", true},
 };
 
 const Named* Find(const std::string& flag) {
@@ -93,6 +94,21 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
             return std::nullopt;
         case Option::Json: o.json = true; return std::nullopt;
         case Option::Verbose: o.verbose = true; return std::nullopt;
+        case Option::Scene:
+            if (v.empty()) return flag + " needs a scene name";
+            o.scene = v;
+            return std::nullopt;
+        case Option::Press: {
+            // NAME[,NAME...]: a button's object name, pressed in the order given.
+            size_t start = 0;
+            while (start <= v.size()) {
+                const size_t comma = std::min(v.find(',', start), v.size());
+                if (comma == start) return quoted + " names an empty button";
+                o.press.push_back(v.substr(start, comma - start));
+                start = comma + 1;
+            }
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }

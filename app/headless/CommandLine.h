@@ -13,7 +13,7 @@
 
 namespace headless {
 
-enum class Option { Level, Set, Seed, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose };
+enum class Option { Level, Set, Seed, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press };
 
 struct CommandOptions {
     std::optional<int> level;             // 1-based; empty: the level the store holds
@@ -29,6 +29,8 @@ struct CommandOptions {
     std::string out;                      // a file to write
     bool json = false;                    // one JSON object instead of lines
     bool verbose = false;                 // every log line on the terminal, the SDK's included
+    std::string scene;                    // a scene to show by its name instead of a race
+    std::vector<std::string> press;       // buttons to press by object name, in order
     std::vector<std::string> words;       // the plain words a command takes (store set: KEY KIND VALUE)
 };
 

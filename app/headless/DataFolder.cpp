@@ -77,4 +77,10 @@ std::optional<std::string> CheckReadableFolder(const fs::path& folder) {
     return std::nullopt;
 }
 
+std::filesystem::path FolderOrScratch(const std::filesystem::path& asked, std::optional<TemporaryFolder>& scratch) {
+    if (!asked.empty()) return asked;
+    scratch.emplace();
+    return scratch->Path();
+}
+
 } // namespace headless

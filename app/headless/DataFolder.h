@@ -26,6 +26,10 @@ private:
     std::filesystem::path path;
 };
 
+// The folder asked for, or (none asked for) a fresh temporary one that scratch keeps until it goes.
+[[nodiscard]] std::filesystem::path FolderOrScratch(const std::filesystem::path& asked,
+                                                    std::optional<TemporaryFolder>& scratch);
+
 // Checks: why the folder cannot serve, in one line, or nothing when it can. A folder to write
 // in is made when missing; one that is only read must already be there. The game itself only
 // needs a folder: it plays on with a store it cannot write, and says so.

@@ -203,6 +203,14 @@ bool RaceBot::MoversLetPass(const SceneObject& horse) const {
     return true;
 }
 
+void RaceBot::MoveFinger(engine::Engine& engine, const SceneObject* horse) {
+    const bool hold = horse && WantsHold(engine, *horse);
+    if (hold == fingerDown) return;
+    if (hold) engine.Input().PointerDown(kFingerAt);
+    else engine.Input().PointerUp(kFingerAt);
+    fingerDown = hold;
+}
+
 bool RaceBot::WantsHold(engine::Engine& engine, const SceneObject& horse) {
     if (kind == BotKind::Hold) return true;
     if (kind == BotKind::Idle) return false;

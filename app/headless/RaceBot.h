@@ -20,12 +20,16 @@ namespace headless {
 
 enum class BotKind { Hold, Smart, Idle };
 
+inline constexpr engine::Vec2 kFingerAt{270.f, 480.f};   // where the finger touches the screen, in pixels
+
 class RaceBot {
 public:
     explicit RaceBot(BotKind kind) : kind(kind) {}
 
     // Whether the finger should be on the screen this frame.
     [[nodiscard]] bool WantsHold(engine::Engine& engine, const engine::SceneObject& horse);
+    // Puts the finger down or lifts it as WantsHold says, before the frame; no horse: lifted.
+    void MoveFinger(engine::Engine& engine, const engine::SceneObject* horse);
 
 private:
     void FindHazards(engine::Engine& engine);
@@ -44,6 +48,7 @@ private:
     };
 
     BotKind kind;
+    bool fingerDown = false;
     // The course's doors, stopping points and platforms, found once: the course does not change.
     bool found = false;
     std::vector<engine::Handle<engine::SceneObject>> doors, stops, platforms;

@@ -37,7 +37,6 @@ namespace {
 // The results go on after the board shows: the save, the experience, the achievements and
 // the closing ad come within this much game time of it.
 constexpr double kResultsSeconds = 2.0;
-constexpr engine::Vec2 kFingerAt{270.f, 480.f};   // where the bot's finger touches, in pixels
 
 // The keys a race changes, reported after it in this order.
 constexpr std::string_view kReportedKeys[] = {
@@ -48,17 +47,22 @@ constexpr std::string_view kReportedKeys[] = {
 // What the game services were told, as their log lines say it.
 constexpr std::string_view kAchievementCalls[] = {"GPG_Manager.UnlockAchievement(", "GPG_Manager.IncrementAchievement("};
 
+struct HorseFlags {
+    bool turning = false, jumping = false, killed = false, finished = false;
+    std::string turn;   // "left" or "right"
+};
+
 // Watches one horse's flags and reports what changed since the last frame.
 struct HorseWatch {
     std::string name;
     engine::Handle<SceneObject> horse;
     engine::Handle<game::PlayerManager> player;   // one of these two
     engine::Handle<game::AIPlayerManager> opponent;
-    bool turning = false, jumping = false, killed = false, finished = false;
-    int bar = -1;                       // its progress bar; none in the free run, which keeps no bars
-    float best = 0.f;                   // the furthest it has got
-    engine::Vec3 mark{0.f};             // where it stood when it last got further
-    double bestSince = 0.0;             // game seconds
+    HorseFlags seen;                              // as of the last frame
+    int bar = -1;                                 // its progress bar; none in the free run, which keeps no bars
+    float best = 0.f;                             // the furthest it has got
+    engine::Vec3 mark{0.f};                       // where it stood when it last got further
+    double bestSince = 0.0;                       // game seconds
     HorseResult result;
 };
 
@@ -82,11 +86,6 @@ void WatchProgress(HorseWatch& w, const game::TaskManager& tm, const SceneObject
     }
     w.result.longestStall = std::max(w.result.longestStall, now - w.bestSince);
 }
-
-struct HorseFlags {
-    bool turning = false, jumping = false, killed = false, finished = false;
-    std::string turn;   // "left" or "right"
-};
 
 // One headless race from the engine's start to its clean end; RunRace calls its stages in order.
 class RaceSession {
@@ -119,7 +118,6 @@ private:
     [[nodiscard]] std::string ClockText() const;
     [[nodiscard]] HorseFlags Read(const HorseWatch& w) const;
     void ReportChanges();
-    void MoveFinger();
     [[nodiscard]] bool OpponentsDone() const;
 
     const RaceOptions& options;
@@ -135,7 +133,6 @@ private:
     engine::Handle<game::TaskManager> controller;
     std::vector<HorseWatch> watches;
     bool wasPlaying = false;
-    bool fingerDown = false;
     int coinsBefore = 0;
     RaceResult result;
 };
@@ -159,6 +156,9 @@ void RaceSession::Emit(const std::string& horse, const std::string& what) {
 bool RaceSession::Open() {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(PrepareRace(engine, {options.level, options.set}));
+    if (!options.trackLayersApart)
+        for (int a = 0; a < 32; ++a)
+            for (int b = 0; b < 32; ++b) engine.Physics().IgnoreLayerCollision(a, b, false);
     coinsBefore = engine.Store().GetInt(game::Strings::totalCoins);
     Step();   // the set-up runs in the first frame
     game::TaskManager* tm = OpenRace(engine, [this] { Step(); });
@@ -214,33 +214,24 @@ void RaceSession::ReportChanges() {
     wasPlaying = gm.startPlaying;
     for (HorseWatch& w : watches) {
         if (!w.horse || !w.result.raced) continue;
-        const HorseFlags f = Read(w);
-        if (f.turning && !w.turning) Emit(w.name, "corner " + f.turn);
-        if (f.jumping && !w.jumping && !f.killed) Emit(w.name, "jump");
-        if (f.killed && !w.killed) {
+        HorseFlags f = Read(w);
+        const HorseFlags& was = w.seen;
+        if (f.turning && !was.turning) Emit(w.name, "corner " + f.turn);
+        if (f.jumping && !was.jumping && !f.killed) Emit(w.name, "jump");
+        if (f.killed && !was.killed) {
             ++w.result.deaths;
             Emit(w.name, "death");
         }
-        if (!f.killed && w.killed) Emit(w.name, "respawn");
-        if (f.finished && !w.finished) {
+        if (!f.killed && was.killed) Emit(w.name, "respawn");
+        if (f.finished && !was.finished) {
             w.result.finished = true;
             w.result.place = gm.atPlace;
             Emit(w.name, "finish " + std::to_string(gm.atPlace));
         }
-        if (gm.startPlaying && !w.finished && !f.finished) WatchProgress(w, *controller, *w.horse, now);
-        w.turning = f.turning;
-        w.jumping = f.jumping;
-        w.killed = f.killed;
-        w.finished = w.finished || f.finished;
+        if (gm.startPlaying && !was.finished && !f.finished) WatchProgress(w, *controller, *w.horse, now);
+        f.finished = f.finished || was.finished;   // once over the line, always
+        w.seen = std::move(f);
     }
-}
-
-void RaceSession::MoveFinger() {
-    const bool hold = controller->myPlayer && bot.WantsHold(engine, *controller->myPlayer);
-    if (hold == fingerDown) return;
-    if (hold) engine.Input().PointerDown(kFingerAt);
-    else engine.Input().PointerUp(kFingerAt);
-    fingerDown = hold;
 }
 
 bool RaceSession::OpponentsDone() const {
@@ -248,7 +239,7 @@ bool RaceSession::OpponentsDone() const {
     for (const HorseWatch& w : watches) {
         if (w.name == "Player" || !w.result.raced) continue;
         any = true;
-        if (!w.finished) return false;
+        if (!w.seen.finished) return false;
     }
     return any;
 }
@@ -259,7 +250,7 @@ void RaceSession::RaceToTheBoard() {
         ReportChanges();
         if (controller->ResultsShown()) break;
         if (options.bot == BotKind::Idle && OpponentsDone()) break;   // nothing more will happen
-        MoveFinger();
+        bot.MoveFinger(engine, controller->myPlayer.Get());
         Step();
     }
 }
@@ -267,8 +258,7 @@ void RaceSession::RaceToTheBoard() {
 // The board is up; the results' own save, experience and achievements follow it.
 void RaceSession::PlayTheResultsOut() {
     if (!controller || !controller->ResultsShown()) return;
-    if (fingerDown) engine.Input().PointerUp(kFingerAt);
-    fingerDown = false;
+    bot.MoveFinger(engine, nullptr);
     const double until = engine.Time().GameSeconds() + kResultsSeconds;
     while (controller && engine.Time().GameSeconds() < until) {
         Step();

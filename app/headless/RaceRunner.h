@@ -23,6 +23,7 @@ struct RaceOptions {
     BotKind bot = BotKind::Smart;
     double maxSeconds = 300.0;         // of game time
     double frameSeconds = 1.0 / 60.0;  // one simulated frame
+    bool trackLayersApart = true;      // false: every layer meets every other, as before the course set them apart
 };
 
 struct RaceEvent {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/headless/DataFolder.h"
+#include "app/headless/RaceBot.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -88,9 +89,9 @@ game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>&
         Click(tm->uI_Elements.instructionPanel->FindChild("Close"));
         for (int i = 0; i < 40; ++i) step();   // the panel re-arms the start tap after half a second
     }
-    engine.Input().PointerDown({270.f, 480.f});   // the first tap
+    engine.Input().PointerDown(kFingerAt);   // the first tap
     step();
-    engine.Input().PointerUp({270.f, 480.f});
+    engine.Input().PointerUp(kFingerAt);
     step();
     return tm;
 }

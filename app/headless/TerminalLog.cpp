@@ -22,14 +22,16 @@ private:
 
 } // namespace
 
-TerminalLog::TerminalLog(LogShown shown) : sink(std::make_shared<FilteredStderr>(shown)) {
+TerminalLog::TerminalLog(LogShown shown)
+    : sink(std::make_shared<FilteredStderr>(shown)), stderrWasEnabled(engine::Log::StderrEnabled()) {
     engine::Log::SetStderrEnabled(false);
-    engine::Log::AddSink(sink);
+    // A caller that had silenced the terminal (a test) keeps it silent.
+    if (stderrWasEnabled) engine::Log::AddSink(sink);
 }
 
 TerminalLog::~TerminalLog() {
     engine::Log::RemoveSink(sink);
-    engine::Log::SetStderrEnabled(true);
+    engine::Log::SetStderrEnabled(stderrWasEnabled);
 }
 
 } // namespace headless

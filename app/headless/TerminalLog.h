@@ -26,6 +26,7 @@ public:
 
 private:
     std::shared_ptr<engine::LogSink> sink;
+    bool stderrWasEnabled;
 };
 
 } // namespace headless

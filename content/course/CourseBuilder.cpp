@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "content/course/ObstacleClips.h"
@@ -223,6 +224,11 @@ SceneObject& BuildLevel(SceneObject& container, const LevelPlan& level, const Co
     }
     root.SetActive(false);
     return root;
+}
+
+void KeepTrackLayersApart(engine::PhysicsWorld& physics) {
+    for (int a : kTrackLayers)
+        for (int b : kTrackLayers) physics.IgnoreLayerCollision(a, b);
 }
 
 } // namespace content

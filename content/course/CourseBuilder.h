@@ -6,6 +6,7 @@
 #include "content/look/Palette.h"
 
 namespace engine {
+class PhysicsWorld;
 class SceneObject;
 }
 
@@ -14,5 +15,9 @@ namespace content {
 // The level object: child 0 is its waypoint container, the rest its pieces. It is built
 // inactive; the race controller shows the one it keeps.
 engine::SceneObject& BuildLevel(engine::SceneObject& container, const LevelPlan& level, const CourseSurfaces& look);
+
+// Keeps the track's pieces and volumes from being tested against each other: a sliding hurdle
+// passing the fall volume, or a platform in its gap, can report nothing anyone listens to.
+void KeepTrackLayersApart(engine::PhysicsWorld& physics);
 
 } // namespace content

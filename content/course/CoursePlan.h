@@ -18,7 +18,10 @@ inline constexpr int kLayerDefault = 0;
 inline constexpr int kLayerVolumes = 2;    // trigger volumes: never seen by rays
 inline constexpr int kLayerHurdles = 8;
 inline constexpr int kLayerLookAhead = 9;  // "CanJump" markers
+inline constexpr int kLayerHorses = 10;     // the three runners: they meet everything
 inline constexpr unsigned kDetectMask = (1u << kLayerHurdles) | (1u << kLayerLookAhead);
+// The layers of the track itself: its pieces and volumes never touch each other, only horses.
+inline constexpr int kTrackLayers[] = {kLayerDefault, kLayerVolumes, kLayerHurdles, kLayerLookAhead};
 
 enum class CourseKind { Normal, Winter, Free };
 

@@ -1,5 +1,6 @@
 #include "content/horses/HorseBuilder.h"
 
+#include "content/course/CoursePlan.h"
 #include "content/horses/HorseClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -17,6 +18,7 @@ SceneObject& BuildHorse(SceneObject& parent, const char* name, std::string_view 
                         std::shared_ptr<engine::Material> coat) {
     SceneObject& horse = parent.CreateChild(name);
     horse.SetTag(std::string(tag));
+    horse.SetLayer(kLayerHorses);
     horse.GetTransform().SetLocalPosition(localPosition);
     auto& body = horse.AddComponent<engine::Rigidbody>();
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);

@@ -5,6 +5,7 @@
 #include "content/horses/HorseBuilder.h"
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
+#include "content/scenes/NoticeCanvases.h"
 #include "content/scenes/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/platform/AdMediation.h"
+#include "game/platform/EmailButton.h"
+#include "game/platform/PrivacyPolicyButton.h"
+#include "game/platform/UserAgreementButton.h"
 #include "game/progression/AdPanels.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/progression/GameButtons.h"
@@ -42,8 +46,10 @@ constexpr glm::vec4 kSmallFace{0.98f, 0.78f, 0.35f, 1.f};
 constexpr glm::vec4 kWarning{1.f, 0.35f, 0.3f, 1.f};
 
 constexpr int kStoreColumns = 5;
-constexpr Vec2 kCell{104.f, 122.f};     // one store item: swatch, number and its button
+constexpr Vec2 kCell{104.f, 112.f};     // one store item: swatch, number and its button
 constexpr float kGridTop = 860.f;       // reference pixels from the bottom
+// Everything stays above the bottom band, where the banner (or its simulated screen) shows.
+constexpr float kBannerBand = 80.f;
 
 using Menu = engine::Handle<game::MainMenu>;
 
@@ -84,8 +90,8 @@ void BuildShowRing(engine::Engine& engine, game::MainMenu& menu) {
 
     SceneObject& cam = engine.CreateObject("Main Camera");
     cam.SetTag(engine::Camera::kMainTag);
-    cam.GetTransform().SetPosition({0.f, 1.5f, -4.6f});
-    cam.GetTransform().SetEulerAngles({12.f, 0.f, 0.f});
+    cam.GetTransform().SetPosition({0.f, 1.9f, -4.6f});
+    cam.GetTransform().SetEulerAngles({20.f, 0.f, 0.f});
     cam.AddComponent<engine::Camera>().SetFieldOfView(55.f);
     cam.AddComponent<engine::Skybox>().SetMaterial(Palette::Skies()[0]);
 }
@@ -107,16 +113,16 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     Button(page, "MoreGamesBtn", {440.f, 780.f}, "更多游戏", [m] { if (m) m->MoreGames(); }, {150.f, 46.f}, kSmallFace, 22);
 
     // The three modes; the analytics buttons read their names.
-    Button(page, "StartGame_Bt", {270.f, 340.f}, "普通模式", [m] { if (m) m->LoadMainScene(2); }, {280.f, 66.f})
+    Button(page, "StartGame_Bt", {270.f, 370.f}, "普通模式", [m] { if (m) m->LoadMainScene(2); }, {280.f, 66.f})
         .GetObject().AddComponent<game::GameButtons>();
-    engine::Button& winter = Button(page, "SelectLv_Bt_Winter", {270.f, 262.f}, "", [m] { if (m) m->LoadMainScene(3); },
+    engine::Button& winter = Button(page, "SelectLv_Bt_Winter", {270.f, 292.f}, "", [m] { if (m) m->LoadMainScene(3); },
                                     {280.f, 66.f});
     // Child 0 is the lock the menu hides once the winter set is open.
-    Label(winter.GetObject(), "Lock", {390.f, 262.f}, "未解锁", 18, {70.f, 30.f}).SetColor(kButtonInk);
-    Label(winter.GetObject(), "Caption", {270.f, 262.f}, "冬季模式", 26, {280.f, 66.f}).SetColor(kButtonInk);
+    Label(winter.GetObject(), "Lock", {390.f, 292.f}, "未解锁", 18, {70.f, 30.f}).SetColor(kButtonInk);
+    Label(winter.GetObject(), "Caption", {270.f, 292.f}, "冬季模式", 26, {280.f, 66.f}).SetColor(kButtonInk);
     winter.GetObject().AddComponent<game::GameButtons>();
     menu.winterBtn = winter;
-    Button(page, "SelectLv_Bt_Free", {270.f, 184.f}, "自由模式", [m] { if (m) m->LoadFreeMode(); }, {280.f, 66.f})
+    Button(page, "SelectLv_Bt_Free", {270.f, 214.f}, "自由模式", [m] { if (m) m->LoadFreeMode(); }, {280.f, 66.f})
         .GetObject().AddComponent<game::GameButtons>();
 
     const char* captions[] = {"商店", "金币", "设置", "排行榜", "成就"};
@@ -125,7 +131,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         [m] { if (m) m->ShowLeaderboard(); }, [m] { if (m) m->ShowAchievements(); }};
     const char* names[] = {"StoreBtn", "CoinsBtn", "SettingBtn", "LeaderboardBtn", "AchievementsBtn"};
     for (int i = 0; i < 5; ++i)
-        Button(page, names[i], {62.f + 104.f * static_cast<float>(i), 80.f}, captions[i], actions[i], {96.f, 58.f}, kSmallFace, 22);
+        Button(page, names[i], {62.f + 104.f * static_cast<float>(i), kBannerBand + 45.f}, captions[i], actions[i], {96.f, 58.f}, kSmallFace, 22);
 }
 
 // Each panel's way out is named "Close", which the desktop's back key presses.
@@ -150,16 +156,16 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         const Vec2 c{62.f + kCell.x * static_cast<float>(column), kGridTop - kCell.y * (static_cast<float>(row) + 0.5f)};
         SceneObject& item = Node(*rows.back(), "Item" + std::to_string(i + 1), c, kCell);
         const engine::Color coat = icons[static_cast<size_t>(i) + 1]->color;
-        Swatch(item, "Coat", {c.x, c.y + 24.f}, {84.f, 58.f}, {coat.r, coat.g, coat.b, 1.f});
-        Label(item, "Number", {c.x, c.y + 24.f}, std::to_string(i + 1), 18, {84.f, 58.f}).SetColor({1.f, 1.f, 1.f, 0.9f});
-        const Vec2 at{c.x, c.y - 32.f}, size{94.f, 40.f};
+        Swatch(item, "Coat", {c.x, c.y + 22.f}, {84.f, 54.f}, {coat.r, coat.g, coat.b, 1.f});
+        Label(item, "Number", {c.x, c.y + 22.f}, std::to_string(i + 1), 18, {84.f, 54.f}).SetColor({1.f, 1.f, 1.f, 0.9f});
+        const Vec2 at{c.x, c.y - 30.f}, size{94.f, 40.f};
         const std::string price = std::to_string((i + 1) * game::MainMenu::kSkinPrice);
         menu.buyButtons.emplace_back(Button(item, "Buy", at, price, [m, i] { if (m) m->BuyItem(i + 1); }, size, kButtonFace, 20));
         menu.selectButtons.emplace_back(Button(item, "Select", at, "选择", [m, i] { if (m) m->SelectItem(i); }, size, kSelectFace, 20));
         menu.selectedButtons.emplace_back(Button(item, "Selected", at, "已选", {}, size, kSelectedFace, 20));
     }
     PopIn(store, rows, 0.3f, 0.05f);
-    Button(store, "Close", {270.f, 62.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
+    Button(store, "Close", {270.f, kBannerBand + 52.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
 }
 
 void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
@@ -167,7 +173,7 @@ void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     menu.purchasePanel = dim;
     SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {420.f, 330.f});
     Label(box, "Title", {270.f, 620.f}, "购买皮肤", 32);
-    Swatch(box, "CoinIcon", {220.f, 555.f}, {30.f, 30.f}, kCoin);
+    Swatch(box, "CoinIcon", {205.f, 555.f}, {30.f, 30.f}, kCoin);
     engine::Text& coins = Label(box, "Coins", {300.f, 555.f}, "0", 30, {140.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
     menu.purchaseCoins = coins;
@@ -201,23 +207,24 @@ void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     Button(panel, "Close", {270.f, 150.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});
 }
 
-void BuildSettings(SceneObject& canvas, game::MainMenu& menu, Menu m) {
-    SceneObject& dim = Panel(canvas, "SettingPanel", kDim);
-    dim.AddComponent<game::SettingPanel>();
-    menu.settingPanel = dim;
-    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {420.f, 420.f});
-    Label(box, "Title", {270.f, 660.f}, "设置", 34);
-    Label(box, "SoundLabel", {180.f, 570.f}, "声音", 28, {120.f, 48.f});
+// The settings are the notice canvases' settings panel, with the menu's sound switch in the
+// upper part of its window; closing it brings the main page back.
+void BuildSettings(engine::Engine& engine, game::MainMenu& menu, Menu m) {
+    const NoticePanels panels = AddNoticePanels(engine);
+    SceneObject& setting = *panels.settingPanel;
+    SceneObject& window = *panels.settingWindow;
+    setting.AddComponent<game::SettingPanel>();
+    menu.settingPanel = setting;
+    Label(window, "SoundLabel", {190.f, 640.f}, "声音", 28, {120.f, 48.f});
     // [0] shows while the sound is on and switches it off; [1] the other way round.
-    menu.soundButtons[0] = Button(box, "SoundOn", {340.f, 570.f}, "开", [m] { if (m) m->AdjustSound(1); }, {140.f, 56.f},
+    menu.soundButtons[0] = Button(window, "SoundOn", {330.f, 640.f}, "开", [m] { if (m) m->AdjustSound(1); }, {140.f, 56.f},
                                   kSelectedFace).GetObject();
-    menu.soundButtons[1] = Button(box, "SoundOff", {340.f, 570.f}, "关", [m] { if (m) m->AdjustSound(0); }, {140.f, 56.f},
+    menu.soundButtons[1] = Button(window, "SoundOff", {330.f, 640.f}, "关", [m] { if (m) m->AdjustSound(0); }, {140.f, 56.f},
                                   kSelectFace).GetObject();
     menu.soundButtons[1]->SetActive(false);
-    // The information panels' buttons (privacy policy, user agreement, e-mail) join this box
-    // once the notice canvases are part of the menu scene.
-    Button(box, "Close", {270.f, 340.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
-    PopIn(dim, {&box});
+    if (SceneObject* close = window.FindChild("CloseButton_SettingPanel"))
+        if (auto* button = close->GetComponent<engine::Button>()) button->AddListener([m] { if (m) m->GoBack(); });
+    PopIn(setting, {&window});
 }
 
 void BuildNamePanel(SceneObject& canvas, game::MainMenu& menu, Menu m) {
@@ -256,11 +263,13 @@ void BuildMainMenuScene(engine::Engine& engine, engine::Scene&) {
     BuildMainPage(canvas, menu, m);
     BuildCoins(canvas, menu, m);
     BuildStore(canvas, menu, m);
-    BuildSettings(canvas, menu, m);
+    BuildSettings(engine, menu, m);
     BuildNamePanel(canvas, menu, m);
     BuildPurchase(canvas, menu, m);
     BuildLoading(canvas, menu);
 
+    // The simulated ad screens, the coin offer and the tip, if the game started here.
+    BuildProcessCanvases(engine);
     // Outside services, as in the race scenes.
     engine.CreateObject("GameServices").AddComponent<game::GPG_Manager>();
     engine.CreateObject("AdMediation").AddComponent<game::AdMediation>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/IdentityForm.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -48,7 +49,8 @@ constexpr glm::vec4 kAdBack{0.92f, 0.92f, 0.95f, 1.f};         // the simulated 
 constexpr glm::vec4 kAdInk{0.2f, 0.2f, 0.25f, 1.f};            // so nobody takes them for real ones
 constexpr glm::vec4 kAdNote{0.75f, 0.2f, 0.15f, 1.f};
 
-constexpr int kDocumentFontSize = 20;   // reference pixels per line; the documents' heights assume it
+constexpr int kDocumentFontSize = 20;      // reference pixels per line; the documents' heights assume it
+constexpr float kDocumentMargin = 12.f;    // reference pixels between the page's top and the text
 
 // A canvas with the group its component fades, laid out for the portrait screen.
 SceneObject& NoticeCanvas(engine::Engine& engine, const std::string& name, int order) {
@@ -70,7 +72,7 @@ void BuildDocument(SceneObject& canvas, const std::string& title, const std::str
     SceneObject& dim = Panel(canvas, "Panel", kDim, true);
     Panel(dim, "Window", kWindow, true, {270.f, 480.f}, {540.f, 900.f});
     Label(dim, "Title", {270.f, 890.f}, title, 32, {400.f, 50.f});
-    SceneObject& view = Panel(dim, "Scroll", kPaper, true, {270.f, 480.f}, {524.f, 740.f});
+    SceneObject& view = Panel(dim, "Scroll", kPaper, true, {270.f, 480.f}, {540.f, 740.f});
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     // The scrolling area hangs from the view's top and stretches with its width; the panel sizes it.
     SceneObject& area = view.CreateChild("Content");
@@ -83,11 +85,13 @@ void BuildDocument(SceneObject& canvas, const std::string& title, const std::str
     auto& textRect = text.AddComponent<engine::RectTransform>();
     textRect.SetAnchor({0.5f, 1.f});
     textRect.SetPivot({0.5f, 1.f});
+    textRect.SetAnchoredPosition({0.f, -kDocumentMargin});
     textRect.SetSize(game::DocumentPanel::kTextWidth, 740.f);
     auto& label = text.AddComponent<engine::Text>();
     label.SetFontSize(kDocumentFontSize);
     label.SetColor(kPaperInk);
     label.SetAlignment(engine::TextAlignment::UpperLeft);
+    label.SetWraps(true);
     Button(dim, closeName, {270.f, 60.f}, "关闭", nullptr, {200.f, 60.f});
 }
 
@@ -216,6 +220,7 @@ NoticePanels AddNoticePanels(engine::Engine& engine) {
     setting.AddComponent<game::UiCanvas_SettingPanel>();
     panels.settingPanel = setting;
     panels.settingWindow = window;
+    (void)AddIdentityForm(window);   // only on the channels that ask for a real-name check
 
     SceneObject& privacy = NoticeCanvas(engine, "UiCanvas_PrivacyPolicy", kPanelOrder + 1);
     BuildDocument(privacy, "隐私政策", "UserContent_PrivacyPolicy", "CloseButton_PrivacyPolicy");

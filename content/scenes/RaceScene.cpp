@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Skybox.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
 
     // Courses: the normal set, the winter set under its scenery, the free-mode course.
     SceneObject& normal = engine.CreateObject("Levels");
+    KeepTrackLayersApart(engine.Physics());
     BuildCourseSet(normal, CourseKind::Normal, Palette::Summer());
     SceneObject& scenery = engine.CreateObject("WinterScenery");
     SceneObject& winter = scenery.CreateChild("SnowLevels");

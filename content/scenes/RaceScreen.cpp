@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/platform/ShareScreenshotButton.h"
 #include "game/progression/AdPanels.h"
 #include "game/progression/FreeSkinPanel.h"
 #include "game/race/TaskManager.h"
@@ -123,6 +124,13 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     Button(stats, "Menu", {270.f, 60.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
     ui.rewardedCoinsBtn = Button(stats, "DoubleCoins", {270.f, 300.f}, "双倍金币", [] {});
     ui.rewardedCoinsBtn->GetObject().SetActive(false);
+    // Sharing: beside the board's column of buttons; the saved picture's place under the time.
+    engine::Text& shareNotice = Label(stats, "ShareNotice", {270.f, 460.f}, "", 16, {520.f, 28.f});
+    engine::Button& share = Button(stats, "Share", {460.f, 220.f}, "分享", nullptr, {110.f, 56.f});
+    auto& sharer = share.GetObject().AddComponent<game::ShareScreenshotButton>();
+    sharer.notice = shareNotice;
+    engine::Handle<game::ShareScreenshotButton> sharing = sharer;
+    share.AddListener([sharing] { if (sharing) sharing->OnClick(); });
     stats.AddComponent<game::StatPanel>();
     ui.statsPanel = stats;
 

@@ -10,20 +10,31 @@ Tweener& Tweener::On(SceneObject& object) {
     return object.AddComponent<Tweener>();
 }
 
+// Filled member by member: clang 14 cannot yet compile a braced aggregate of glm vectors here
+// under the sanitizers (the fuzz build).
+template <typename T>
+Tweener::Track<T> Tweener::MakeTrack(const T& from, const T& to, const TweenTiming& timing) {
+    Track<T> track;
+    track.from = from;
+    track.to = to;
+    track.timing = timing;
+    return track;
+}
+
 void Tweener::ScaleTo(const Vec3& target, const TweenTiming& timing) {
-    scale = Track<Vec3>{GetTransform().LocalScale(), target, timing};
+    scale = MakeTrack(GetTransform().LocalScale(), target, timing);
     if (timing.seconds <= 0.f) Update();
 }
 
 void Tweener::RotateTo(const Vec3& targetDegrees, const TweenTiming& timing) {
-    rotation = Track<Vec3>{GetTransform().LocalEulerAngles(), targetDegrees, timing};
+    rotation = MakeTrack(GetTransform().LocalEulerAngles(), targetDegrees, timing);
     if (timing.seconds <= 0.f) Update();
 }
 
 void Tweener::ColorTo(const glm::vec4& target, const TweenTiming& timing) {
     const auto* image = GetObject().GetComponent<Image>();
     if (!image) return;
-    color = Track<glm::vec4>{image->Color(), target, timing};
+    color = MakeTrack(image->Color(), target, timing);
     if (timing.seconds <= 0.f) Update();
 }
 

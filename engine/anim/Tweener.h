@@ -55,6 +55,8 @@ private:
         float elapsed = 0.f;   // seconds of the track's own time
     };
     template <typename T>
+    static Track<T> MakeTrack(const T& from, const T& to, const TweenTiming& timing);
+    template <typename T>
     static float Advance(Track<T>& track, float gameDelta, float realDelta);
 
     std::optional<Track<Vec3>> scale;

@@ -11,25 +11,41 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::SetLocalPosition(const Vec3& p) { localPosition = p; ++revision; }
-void Transform::SetLocalRotation(const Quat& q) { localRotation = glm::normalize(q); ++revision; }
-void Transform::SetLocalScale(const Vec3& s) { localScale = s; ++revision; }
+void Transform::SetLocalPosition(const Vec3& p) { localPosition = p; Changed(); }
+void Transform::SetLocalRotation(const Quat& q) { localRotation = glm::normalize(q); Changed(); }
+void Transform::SetLocalScale(const Vec3& s) { localScale = s; Changed(); }
+
+void Transform::Changed() {
+    ++revision;
+    identity = localPosition == Vec3{0.f} && localRotation == Quat{1.f, 0.f, 0.f, 0.f} && localScale == Vec3{1.f};
+}
+
+// The nearest ancestor that places its children anywhere but where they say: identity ones
+// (level roots, containers) change nothing, so the world getters skip them.
+const Transform* Transform::PlacingParent() const {
+    const Transform* parent = Parent();
+    while (parent && parent->identity) parent = parent->Parent();
+    return parent;
+}
 
 glm::mat4 Transform::LocalToWorld() const {
+    const Transform* parent = PlacingParent();
+    if (identity) return parent ? parent->LocalToWorld() : glm::mat4(1.f);
     glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
                       glm::scale(glm::mat4(1.f), localScale);
-    const Transform* parent = Parent();
     return parent ? parent->LocalToWorld() * local : local;
 }
 
 Vec3 Transform::Position() const {
-    const Transform* parent = Parent();
+    const Transform* parent = PlacingParent();
     return parent ? Vec3(parent->LocalToWorld() * glm::vec4(localPosition, 1.f)) : localPosition;
 }
 
 Quat Transform::Rotation() const {
     const Transform* parent = Parent();
-    return parent ? glm::normalize(parent->Rotation() * localRotation) : localRotation;
+    if (!parent) return localRotation;
+    const Transform* placing = PlacingParent();
+    return glm::normalize(placing ? placing->Rotation() * localRotation : localRotation);
 }
 
 Vec3 Transform::LossyScale() const {

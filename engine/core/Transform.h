@@ -54,11 +54,15 @@ public:
     [[nodiscard]] uint64_t Revision() const { return revision; }
 
 private:
+    void Changed();
+    [[nodiscard]] const Transform* PlacingParent() const;
+
     SceneObject& owner;
     Vec3 localPosition{0.f};
     Quat localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale{1.f};
     uint64_t revision = 0;
+    bool identity = true;   // places its children exactly where they say
 };
 
 } // namespace engine

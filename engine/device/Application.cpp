@@ -34,4 +34,10 @@ std::string Application::PersistentDataPath() const {
     return std::string(text.begin(), text.end());
 }
 
+void Application::DeliverScreenshot(const Texture2D& frame) {
+    ScreenshotHandler handler = std::move(screenshotHandler);
+    screenshotHandler = nullptr;
+    if (handler) handler(frame);
+}
+
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Texture2D.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -56,6 +57,14 @@ public:
     [[nodiscard]] int ScreenWidth() const { return screen.Width(); }
     [[nodiscard]] int ScreenHeight() const { return screen.Height(); }
 
+    // Screenshots: a request is answered with the next frame the host draws, on the main thread
+    // (a host that draws nothing, like the headless runner, never answers). A new request
+    // replaces one still waiting.
+    using ScreenshotHandler = std::function<void(const Texture2D& frame)>;
+    void RequestScreenshot(ScreenshotHandler handler) { screenshotHandler = std::move(handler); }
+    [[nodiscard]] bool ScreenshotRequested() const { return static_cast<bool>(screenshotHandler); }
+    void DeliverScreenshot(const Texture2D& frame);   // the host, after drawing: answers and forgets the request
+
 private:
     Engine& engine;
     RuntimePlatform platform = RuntimePlatform::Desktop;                            // what our builds run on
@@ -66,6 +75,7 @@ private:
     std::vector<std::string> openedUrls;                  // oldest first
     std::function<void(const std::string&)> urlHandler;   // the host's page opener, if any
     Screen screen;
+    ScreenshotHandler screenshotHandler;   // the request waiting for the next drawn frame
 };
 
 } // namespace engine

@@ -78,6 +78,11 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
+bool Log::StderrEnabled() {
+    const std::lock_guard guard(State().lock);
+    return State().stderrEnabled;
+}
+
 void Log::SetStderrEnabled(bool enabled) {
     const std::lock_guard guard(State().lock);
     State().stderrEnabled = enabled;

@@ -56,6 +56,7 @@ public:
     static void AddSink(std::shared_ptr<LogSink> sink);
     static void RemoveSink(const std::shared_ptr<LogSink>& sink);
     static void SetStderrEnabled(bool enabled);   // off in quiet tools and tests
+    [[nodiscard]] static bool StderrEnabled();
 };
 
 } // namespace engine

@@ -15,16 +15,6 @@ namespace engine {
 
 namespace {
 
-// Broadphase groups. The masks leave out every pair that could never report or respond
-// (static with static, solid kinematic with solid static or kinematic), so Bullet never
-// even tests them.
-constexpr int kStaticSolid = 1;
-constexpr int kStaticTrigger = 2;
-constexpr int kKinematicSolid = 4;
-constexpr int kKinematicTrigger = 8;
-constexpr int kDynamic = 16;
-constexpr int kEverything = kStaticSolid | kStaticTrigger | kKinematicSolid | kKinematicTrigger | kDynamic;
-
 // A contact begins only once the boxes really meet; Bullet keeps a point alive a little
 // beyond that, which spares a resting body from flickering in and out of contact.
 constexpr btScalar kTouchDistance = 0.005f;
@@ -62,26 +52,13 @@ void Remember(PoseWatch& w, const Mirrored& m) {
     w.chainKey = m.chain;
 }
 
-void GroupOf(const PhysicsEntry& e, int& group, int& mask) {
-    if (!e.collider) {   // a body without a box touches nothing
-        group = 0;
-        mask = 0;
-        return;
-    }
-    switch (e.kind) {
-        case EntryKind::Static:
-            group = e.trigger ? kStaticTrigger : kStaticSolid;
-            mask = e.trigger ? kKinematicSolid | kKinematicTrigger | kDynamic : kKinematicTrigger | kDynamic;
-            return;
-        case EntryKind::Kinematic:
-            group = e.trigger ? kKinematicTrigger : kKinematicSolid;
-            mask = e.trigger ? kEverything : kStaticTrigger | kKinematicTrigger | kDynamic;
-            return;
-        case EntryKind::Dynamic:
-            group = kDynamic;
-            mask = kEverything;
-            return;
-    }
+// Whether two boxes of these kinds can ever report or respond: a static box meets only what
+// moves, and two solid boxes only when forces move one of them.
+bool KindsMeet(const PhysicsEntry& a, const PhysicsEntry& b) {
+    if (!a.collider || !b.collider) return false;   // a body without a box touches nothing
+    if (a.kind == EntryKind::Dynamic || b.kind == EntryKind::Dynamic) return true;
+    if (a.kind == EntryKind::Static && b.kind == EntryKind::Static) return false;
+    return a.trigger || b.trigger;
 }
 
 btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
@@ -101,15 +78,18 @@ bool Takes(const Handle<BoxCollider>& handle) {
     return c && c->IsActiveAndEnabled() && !c->IsDestroyed() && !c->GetObject().IsDestroyed();
 }
 
-// A box on a body's object, or below it, that the body could not take as its own shape rides
-// along with the object; it must never shove its own body.
-struct OwnBodyFilter final : btOverlapFilterCallback {
+// Which pairs the broadphase keeps: layers that meet (the proxies' group and mask are the
+// layer's bit and the layers it meets), kinds that can report, and never a box with its own
+// body — a box on a body's object, or below it, that the body could not take as its own shape
+// rides along with the object and must never shove it.
+struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0 ||
             (p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0)
             return false;
         const auto* a = static_cast<const PhysicsEntry*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
         const auto* b = static_cast<const PhysicsEntry*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+        if (!KindsMeet(*a, *b)) return false;
         if (a->kind == EntryKind::Static && b->kind != EntryKind::Static) return !RidesOn(*a, *b);
         if (b->kind == EntryKind::Static && a->kind != EntryKind::Static) return !RidesOn(*b, *a);
         return true;
@@ -123,11 +103,12 @@ struct OwnBodyFilter final : btOverlapFilterCallback {
     }
 };
 
-OwnBodyFilter ownBodyFilter;
+PairFilter pairFilter;
 
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine(engine) {
+    layerMasks.fill(0xFFFFFFFFu);
     // A course holds a few hundred boxes; Bullet's default pools (4096 of each) cost more to
     // clear at every scene start than a whole race spends in them. Pools grow when full.
     btDefaultCollisionConstructionInfo pools;
@@ -140,7 +121,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine(engine) {
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
     world->setGravity(ToBt(gravity));
-    world->getPairCache()->setOverlapFilterCallback(&ownBodyFilter);
+    world->getPairCache()->setOverlapFilterCallback(&pairFilter);
     // Static boxes sleep; their bounds are refreshed only when their objects move.
     world->setForceUpdateAllAabbs(false);
 }
@@ -167,6 +148,29 @@ void PhysicsWorld::SetGravity(const Vec3& value) {
     gravity = value;
     world->setGravity(ToBt(value));
 }
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return;
+    const uint32_t a = 1u << layerA, b = 1u << layerB;
+    const uint32_t beforeA = layerMasks[static_cast<size_t>(layerA)], beforeB = layerMasks[static_cast<size_t>(layerB)];
+    layerMasks[static_cast<size_t>(layerA)] = ignore ? beforeA & ~b : beforeA | b;
+    layerMasks[static_cast<size_t>(layerB)] = ignore ? layerMasks[static_cast<size_t>(layerB)] & ~a
+                                                     : layerMasks[static_cast<size_t>(layerB)] | a;
+    if (layerMasks[static_cast<size_t>(layerA)] == beforeA && layerMasks[static_cast<size_t>(layerB)] == beforeB) return;
+    // Boxes already in the world take the new masks; leaving and entering drops their old pairs.
+    for (auto& e : entries) {
+        if (!e->inWorld) continue;
+        Extract(*e);
+        Insert(*e);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return false;
+    return (layerMasks[static_cast<size_t>(layerA)] & (1u << layerB)) == 0;
+}
+
+int PhysicsWorld::PairCount() const { return world->getPairCache()->getNumOverlappingPairs(); }
 
 // Stepping ------------------------------------------------------------------
 
@@ -198,7 +202,10 @@ void PhysicsWorld::SyncToPhysics() {
         const Mirrored m = Mirror(*w.object);
         const bool movedItself = m.own != w.ownRevision || m.chain != w.chainKey;
         const bool carried = !movedItself && m.parents != w.parentRevisions;
-        if (!movedItself && !carried && w.kind != EntryKind::Dynamic) continue;
+        if (!movedItself && !carried && w.kind != EntryKind::Dynamic) {
+            if (w.kind == EntryKind::Kinematic) Rest(*w.entry);
+            continue;
+        }
         PhysicsEntry& e = *w.entry;
         btRigidBody* body = w.kind == EntryKind::Dynamic ? e.body : nullptr;
         if (body) e.carry.setZero();
@@ -217,6 +224,7 @@ void PhysicsWorld::SyncToPhysics() {
                     // velocity it moved with and pushes what stands in its way.
                     e.collisionObject->setWorldTransform(pose);
                     if (w.kind == EntryKind::Static) world->updateSingleAabb(e.collisionObject.get());
+                    else Wake(e);
                 } else if (const btVector3 step = pose.getOrigin() - body->getWorldTransform().getOrigin();
                            carried && step.length2() <= kLongestCarry * kLongestCarry) {
                     // Riding a moving parent: lend the body the parent's motion for this step
@@ -235,6 +243,21 @@ void PhysicsWorld::SyncToPhysics() {
         body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor() + e.carry);
         if (e.rotationFrozen) body->setAngularVelocity(btVector3(0, 0, 0));
     }
+}
+
+// A kinematic body that was not moved this step stands still: it sleeps, so Bullet neither
+// refreshes its bounds nor derives a velocity for it, and pushes nothing.
+void PhysicsWorld::Rest(PhysicsEntry& e) {
+    btRigidBody* body = e.body;
+    if (!body || body->getActivationState() == ISLAND_SLEEPING) return;
+    body->setLinearVelocity(btVector3(0, 0, 0));
+    body->setAngularVelocity(btVector3(0, 0, 0));
+    body->setInterpolationWorldTransform(body->getWorldTransform());
+    body->forceActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsWorld::Wake(PhysicsEntry& e) {
+    if (e.body && e.body->getActivationState() == ISLAND_SLEEPING) e.body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -498,8 +521,11 @@ void PhysicsWorld::DestroyEntry(PhysicsEntry& e) {
 }
 
 void PhysicsWorld::Insert(PhysicsEntry& e) {
-    int group = 0, mask = 0;
-    GroupOf(e, group, mask);
+    const SceneObject* object = e.object.Get();
+    const int layer = object ? object->Layer() : 0;
+    const size_t index = layer >= 0 && layer < 32 ? static_cast<size_t>(layer) : 0;
+    const int group = static_cast<int>(1u << index);
+    const int mask = static_cast<int>(layerMasks[index]);
     if (e.body) world->addRigidBody(e.body, group, mask);
     else world->addCollisionObject(e.collisionObject.get(), group, mask);
     e.inWorld = true;

@@ -7,8 +7,14 @@
 // OnTriggerEnter when either side is a trigger, otherwise OnCollisionEnter, to the components
 // of both objects, once per contact start. A trigger needs a Rigidbody on at least one side, a
 // collision a non-kinematic one.
+//
+// Layers decide which pairs physics even looks at: two boxes meet only when their objects'
+// layers are set to meet (all do, until told otherwise) and their kinds can report something
+// (never two static boxes, never two solid boxes that no force moves). A box reads its object's
+// layer when it enters the world; change the layer before the object wakes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,6 +56,11 @@ public:
     // Settings
     [[nodiscard]] Vec3 Gravity() const { return gravity; }
     void SetGravity(const Vec3& value);   // world units per second squared
+    // Layers 0 .. 31 whose objects never touch each other: no contacts, no pushing, and no
+    // narrow-phase test either. Rays are filtered by their own layer mask, not by this.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    [[nodiscard]] bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    [[nodiscard]] int PairCount() const;   // pairs of boxes whose bounds overlap and that may meet
 
     // Queries
     // The closest collider along the ray whose object's layer is in layerMask (bit 1 << layer).
@@ -83,6 +94,8 @@ private:
     // The fixed step
     void Step();
     void SyncToPhysics();
+    void Rest(PhysicsEntry& entry);
+    void Wake(PhysicsEntry& entry);
     void WriteBack();
     void FindContactStarts();
     void DeliverContactStarts();
@@ -96,6 +109,7 @@ private:
 
     Engine& engine;
     Vec3 gravity{0.f, -9.81f, 0.f};
+    std::array<uint32_t, 32> layerMasks;   // bit b of entry a: layers a and b meet
     double pendingSeconds = 0.0;   // game time not yet stepped
     uint32_t nextId = 1;
 

@@ -32,12 +32,16 @@ public:
     void SetColor(const glm::vec4& value) { color = value; }
     [[nodiscard]] TextAlignment Alignment() const { return alignment; }
     void SetAlignment(TextAlignment value) { alignment = value; }
+    // Wrapping: long lines break at the rectangle's width (documents); labels stay on one line.
+    [[nodiscard]] bool Wraps() const { return wraps; }
+    void SetWraps(bool value) { wraps = value; }
 
 private:
     std::string text;                                   // UTF-8; "\n" breaks a line
     int fontSize = 14;                                  // reference pixels per line
     glm::vec4 color{0.196f, 0.196f, 0.196f, 1.f};      // rgba 0..1
     TextAlignment alignment = TextAlignment::UpperLeft;
+    bool wraps = false;                                 // true: lines break at the rectangle's width
 };
 
 } // namespace engine

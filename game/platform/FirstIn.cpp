@@ -36,6 +36,7 @@ void FirstIn::Awake() {
     // Start-up has already run in this process: the scene was entered again.
     if (receiver.IsLogin || receiver.IsShowLogin) return;
     SDKManager::Instance().Login();
+    SDKManager::Instance().Init();   // the play-time check, for a player stored as a minor
     subscription.Subscribe(this, {ClientEventType::Skip});
     receiver.IsShowLogin = true;
     SDKManager::Instance().ShowSplash();

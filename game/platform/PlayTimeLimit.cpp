@@ -17,9 +17,6 @@ void PlayTimeLimit::Install(engine::Handle<engine::SceneObject> noticeCanvas) {
 
 void PlayTimeLimit::Awake() { subscription.Subscribe(this, {ClientEventType::OpenNonAge}); }
 
-// After every Awake, the facade's included: its stopwatch is ready to start.
-void PlayTimeLimit::Start() { SDKManager::Instance().Init(); }
-
 void PlayTimeLimit::OnClientEventHandler(ClientEventType type, const EventParams&) {
     if (type != ClientEventType::OpenNonAge || IsUsedUp) return;
     IsUsedUp = true;

@@ -16,8 +16,8 @@ public:
     static inline bool IsUsedUp = false;          // no race starts until the app restarts
     engine::Handle<engine::SceneObject> notice;   // set in the scene: the notice canvas, shown once
 
-    // Start-up: once per process, arms the facade's play-time check (a stored minor) and puts
-    // the listener on a surviving object with its notice. Later calls do nothing.
+    // Start-up: once per process, puts the listener with its notice on the facade's object,
+    // which survives scene loads. Later calls do nothing. (FirstIn arms the facade's check.)
     static void Install(engine::Handle<engine::SceneObject> noticeCanvas);
     [[nodiscard]] static bool Installed() { return installed; }
 
@@ -25,7 +25,6 @@ public:
 
     // Hooks
     void Awake() override;
-    void Start() override;
 
     // Tests
     static void ResetForTests();   // forgets the installation and the used-up flag

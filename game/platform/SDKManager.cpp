@@ -55,17 +55,19 @@ void SDKManager::Init() {
     if (GetEngine().Store().GetString(StoredKeys::nonage) == "true") GameTool::IsOpenHealthSystem = true;
 }
 
-void SDKManager::Awake() {
-    stopwatch = engine::Stopwatch(GetEngine().Config().clock);
-    img_vignetting = MakeVignette();
-}
+// The stopwatch has its clock from the start: Init may come before Awake (a start-up component
+// that makes the facade while its scene is still being built), and must not be undone by it.
+SDKManager::SDKManager()
+    : stopwatch(engine::Engine::HasCurrent() ? engine::Engine::Current().Config().clock : nullptr) {}
+
+void SDKManager::Awake() { img_vignetting = MakeVignette(); }
 
 void SDKManager::Start() {
-    clientEvents.Subscribe(this, {ClientEventType::ReturnGame});
+    subscription.Subscribe(this, {ClientEventType::ReturnGame});
 }
 
 void SDKManager::OnDestroy() {
-    clientEvents.Reset();
+    subscription.Reset();
     if (_instance == this) _instance.Reset();
     GetEngine().App().Quit();
 }

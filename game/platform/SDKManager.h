@@ -36,7 +36,7 @@ public:
     std::int64_t mIntersTimer = 0;           // ticks since the interstitial gate closed
     bool IsShow = false;                     // an interstitial was asked for and waits out its delay
     std::int64_t mTimerAdd = 0;              // ticks since the last play-time check
-    engine::Stopwatch stopwatch;             // play time of this run; stopped until Init or the first check
+    engine::Stopwatch stopwatch;             // play time of this run, on the engine's clock; stopped until Init or the first check
     std::int64_t totalTime = 0;              // ticks gathered towards the next second of the ad countdown
     std::int64_t intervalTime = engine::kTicksPerSecond;   // ticks left until the next second of the automatic-play countdown
     engine::Texture2D img_vignetting;        // the frame laid over a shared screenshot; the game's own, loaded on creation
@@ -45,6 +45,8 @@ public:
     static constexpr std::string_view kPicturesFolder = "Pictures";            // under the data folder
     static constexpr std::string_view kSharedScreenshot = "sharedScreenshot.jpg";
     static constexpr std::string_view kSharedType = "image/jpeg";              // what the file is
+
+    SDKManager();
 
     // Instance: made on first use on an object that survives scene loads, with the receiver of
     // native messages. Fetch it anew for every call.
@@ -112,7 +114,7 @@ private:
     static engine::Routine ShowIntersLater(engine::Handle<SDKManager> self);
 
     engine::RoutineId pendingInters = 0;   // the routine of the interstitial that waits, if any
-    ScopedClientEventSubscription clientEvents;   // ReturnGame, from the scene's start
+    ScopedClientEventSubscription subscription;   // ReturnGame, from the scene's start
 
     static inline engine::Handle<SDKManager> _instance;
 };

@@ -51,7 +51,7 @@ void MainMenu::Start() {
     StoredDefaults(store, resetData, SkinCount());
 
     if (AdMediation* ads = AdMediation::Instance()) {
-        const int noAds = store.GetInt("NoAdds");
+        const int noAds = store.GetInt(StoredKeys::noAdds);
         if (noAds == 1) ads->hideAds = true;
         ads->HideBanner();
         engine::Log::Info("MainMenu ShowingBannerAd");
@@ -86,7 +86,7 @@ void MainMenu::StoredDefaults(engine::SettingsStore& store, bool reset, int skin
     auto progressInt = [&](std::string_view key, int value) {
         if (reset ? store.HasKey(key) : !store.HasKey(key)) store.SetInt(key, value);
     };
-    progressInt("NoAdds", 0);
+    progressInt(StoredKeys::noAdds, 0);
     progressInt(Strings::isNameEntered, 0);
     progressInt(Strings::selectedIndex, -1);
     if (reset ? store.HasKey(Strings::playerName) : !store.HasKey(Strings::playerName))
@@ -244,7 +244,7 @@ void MainMenu::LoadFreeMode() {
 void MainMenu::LoadingAds(bool toErrorLog) {
     AdMediation* ads = AdMediation::Instance();
     if (!ads) return;
-    const int noAds = GetEngine().Store().GetInt("NoAdds");
+    const int noAds = GetEngine().Store().GetInt(StoredKeys::noAdds);
     ads->HideBanner();
     const std::string line = "No Ads-" + std::to_string(noAds);
     if (toErrorLog) engine::Log::Error(line);

@@ -16,6 +16,7 @@
 #include "game/foundation/MenuSounds.h"
 #include "game/foundation/SceneControls.h"
 #include "game/foundation/ScopedClientEventSubscription.h"
+#include "game/foundation/StoredKeys.h"
 
 namespace engine {
 class SettingsStore;
@@ -58,7 +59,7 @@ public:
     int itemIndex = 0;         // 1-based skin number in the purchase panel
     int requiredCoins = 0;     // its coin price
     int challengeLevel = 0;    // the stored normal level read at the start
-    std::string itemStringValue = "Item";
+    std::string itemStringValue{StoredKeys::itemPrefix};
     std::array<int, 4> inAppCoins{500, 1500, 3000, 5000};
     std::vector<std::string> dollarPrice = DollarPrices();   // money prices of skins 11 to 30
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/CoinMath.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/foundation/Strings.h"
 #include "game/platform/AdMediation.h"
 #include "game/progression/MainMenu.h"
@@ -167,7 +168,7 @@ void MainMenu::BackToStore() {
 
 void MainMenu::NoAdds() {
     engine::SettingsStore& store = GetEngine().Store();
-    store.SetInt("NoAdds", 1);
+    store.SetInt(StoredKeys::noAdds, 1);
     if (AdMediation* ads = AdMediation::Instance()) {
         ads->HideBanner();
         ads->hideAds = true;

@@ -39,11 +39,11 @@ std::string NumberText(float value) {
 } // namespace
 
 void QuestManager::Awake() {
-    clientEvents.Subscribe(this, {ClientEventType::Claim, ClientEventType::DoubleClaim});
+    subscription.Subscribe(this, {ClientEventType::Claim, ClientEventType::DoubleClaim});
 }
 
 void QuestManager::OnDestroy() {
-    clientEvents.Reset();
+    subscription.Reset();
 }
 
 void QuestManager::OnClientEventHandler(ClientEventType type, const EventParams&) {

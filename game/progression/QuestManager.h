@@ -77,7 +77,7 @@ private:
     [[nodiscard]] const QuestProperties* CurrentReward() const;   // the reward of the level reached, if any
 
     bool rewardPending = false;   // OpenQuest opened a reward that no claim has paid yet
-    ScopedClientEventSubscription clientEvents;   // Claim and DoubleClaim, from waking
+    ScopedClientEventSubscription subscription;   // Claim and DoubleClaim, from waking
 };
 
 } // namespace game

@@ -10,11 +10,11 @@ TaskManager::TaskManager()
       agentNames{"赤兔", "的卢", "惊帆", "绝影", "赤龙驹", "青海骢", "太原异马 ", "西域马"} {}
 
 void TaskManager::Awake() {
-    clientEvents.Subscribe(this, {ClientEventType::CanStart});
+    subscription.Subscribe(this, {ClientEventType::CanStart});
 }
 
 void TaskManager::OnDestroy() {
-    clientEvents.Reset();
+    subscription.Reset();
 }
 
 void TaskManager::OnClientEventHandler(ClientEventType type, const EventParams&) {

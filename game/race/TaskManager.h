@@ -185,7 +185,7 @@ private:
     void GrantEverySkin();
     engine::Routine CloseOffersLater();
     bool resultsShown = false;
-    ScopedClientEventSubscription clientEvents;   // CanStart, from waking
+    ScopedClientEventSubscription subscription;   // CanStart, from waking
 };
 
 } // namespace game

@@ -25,7 +25,7 @@ namespace game {
 using engine::SceneObject;
 
 void PlayerManager::Awake() {
-    clientEvents.Subscribe(this, {ClientEventType::ShowFreeSkin});
+    subscription.Subscribe(this, {ClientEventType::ShowFreeSkin});
     BindMessage("AfterJump", [this](const std::string&) { AfterJump(); });
     BindMessage("PlayLandSound", [this](const std::string&) { PlayLandSound(); });
     BindMessage("FirstFootStep", [this](const std::string&) { FirstFootStep(); });
@@ -36,7 +36,7 @@ void PlayerManager::Awake() {
 }
 
 void PlayerManager::OnDestroy() {
-    clientEvents.Reset();
+    subscription.Reset();
 }
 
 void PlayerManager::OnClientEventHandler(ClientEventType type, const EventParams&) {

@@ -96,7 +96,7 @@ private:
     void PlayFootStep(size_t index);
     void WearSelectedSkin(engine::SceneObject& root);
 
-    ScopedClientEventSubscription clientEvents;   // ShowFreeSkin, from waking
+    ScopedClientEventSubscription subscription;   // ShowFreeSkin, from waking
 };
 
 } // namespace game

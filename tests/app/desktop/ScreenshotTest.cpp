@@ -99,8 +99,37 @@ TEST_F(Screenshots, AfterTheFinishTheResultsBoardCoversTheCourse) {
 }
 
 TEST_F(Screenshots, BadArgumentsAreRefusedWithoutAPicture) {
-    for (const char* args : {"--level 0", "--size 12", "--bot clever", "--after soon"})
+    for (const char* args : {"--level 0", "--size 12", "--bot clever", "--after soon", "--scene Nowhere",
+                             "--press SettingBtn", "--scene MainMenu --press NoSuchButton", "--scene MainMenu --press ,"})
         EXPECT_TRUE(Shoot("bad", args).empty()) << args;
+}
+
+TEST_F(Screenshots, AnySceneCanBePhotographedAndItsButtonsClickedThroughToAPanel) {
+    // The splash at 0.7 s: three of its five yellow dots on the meadow green.
+    const std::string splash = Shoot("splash", "--scene SplashScreen --after 0.7 --size 540x960");
+    ASSERT_FALSE(splash.empty()) << "the screenshot command failed";
+    Picture s(splash);
+    ASSERT_TRUE(s.Loaded());
+    EXPECT_TRUE(Near(s.At(8, 4), {31, 92, 56}, 20)) << "the splash's green";
+    int dots = 0;
+    for (int x = 150; x < 400; x += 40) dots += Near(s.At(x + 40, 600), {255, 214, 51}, 40) ? 1 : 0;
+    EXPECT_EQ(dots, 3);
+
+    // The privacy policy from the menu's settings: its pale page fills the middle, dark text on it.
+    const std::string privacy =
+        Shoot("privacy", "--scene MainMenu --after 1 --press SettingBtn,Close,PrivacyPolicyButton --size 540x960");
+    ASSERT_FALSE(privacy.empty()) << "the screenshot command failed";
+    Picture p(privacy);
+    ASSERT_TRUE(p.Loaded());
+    int paper = 0, ink = 0;
+    for (int y = 150; y < 800; y += 4)
+        for (int x = 20; x < 520; x += 4) {
+            const Rgb c = p.At(x, y);
+            paper += Near(c, {247, 245, 235}, 12) ? 1 : 0;
+            ink += c.r < 90 && c.g < 90 && c.b < 90 ? 1 : 0;
+        }
+    EXPECT_GT(paper, 10000) << "no page";
+    EXPECT_GT(ink, 300) << "no text on the page";
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-// The way into the game and back, through the real scenes with button presses: the menu, the
-// coins and the store, a normal race finished by the careful bot, its results, and the menu
-// again — and what the store file holds afterwards.
+// The way into the game and back, through the real scenes with button presses: consent, splash,
+// the menu, the coins and the store, a normal race finished by the careful bot, its results,
+// and the menu again — and what the store file holds afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/headless/RaceBot.h"
 #include "app/headless/RaceSetup.h"
@@ -37,15 +38,23 @@ protected:
         ASSERT_TRUE(button->Press()) << path;
         Frame();
     }
+    // Runs frames until the scene is up, noting each scene passed through on the way.
     void RunUntilScene(const std::string& name, double seconds) {
-        for (double t = 0; t < seconds && GetEngine().Scenes().ActiveSceneName() != name; t += kFrame) Frame();
+        for (double t = 0; t < seconds && GetEngine().Scenes().ActiveSceneName() != name; t += kFrame) {
+            Frame();
+            if (visited.empty() || visited.back() != GetEngine().Scenes().ActiveSceneName())
+                visited.push_back(GetEngine().Scenes().ActiveSceneName());
+        }
         ASSERT_EQ(GetEngine().Scenes().ActiveSceneName(), name);
     }
+    std::vector<std::string> visited;
     game::MainMenu& Menu() { return *GetEngine().FindObjectOfType<game::MainMenu>(); }
 };
 
-TEST_F(FrontDoor, FromTheMenuThroughTheStoreAndARaceBackToTheMenuWithEverythingStored) {
+TEST_F(FrontDoor, FromConsentAndSplashThroughTheStoreAndARaceBackToTheMenuWithEverythingStored) {
+    EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), "ConsentScene");
     RunUntilScene("MainMenu", 10.0);
+    EXPECT_EQ(visited, (std::vector<std::string>{"SplashScreen", "MainMenu"}));
     Frame();
     EXPECT_EQ(game::GameManager::Instance().playerName, "小红马");
 
@@ -104,4 +113,5 @@ TEST_F(FrontDoor, FromTheMenuThroughTheStoreAndARaceBackToTheMenuWithEverythingS
     if (won) EXPECT_GE(file->GetInt("totalCoins"), 20);
     else EXPECT_EQ(file->GetInt("totalCoins"), 0);
     EXPECT_EQ(file->GetInt("isNameEntered"), 1);
+    EXPECT_EQ(file->GetInt("IsFirsttime"), 1);
 }

@@ -106,6 +106,30 @@ TEST_P(Races, BothOpponentsFinishWhileThePlayerStands) {
     }
 }
 
+TEST_P(Races, KeepingTheTrackLayersApartChangesNoRace) {
+    for (BotKind bot : {BotKind::Smart, BotKind::Hold}) {
+        for (uint64_t seed : {3u, 11u}) {
+            RaceOptions o;
+            o.set = GetParam().set;
+            o.level = GetParam().level;
+            o.seed = seed;
+            o.bot = bot;
+            o.maxSeconds = 300;
+            const RaceResult apart = RunRace(o);
+            Fresh();
+            o.trackLayersApart = false;
+            const RaceResult together = RunRace(o);
+            Fresh();
+            SCOPED_TRACE("seed " + std::to_string(seed) + (bot == BotKind::Smart ? " smart" : " hold"));
+            EXPECT_EQ(apart.board, together.board);
+            EXPECT_EQ(apart.clock, together.clock);
+            EXPECT_EQ(apart.deaths, together.deaths);
+            ASSERT_EQ(apart.horses.size(), together.horses.size());
+            for (size_t i = 0; i < apart.horses.size(); ++i) EXPECT_EQ(apart.horses[i].deaths, together.horses[i].deaths);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Races, ::testing::ValuesIn(ShippedLevels()),
                          [](const auto& info) { return info.param.set + "_" + std::to_string(info.param.level); });
 

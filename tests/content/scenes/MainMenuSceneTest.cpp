@@ -43,14 +43,15 @@ TEST_F(MainMenuSceneTest, TheMenuFindsEveryControlItNeedsAndTheStoreOffersEveryS
 
 TEST_F(MainMenuSceneTest, TheSettingsPanelSwitchesTheSoundOffAndOn) {
     Click("/MenuCanvas/UiManager/SettingBtn");
-    Click("/MenuCanvas/SettingPanel/Box/SoundOn");
+    Click("/UiCanvas_SettingPanel/Panel/Window/SoundOn");
     EXPECT_FALSE(game::GameManager::Instance().playSound);
     EXPECT_FALSE(Menu().menuSounds.bgSound->Enabled());
-    Click("/MenuCanvas/SettingPanel/Box/SoundOff");
+    Click("/UiCanvas_SettingPanel/Panel/Window/SoundOff");
     EXPECT_TRUE(game::GameManager::Instance().playSound);
     EXPECT_TRUE(Menu().menuSounds.bgSound->IsPlaying());
-    Click("/MenuCanvas/SettingPanel/Box/Close");
+    Click("/UiCanvas_SettingPanel/Panel/Window/CloseButton_SettingPanel");
     EXPECT_FALSE(Menu().settingPanel->ActiveSelf());
+    EXPECT_TRUE(Menu().UiManager->ActiveSelf());
 }
 
 TEST_F(MainMenuSceneTest, TheCoinPacksPayAtOnceAndTheWinterButtonIsLockedOnAFreshStore) {

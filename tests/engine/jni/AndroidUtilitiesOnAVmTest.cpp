@@ -13,10 +13,7 @@ using namespace jvm_tests;
 
 class AndroidUtilitiesOnAVm : public platform_tests::PlatformFixture, public TestHost {
 protected:
-    AndroidUtilitiesOnAVm() {
-        GetEngine().App().SetPlatform(engine::RuntimePlatform::Android);
-        game::Test::ResetForTests();
-    }
+    AndroidUtilitiesOnAVm() { GetEngine().App().SetPlatform(engine::RuntimePlatform::Android); }
 };
 
 TEST_F(AndroidUtilitiesOnAVm, TheShareIntentCarriesTheJpegsUriItsTypeTheTextAndTheChooserTitle) {

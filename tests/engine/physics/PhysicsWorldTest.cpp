@@ -160,6 +160,37 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"KinematicIntoSolid", true, false, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PhysicsContacts, LayersSetApartNeverMeetWhetherSetBeforeOrAfterTheyEnterTheWorld) {
+    constexpr int kTrack = 0, kVolumes = 2, kRunners = 10;
+    deadPoint->SetLayer(kVolumes);
+    // A moving piece swept through a volume: both on track layers, so never even tested.
+    SceneObject& sweeper = Box("Sweeper", {1.5f, -3.f, 18.f}, {1.f, 1.f, 1.f});
+    sweeper.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    Physics().IgnoreLayerCollision(kTrack, kVolumes);
+    Physics().IgnoreLayerCollision(kVolumes, kVolumes);
+    EXPECT_TRUE(Physics().GetIgnoreLayerCollision(kVolumes, kTrack));
+    EXPECT_FALSE(Physics().GetIgnoreLayerCollision(kTrack, kTrack));
+    Horse horse = MakeHorse({0.f, -2.f, 21.5f});   // falls through the dead point
+    horse.object.SetLayer(kRunners);
+    // Layers are read as a box enters the world: a horse made before its layer was set re-enters.
+    Physics().IgnoreLayerCollision(kRunners, kRunners);
+    for (int i = 0; i < 30; ++i) {
+        sweeper.GetTransform().Translate({0.f, 0.f, 0.2f});
+        Frame();
+    }
+    EXPECT_THAT(horse.log.seen, ElementsAre("trigger:DeadPoint"));
+    EXPECT_THAT(LogOf(sweeper).seen, ElementsAre());
+    EXPECT_THAT(LogOf(*deadPoint).seen, ElementsAre("trigger:Horse"));
+
+    // Ignoring the runners' layer against the volumes takes the horse's next fall unseen.
+    Physics().IgnoreLayerCollision(kRunners, kVolumes);
+    Horse second = MakeHorse({0.f, -2.f, 21.5f}, "Second");
+    second.object.SetLayer(kRunners);
+    Physics().IgnoreLayerCollision(kRunners, kRunners, false);   // re-enters both horses
+    Frames(5);
+    EXPECT_THAT(second.log.seen, ElementsAre());
+}
+
 TEST_F(PhysicsContacts, TwoStaticCollidersNeverReportEvenWhenTheyOverlap) {
     SceneObject& zone = Box("Zone", {0.f, 0.f, 5.f}, {2.f, 2.f, 2.f}, true);   // sunk into GroundA
     SceneObject& slab = Box("Slab", {0.f, 0.f, 5.5f}, {1.f, 1.f, 1.f});

@@ -3,6 +3,7 @@
 
 #include "content/scenes/PlayTimeNotice.h"
 #include "engine/store/SettingsStore.h"
+#include "game/platform/FirstIn.h"
 #include "game/platform/PlayTimeLimit.h"
 #include "tests/game/platform/PlatformFixture.h"
 
@@ -15,6 +16,7 @@ protected:
         if (minor) GetEngine().Store().SetString("nonage", "true");
         GetEngine().Scenes().Register("MainMenu", [](engine::Engine& e, engine::Scene&) { e.CreateObject("MenuMarker"); });
         content::InstallPlayTimeLimit(GetEngine());
+        SDKManager::Instance().Init();   // as start-up does
         ListenToEvents();
         Frame();
     }
@@ -69,4 +71,11 @@ TEST_F(PlayTime, InstallingTwiceArmsOneListener) {
     int canvases = 0;
     for (auto& root : GetEngine().SurvivingObjects().Roots()) canvases += root->Name() == "PlayTimeNoticeCanvas";
     EXPECT_EQ(canvases, 1);
+}
+
+TEST_F(PlayTime, StartUpArmsTheCheckForAStoredMinorOncePerProcess) {
+    GetEngine().Store().SetString("nonage", "true");
+    GetEngine().CreateObject("FirstIn").AddComponent<FirstIn>();
+    EXPECT_TRUE(GameTool::IsOpenHealthSystem);
+    EXPECT_TRUE(SDKManager::Instance().stopwatch.IsRunning());
 }

@@ -24,11 +24,7 @@ inline constexpr int kItems = 5;
 
 class MenuFixture : public quest_tests::QuestFixture {
 protected:
-    MenuFixture() {
-        game::BgSoundController::ResetForTests();
-        RegisterRaceScenes();
-    }
-    ~MenuFixture() override { game::BgSoundController::ResetForTests(); }
+    MenuFixture() { RegisterRaceScenes(); }
 
     void RegisterRaceScenes() {
         for (auto name : {game::Strings::mainScene, game::Strings::freeModeScene, game::Strings::mainMenu})

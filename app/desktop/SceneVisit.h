@@ -1,0 +1,43 @@
+// SceneVisit: any scene of the game shown by name on a manual clock, for pictures of the menu,
+// the store, the splash or a panel — the screenshot tool's way past the race.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/headless/DataFolder.h"
+#include "engine/core/Engine.h"
+
+namespace desktop {
+
+struct SceneVisitOptions {
+    std::string scene;
+    uint64_t seed = 1;
+    std::filesystem::path dataDir;            // empty: a temporary folder, gone with the visit
+    double frameSeconds = 1.0 / 60.0;         // game and real time per frame
+};
+
+class SceneVisit {
+public:
+    explicit SceneVisit(const SceneVisitOptions& options);
+    ~SceneVisit();
+    SceneVisit(const SceneVisit&) = delete;
+    SceneVisit& operator=(const SceneVisit&) = delete;
+
+    // Frames
+    void Step();
+    void RunSeconds(double seconds);   // whole frames until that much time passed
+    [[nodiscard]] double GameSeconds() { return engine.Time().GameSeconds(); }
+
+    [[nodiscard]] engine::Engine& GetEngine() { return engine; }
+
+private:
+    SceneVisitOptions options;
+    std::optional<headless::TemporaryFolder> scratch;   // declared before the engine: it outlives the store
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    engine::Engine engine;
+};
+
+} // namespace desktop

@@ -1,0 +1,74 @@
+// The legal documents in the window: the page scrolls (the wheel and a drag both scroll by pixels), its text wraps,
+// what lies outside the page is clipped, and the back key closes the panel but not the banner.
+#include <gtest/gtest.h>
+
+#include "app/desktop/BackKey.h"
+#include "app/desktop/UiView.h"
+#include "content/scenes/NoticeCanvases.h"
+#include "engine/device/Resources.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/foundation/EventManager.h"
+#include "game/platform/PrivacyPolicyTool.h"
+#include "support/EngineFixture.h"
+
+class DocumentScroll : public testing_support::EngineFixture {
+protected:
+    DocumentScroll() {
+        engine::Resources::SetFolder(GALLOP_CONTENT_DIR "/texts");
+        game::PrivacyPolicyTool::LoadUserAgreement();
+        GetEngine().Scenes().Register("Menu", [](engine::Engine& e, engine::Scene&) {
+            content::BuildProcessCanvases(e);
+            (void)content::AddNoticePanels(e);
+        });
+        GetEngine().LoadSceneNow("Menu");
+        Frame();
+        game::EventManager::Instance().DispatchClientEvent(game::ClientEventType::OpenPrivacyPolicyPanel);
+        view.Gather(GetEngine(), 540, 960);
+    }
+    // The document's text as last gathered.
+    const desktop::UiElement& Document() {
+        for (const desktop::UiElement& e : view.Elements())
+            if (e.shape == desktop::UiShape::Text && e.wrap) return e;
+        throw std::runtime_error("no document on screen");
+    }
+    engine::ScrollRect& Scroll() { return *GetEngine().Find("Scroll")->GetComponent<engine::ScrollRect>(); }
+
+    desktop::UiView view;
+};
+
+TEST_F(DocumentScroll, TheTextWrapsInsideThePageAndIsClippedToIt) {
+    const desktop::UiElement& text = Document();
+    EXPECT_FLOAT_EQ(text.max.x - text.min.x, 524.f);
+    EXPECT_TRUE(text.clipped);
+    EXPECT_LT(text.clipMax.y - text.clipMin.y, text.max.y - text.min.y) << "the page is shorter than the text";
+    EXPECT_FLOAT_EQ(text.clipMin.x, 0.f);
+    EXPECT_FLOAT_EQ(text.clipMax.x, 540.f);
+}
+
+TEST_F(DocumentScroll, ScrollingMovesTheTextByThePixelsAskedAndStopsAtItsEnds) {
+    const float top = Document().min.y;
+    const glm::vec2 onPage{270.f, 480.f};
+    ASSERT_TRUE(view.ScrollAt(onPage, 100.f));   // towards the end: the text moves up
+    EXPECT_LT(Scroll().VerticalNormalizedPosition(), 1.f);
+    view.Gather(GetEngine(), 540, 960);
+    EXPECT_NEAR(Document().min.y, top - 100.f, 0.5f);
+
+    ASSERT_TRUE(view.ScrollAt(onPage, 1e6f));
+    EXPECT_FLOAT_EQ(Scroll().VerticalNormalizedPosition(), 0.f);
+    view.Gather(GetEngine(), 540, 960);
+    EXPECT_NEAR(Document().max.y, Document().clipMax.y + 12.f, 1.f) << "the text's end shows at the page's foot";
+    ASSERT_TRUE(view.ScrollAt(onPage, -1e6f));
+    EXPECT_FLOAT_EQ(Scroll().VerticalNormalizedPosition(), 1.f);
+
+    EXPECT_FALSE(view.ScrollAt({270.f, 940.f}, 100.f)) << "outside the page nothing scrolls";
+}
+
+TEST_F(DocumentScroll, TheBackKeyClosesThePanelAndLeavesTheBannerAlone) {
+    game::EventManager::Instance().DispatchClientEvent(game::ClientEventType::OpenBanner);
+    view.Gather(GetEngine(), 540, 960);
+    EXPECT_EQ(desktop::PressBackKey(GetEngine(), view), desktop::BackAction::Closed);
+    EXPECT_EQ(GetEngine().Find("UiCanvas_PrivacyPolicy"), nullptr);
+    view.Gather(GetEngine(), 540, 960);
+    EXPECT_EQ(desktop::PressBackKey(GetEngine(), view), desktop::BackAction::None);
+    EXPECT_NE(GetEngine().Find("UiCanvas_Banner"), nullptr);
+}

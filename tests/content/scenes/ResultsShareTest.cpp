@@ -1,0 +1,81 @@
+// The results board's share button: clear of the board's other buttons, and pressed it saves
+// the next drawn frame under the vignette and says where.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/headless/RaceSetup.h"
+#include "content/GameContent.h"
+#include "engine/device/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/Strings.h"
+#include "support/EngineFixture.h"
+
+using engine::SceneObject;
+
+class ResultsShare : public testing_support::EngineFixture {
+protected:
+    ResultsShare() {
+        engine::Log::SetStderrEnabled(false);
+        content::RegisterScenes(GetEngine());
+        GetEngine().LoadSceneNow(headless::PrepareRace(GetEngine(), {}));
+        Frame();
+        SceneObject* canvas = GetEngine().Find("Canvas");
+        for (const auto& child : canvas ? canvas->Children() : decltype(canvas->Children()){})
+            if (child->Name() == "StatsPanel") board = child.get();
+        if (board) board->SetActive(true);
+        Frame();
+    }
+    ~ResultsShare() override { engine::Log::SetStderrEnabled(true); }
+
+    static engine::UiRect RectOf(const SceneObject& o) {
+        return o.GetComponent<engine::RectTransform>()->RectOnCanvas({540.f, 960.f});
+    }
+    static bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    }
+
+    SceneObject* board = nullptr;
+};
+
+// Every test needs the board shown.
+#define REQUIRE_BOARD() ASSERT_TRUE(board) << "no StatsPanel under Canvas"
+
+TEST_F(ResultsShare, TheButtonSitsOnTheBoardClearOfItsOtherButtons) {
+    REQUIRE_BOARD();
+    SceneObject* share = GetEngine().Find("/Canvas/StatsPanel/Share");
+    ASSERT_TRUE(share);
+    const engine::UiRect mine = RectOf(*share);
+    const engine::UiRect screen{{0.f, 0.f}, {540.f, 960.f}};
+    EXPECT_TRUE(screen.Contains(mine.min) && screen.Contains(mine.Max()));
+    for (const char* other : {"Next", "Restart", "Menu", "DoubleCoins", "ShareNotice", "FinalTime"}) {
+        SceneObject* o = board->FindChild(other);
+        ASSERT_TRUE(o) << other;
+        EXPECT_FALSE(Overlap(mine, RectOf(*o))) << other;
+    }
+}
+
+TEST_F(ResultsShare, PressedItSavesTheNextDrawnFrameAndSaysWhere) {
+    REQUIRE_BOARD();
+    SceneObject* share = GetEngine().Find("/Canvas/StatsPanel/Share");
+    ASSERT_TRUE(share->GetComponent<engine::Button>()->Press());
+    ASSERT_TRUE(GetEngine().App().ScreenshotRequested());
+    engine::Texture2D frame(54, 96);
+    GetEngine().App().DeliverScreenshot(frame);   // as the desktop host does after drawing
+    const std::filesystem::path file =
+        std::filesystem::path(GetEngine().App().PersistentDataPath()) / "Pictures" / "sharedScreenshot.jpg";
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(GetEngine().Find("/Canvas/StatsPanel/ShareNotice")->GetComponent<engine::Text>()->GetText(),
+              "截图已保存：" + file.string());
+    EXPECT_FALSE(GetEngine().App().ScreenshotRequested());
+}
+
+TEST_F(ResultsShare, AFrameThatComesAfterTheBoardHasGoneIsDropped) {
+    REQUIRE_BOARD();
+    ASSERT_TRUE(GetEngine().Find("/Canvas/StatsPanel/Share")->GetComponent<engine::Button>()->Press());
+    GetEngine().LoadSceneNow(std::string(game::Strings::mainScene));
+    GetEngine().App().DeliverScreenshot(engine::Texture2D(4, 4));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(GetEngine().App().PersistentDataPath()) / "Pictures"));
+}
