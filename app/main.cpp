@@ -6,12 +6,16 @@
 //   gallop screenshot ...  a bot race's frame as a PNG
 //   gallop fps ...         frame times of a bot race in the window
 //   gallop store ...       the settings store: dump it, set a key
+//   gallop verify ...      every level of a course set raced by the bot and the opponents
+//   gallop map ...         a level drawn from above as a PNG
 // Every command takes --help.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/desktop/DesktopCommands.h"
+#include "app/headless/CourseMap.h"
+#include "app/headless/CourseVerifier.h"
 #include "app/headless/RaceRunner.h"
 #include "app/headless/StoreCommand.h"
 
@@ -35,7 +39,12 @@ void PrintHelp(FILE* out) {
         "                         median and slowest frame times while a bot race plays in the window\n"
         "  gallop store dump [--data-dir DIR] [--json]\n"
         "  gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"
-        "                         show the settings store, or write one key\n\n"
+        "                         show the settings store, or write one key\n"
+        "  gallop verify [--set normal|winter|free] [--seeds N] [--json]\n"
+        "                         race every level of a set (all sets without --set) with the smart bot\n"
+        "                         for seeds 1..N (3) and with the opponents alone; exit 1 if one fails\n"
+        "  gallop map --set normal|winter|free --level N --out FILE.png\n"
+        "                         draw the level from above: ground, route, checkpoints, obstacles, coins\n\n"
         "  gallop COMMAND --help  that command's options\n");
 }
 
@@ -60,6 +69,8 @@ int main(int argc, char** argv) {
     if (command == "screenshot") return desktop::ScreenshotCommand(args);
     if (command == "fps") return desktop::FpsCommand(args);
     if (command == "store") return headless::StoreCommand(args);
+    if (command == "verify") return headless::VerifyCommand(args);
+    if (command == "map") return headless::MapCommand(args);
     if (command == "--help" || command == "-h" || command == "help") {
         PrintHelp(stdout);
         return 0;

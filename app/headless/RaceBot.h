@@ -1,6 +1,7 @@
-// RaceBot: the player's finger in a headless race. "hold" keeps it down; "smart" lifts it before
-// a bar door or a stopping point that is not ready, as a careful player would; "idle" only
-// taps to start and then leaves the race to the opponents.
+// RaceBot: the player's finger in a headless race. "hold" keeps it down; "smart" plays as a
+// careful player who has learnt the course: it reads where each moving obstacle will be while
+// the horse passes it, runs when the way will stay clear, and lifts the finger short of it when
+// it will not; "idle" only taps to start and then leaves the race to the opponents.
 #pragma once
 
 #include <map>
@@ -32,19 +33,26 @@ public:
 
 private:
     void FindHazards(engine::Engine& engine);
+    [[nodiscard]] bool DoorsLetPass(const engine::SceneObject& horse) const;
+    [[nodiscard]] bool StopsLetPass(const engine::SceneObject& horse) const;
+    // Pieces that move by their own components: where they are now and how fast they go.
+    void WatchMovers(double now);
+    [[nodiscard]] bool MoversLetPass(const engine::SceneObject& horse) const;
 
-    struct Watch {
-        bool seenBlocked = false;   // we have seen it shut (door down, platform away)
-        bool cleared = false;       // then open again: go, and stop watching it
+    // A mover's collider as a box in the world, and its drift since the last frame.
+    struct MoverWatch {
+        engine::Handle<engine::SceneObject> piece;
+        engine::Vec3 centre{0.f}, velocity{0.f};
+        engine::Vec3 axes[3]{};   // half extents along its own axes, in the world
+        double seenAt = -1.0;
     };
-    [[nodiscard]] bool Wait(const engine::SceneObject& hazard, bool open);
 
     BotKind kind;
     bool fingerDown = false;
-    std::map<const void*, Watch> watches;   // by hazard; hazards live as long as the race
     // The course's doors, stopping points and platforms, found once: the course does not change.
     bool found = false;
     std::vector<engine::Handle<engine::SceneObject>> doors, stops, platforms;
+    std::vector<MoverWatch> movers;
 };
 
 } // namespace headless

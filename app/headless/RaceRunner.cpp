@@ -1,5 +1,6 @@
 #include "app/headless/RaceRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
@@ -57,8 +59,33 @@ struct HorseWatch {
     engine::Handle<game::PlayerManager> player;   // one of these two
     engine::Handle<game::AIPlayerManager> opponent;
     HorseFlags seen;                              // as of the last frame
+    int bar = -1;                                 // its progress bar; none in the free run, which keeps no bars
+    float best = 0.f;                             // the furthest it has got
+    engine::Vec3 mark{0.f};                       // where it stood when it last got further
+    double bestSince = 0.0;                       // game seconds
     HorseResult result;
 };
+
+constexpr float kProgressStep = 0.5f;   // units: what counts as getting further
+
+// A horse gets further when its progress bar grows past its best, or, on a course that keeps no
+// bars (the free run), when it stands well away from where it last got further.
+void WatchProgress(HorseWatch& w, const game::TaskManager& tm, const SceneObject& horse, double now) {
+    const auto* bar = w.bar >= 0 && w.bar < static_cast<int>(tm.sliderBar.size()) ? tm.sliderBar[static_cast<size_t>(w.bar)].Get() : nullptr;
+    const engine::Vec3 at = horse.GetTransform().Position();
+    bool further = false;
+    if (bar) {
+        further = bar->Value() > w.best + kProgressStep;
+        if (further) w.best = bar->Value();
+    } else {
+        further = glm::length(at - w.mark) > 2.f * kProgressStep;
+    }
+    if (further) {
+        w.mark = at;
+        w.bestSince = now;
+    }
+    w.result.longestStall = std::max(w.result.longestStall, now - w.bestSince);
+}
 
 // One headless race from the engine's start to its clean end; RunRace calls its stages in order.
 class RaceSession {
@@ -142,8 +169,11 @@ bool RaceSession::Open() {
 }
 
 void RaceSession::WatchHorses() {
+    int bar = 0;
     for (auto* h : {&controller->myPlayer, &controller->AIPlayer1, &controller->AIPlayer2}) {
         HorseWatch w;
+        w.bar = options.set == "free" ? -1 : bar;
+        ++bar;
         w.horse = *h;
         w.name = (*h) ? (*h)->Name() : "?";
         if (*h) {
@@ -176,7 +206,11 @@ HorseFlags RaceSession::Read(const HorseWatch& w) const {
 
 void RaceSession::ReportChanges() {
     game::GameManager& gm = game::GameManager::Instance();
-    if (gm.startPlaying && !wasPlaying) Emit("Race", "start");
+    const double now = engine.Time().GameSeconds();
+    if (gm.startPlaying && !wasPlaying) {
+        Emit("Race", "start");
+        for (HorseWatch& w : watches) w.bestSince = now;
+    }
     wasPlaying = gm.startPlaying;
     for (HorseWatch& w : watches) {
         if (!w.horse || !w.result.raced) continue;
@@ -194,6 +228,7 @@ void RaceSession::ReportChanges() {
             w.result.place = gm.atPlace;
             Emit(w.name, "finish " + std::to_string(gm.atPlace));
         }
+        if (gm.startPlaying && !was.finished && !f.finished) WatchProgress(w, *controller, *w.horse, now);
         f.finished = f.finished || was.finished;   // once over the line, always
         w.seen = std::move(f);
     }

@@ -40,6 +40,7 @@ struct HorseResult {
     bool finished = false;
     int place = 0;
     int deaths = 0;
+    double longestStall = 0.0;   // game seconds, the longest the horse raced without getting further
 };
 
 // One stored key after the race; empty when the store does not hold it.

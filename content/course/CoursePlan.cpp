@@ -30,6 +30,14 @@ Vec3 StartFor(CourseKind kind, int levelNumber) {
 namespace {
 
 constexpr float kW = kTrackWidth;
+// Corner posts are wide across the lane: a horse that a moving platform has set off its line by
+// a little still meets its own post, where a narrow one would let it run on off the track.
+// The stopping point's marker: shown while an opponent that sees it still has time to cross.
+constexpr float kCrossingSeconds = 2.f;   // from seeing the marker to leaving the platform: ray pause, jump, ride
+constexpr float kMarkerShownMin = 0.4f;   // seconds: longer than the slowest pause between two looks
+constexpr float kMarkerStep = 0.05f;      // seconds it takes to show or hide
+constexpr float kMarkerLift = 6.f;        // units above, out of every look, while hidden
+constexpr float kCornerPostWidth = 1.2f;   // units: as wide as lanes lie apart, so posts never overlap
 
 // Lays a level out step by step along its centre line, like a turtle.
 class Layout {
@@ -79,7 +87,7 @@ public:
         for (const Lane& lane : level.lanes) {
             const Vec3 point = corner + lane.offset * (left ? r + f : r - f);
             const std::string_view tag = left ? Tags::rotateLeftTag : Tags::rotateRightTag;
-            Add(PieceKind::Volume, std::string(tag) + "_" + lane.who, tag, point + Vec3{0.f, 1.f, 0.f}, {0.5f, 2.f, 0.5f});
+            Add(PieceKind::Volume, std::string(tag) + "_" + lane.who, tag, point + Vec3{0.f, 1.f, 0.f}, {kCornerPostWidth, 2.f, 0.5f});
         }
         level.waypoints.push_back(corner);
         heading = (heading + (left ? 3 : 1)) % 4;
@@ -246,14 +254,14 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
         lay.Gap(1.f, 7.f);
         Piece& platform = lay.Add(PieceKind::Platform, std::string(Tags::movingTrackTag), Tags::movingTrackTag, lay.At(4.f, 0.f, -0.25f), {kW, 0.5f, 6.f});
         platform.motion = m;
-        Piece marker;
-        marker.kind = PieceKind::Marker;
-        marker.name = marker.tag = Tags::canJumpTag;
-        marker.center = {0.f, 1.f, -2.75f};   // the platform's near end, at a horse's eye height
-        marker.size = {kW, 1.5f, 0.5f};
-        marker.trigger = true;
+        // What a waiting opponent looks for: the platform's near end, at a horse's eye height.
+        // It shows only in the early part of the platform's stay, so that an opponent that sees
+        // it is across before the platform slides away again; one that comes too late waits
+        // for the next stay instead of riding the platform off its line.
+        Piece& marker = lay.Add(PieceKind::Marker, std::string(Tags::canJumpTag), Tags::canJumpTag, lay.At(1.25f, 0.f, 1.f), {kW, 1.5f, 0.5f});
         marker.layer = kLayerLookAhead;
-        platform.children.push_back(marker);
+        const float shown = std::max(kMarkerShownMin, m.hold - kCrossingSeconds);
+        marker.motion = Motion{{0.f, kMarkerLift, 0.f}, shown, kMarkerStep, m.Period() - shown - 2.f * kMarkerStep, kMarkerStep, m.phase};
         lay.Volume(Tags::jumpPointTag, 6.6f, 0.8f);
         lay.Ground(7.f, 15.f);
         lay.Checkpoint(13.f);
@@ -364,6 +372,13 @@ CourseLoad LoadCourseFile(const std::string& path, CourseKind kind) {
     std::stringstream text;
     text << in.rdbuf();
     return ParseCourse(text.str(), path, kind);
+}
+
+std::optional<std::pair<std::string, CourseKind>> CourseSetFile(const std::string& setName) {
+    if (setName == "normal") return std::pair<std::string, CourseKind>{"normal.json", CourseKind::Normal};
+    if (setName == "winter") return std::pair<std::string, CourseKind>{"winter.json", CourseKind::Winter};
+    if (setName == "free") return std::pair<std::string, CourseKind>{"free.json", CourseKind::Free};
+    return std::nullopt;
 }
 
 } // namespace content

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/course/Mover.h"
@@ -101,5 +102,8 @@ inline constexpr float kMaxRouteLength = 280.f;   // units along the centre line
 // Reading
 CourseLoad LoadCourseFile(const std::string& path, CourseKind kind);
 CourseLoad ParseCourse(const std::string& text, const std::string& fileName, CourseKind kind);
+// A shipped set by the name the tools take ("normal", "winter", "free"): its file in the course
+// folder and its kind. Anything else gives nothing.
+std::optional<std::pair<std::string, CourseKind>> CourseSetFile(const std::string& setName);
 
 } // namespace content

@@ -6,6 +6,7 @@
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
 #include "content/scenes/NoticeCanvases.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -18,9 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/platform/AdMediation.h"
-#include "game/platform/EmailButton.h"
-#include "game/platform/PrivacyPolicyButton.h"
-#include "game/platform/UserAgreementButton.h"
 #include "game/progression/AdPanels.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/progression/GameButtons.h"
@@ -266,6 +264,7 @@ void BuildMainMenuScene(engine::Engine& engine, engine::Scene&) {
     BuildSettings(engine, menu, m);
     BuildNamePanel(canvas, menu, m);
     BuildPurchase(canvas, menu, m);
+    AddRewardPanels(canvas, *menu.UiManager, *menu.coinsPanel);
     BuildLoading(canvas, menu);
 
     // The simulated ad screens, the coin offer and the tip, if the game started here.

@@ -90,7 +90,8 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     Label(freeSkin, "Title", {270.f, 720.f}, "免费试用皮肤", 32);
     Label(freeSkin, "Note", {270.f, 670.f}, "看视频，本局穿上这身皮肤", 22);
     offer.Img_Free = ui::Node(freeSkin, "Skin", {270.f, 540.f}, {160.f, 160.f}).AddComponent<engine::Image>();
-    offer.SkinList = Palette::SkinIcons();
+    const auto icons = Palette::SkinIcons();   // entry 0 is the horse's own look
+    offer.SkinList.assign(icons.begin() + 1, icons.end());
     offer.Btn_Free = Button(freeSkin, "Free", {270.f, 400.f}, "免费试用", {});
     offer.BtnClose = Button(freeSkin, "Close", {270.f, 310.f}, "关闭", {}, {160.f, 56.f});
     screen.freeSkinPanel = freeSkin;

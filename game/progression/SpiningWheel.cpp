@@ -9,6 +9,7 @@
 #include "engine/log/Format.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progression/GameTool.h"
 
@@ -59,6 +60,7 @@ engine::Routine SpiningWheel::Spin() {
     const auto slowFrom = static_cast<std::int32_t>(std::lround(static_cast<float>(totalRotations) * kSlowingFrom));
     for (std::int32_t step = 0; step < totalRotations; ++step) {
         GetTransform().Rotate({0.f, 0.f, static_cast<float>(kStepDegrees)});
+        LightSector();
         if (step > slowFrom) timeInterval += kPauseGrowth;
         co_await engine::WaitSeconds(timeInterval);
     }
@@ -71,15 +73,28 @@ void SpiningWheel::Stop() {
     if (finalAngle % kSectorDegrees != 0) {
         GetTransform().Rotate({0.f, 0.f, static_cast<float>(kStepDegrees)});
         finalAngle += kStepDegrees;
+        LightSector();
     }
     ShowSpinnigReward();
     // Paid here, once, as the wheel comes to rest.
     GameTool::AddCoin(totalReward);
     if (textPrize) textPrize->SetText(engine::Format("您获得 {0} 金币!", totalReward));
     if (textPrizeAmount) textPrizeAmount->SetText(std::to_string(totalReward));
+    if (doubleOffer) doubleOffer->SetActive(true);
     if (panelPrize) panelPrize->SetActive(true);
     isSpinning = false;
     if (spinButton) spinButton->SetInteractable(true);
+}
+
+void SpiningWheel::LightSector() {
+    if (sectorLights.empty()) return;
+    // A wheel between two sectors lights the one it is coming to.
+    const auto angle = static_cast<std::int32_t>(std::lround(GetTransform().LocalEulerAngles().z));
+    const std::int32_t degrees = (angle % 360 + 360) % 360;
+    const auto count = static_cast<std::int32_t>(sectorLights.size());
+    const std::int32_t lit = ((degrees + kStepDegrees) / kSectorDegrees - 1 + count) % count;
+    for (std::int32_t i = 0; i < count; ++i)
+        if (engine::Image* light = sectorLights[static_cast<size_t>(i)].Get()) light->SetColor(i == lit ? lightColor : darkColor);
 }
 
 void SpiningWheel::ShowSpinnigReward() {

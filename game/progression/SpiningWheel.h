@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -24,6 +27,10 @@ public:
     engine::Handle<engine::SceneObject> panelPrize;
     engine::Handle<engine::Text> textPrize;               // the prize, "您获得 100 金币!"
     engine::Handle<engine::Text> textPrizeAmount;         // the bare number, read by the doubling button
+    engine::Handle<engine::SceneObject> doubleOffer;      // the doubling button, offered again with each prize
+    std::vector<engine::Handle<engine::Image>> sectorLights;   // the six sectors, 5 coins first; the one under the pointer lit
+    glm::vec4 lightColor{1.f, 0.84f, 0.f, 1.f};           // rgba of the lit sector
+    glm::vec4 darkColor{0.3f, 0.36f, 0.55f, 1.f};         // rgba of the others
 
     // State
     std::int32_t totalRotations = 0;   // steps of the current spin
@@ -45,6 +52,7 @@ public:
 private:
     engine::Routine Spin();
     void Stop();
+    void LightSector();
 };
 
 } // namespace game

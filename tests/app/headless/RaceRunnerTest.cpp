@@ -97,9 +97,7 @@ TEST_P(Races, TheCarefulBotFinishesTheLevel) {
 
 TEST_P(Races, BothOpponentsFinishWhileThePlayerStands) {
     if (GetParam().set == "free") GTEST_SKIP() << "no opponents in the free mode";
-    // Not the default seed: on level 6 an opponent can die at its checkpoint over and over
-    // (seed 3 shows it too), which this race does not stand for; it is reported apart.
-    const RaceResult r = Run(BotKind::Idle, 11);
+    const RaceResult r = Run(BotKind::Idle);
     for (const char* name : {"AIPlayer1", "AIPlayer2"}) {
         const HorseResult* h = Horse(r, name);
         ASSERT_NE(h, nullptr);

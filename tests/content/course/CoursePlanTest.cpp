@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "content/course/CoursePlan.h"
 
@@ -19,27 +20,69 @@ int Count(const LevelPlan& level, const std::string& tag) {
 
 } // namespace
 
-TEST(CoursePlan, EveryShippedSetLoads) {
-    struct Case { const char* file; CourseKind kind; size_t minLevels; };
-    for (const Case& c : {Case{"normal.json", CourseKind::Normal, 6}, Case{"winter.json", CourseKind::Winter, 2},
+TEST(CoursePlan, EveryShippedSetLoadsWithItsLevelCount) {
+    struct Case { const char* file; CourseKind kind; size_t levels; };
+    for (const Case& c : {Case{"normal.json", CourseKind::Normal, 30}, Case{"winter.json", CourseKind::Winter, 10},
                           Case{"free.json", CourseKind::Free, 1}}) {
         const CourseLoad load = LoadCourseFile(Dir() + c.file, c.kind);
         ASSERT_TRUE(load.set) << load.error;
-        EXPECT_GE(load.set->levels.size(), c.minLevels) << c.file;
+        EXPECT_EQ(load.set->levels.size(), c.levels) << c.file;
         for (const LevelPlan& level : load.set->levels) {
             SCOPED_TRACE(std::string(c.file) + " level " + std::to_string(level.number));
             EXPECT_LE(level.waypoints.size(), static_cast<size_t>(kMaxWaypoints));
+            EXPECT_GE(level.waypoints.size(), 2u) << "at least one corner";
             EXPECT_EQ(Count(level, "FinishPoint"), 1);
             EXPECT_GE(Count(level, "SpawnPoint"), 2);
-            EXPECT_GE(Count(level, "JumpPoint"), 1);
-            EXPECT_GE(Count(level, "Hurdle"), 1);
-            EXPECT_GE(Count(level, "RotateLeft"), 1);
-            EXPECT_GE(Count(level, "RotateRight"), 1);
-            if (c.kind != CourseKind::Normal || level.number >= 3) {
-                EXPECT_GE(Count(level, "StopingPoint"), 1);
-            }
         }
     }
+}
+
+// The kinds of danger a level holds, by what its pieces are.
+std::set<std::string> Dangers(const LevelPlan& level) {
+    std::set<std::string> kinds;
+    for (const Piece& p : level.pieces) {
+        if (p.name == "DeadPoint" && p.size.x < 100.f && Count(level, "StopingPoint") == 0) kinds.insert("gap");
+        // Hurdles, and the bridges of stopping points; moving ground beside the track carries, it does not kill.
+        if (p.kind == PieceKind::Hurdle || p.name == "MovingTrack") kinds.insert(p.mover ? p.name + " moving" : p.name);
+    }
+    if (Count(level, "JumpPoint") > 0 && Count(level, "DeadPoint") > 1) kinds.insert("gap");
+    return kinds;
+}
+
+TEST(CoursePlan, TheNormalLadderBringsInOneNewDangerAtATime) {
+    const CourseLoad load = LoadCourseFile(Dir() + "normal.json", CourseKind::Normal);
+    ASSERT_TRUE(load.set) << load.error;
+    std::set<std::string> known;
+    for (const LevelPlan& level : load.set->levels) {
+        std::set<std::string> fresh;
+        for (const std::string& kind : Dangers(level))
+            if (!known.count(kind)) fresh.insert(kind);
+        EXPECT_LE(fresh.size(), 1u) << "level " << level.number << " brings in " << ::testing::PrintToString(fresh);
+        if (fresh.size() == 1) {
+            // A new kind comes on a level of its own: nothing met before beside it but gaps.
+            for (const std::string& kind : Dangers(level))
+                EXPECT_TRUE(fresh.count(kind) || kind == "gap") << "level " << level.number << " introduces "
+                                                                << *fresh.begin() << " beside " << kind;
+        }
+        known.insert(fresh.begin(), fresh.end());
+    }
+    for (const char* kind : {"gap", "HayBale", "BarDoor", "MovingTrack", "Pendulum moving", "SlidingBar moving",
+                             "HayBale moving", "LiftingBar moving", "Sack moving"})
+        EXPECT_TRUE(known.count(kind)) << kind;
+}
+
+TEST(CoursePlan, EveryMoverKindRacesInAShippedCourse) {
+    std::set<MoverKind> seen;
+    for (const auto& [file, kind] : {std::pair{"normal.json", CourseKind::Normal}, std::pair{"winter.json", CourseKind::Winter}}) {
+        const CourseLoad load = LoadCourseFile(Dir() + file, kind);
+        ASSERT_TRUE(load.set) << load.error;
+        for (const LevelPlan& level : load.set->levels)
+            for (const Piece& p : level.pieces)
+                if (p.mover) seen.insert(p.mover->kind);
+    }
+    for (MoverKind k : {MoverKind::AnimationManager, MoverKind::MRS_Manager, MoverKind::MovementManager,
+                        MoverKind::HurdleMovements, MoverKind::Rotate, MoverKind::ObjectRotator})
+        EXPECT_TRUE(seen.count(k)) << static_cast<int>(k);
 }
 
 TEST(CoursePlan, LevelsStartWhereTheRaceControllerPutsTheHorses) {

@@ -1,0 +1,222 @@
+#include "app/headless/CourseVerifier.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless/CommandLine.h"
+#include "app/headless/RaceRunner.h"
+#include "content/course/CoursePlan.h"
+#include "content/scenes/RaceScene.h"
+#include "engine/log/Log.h"
+#include "game/foundation/GameManager.h"
+#include "game/foundation/GlobalObjectManager.h"
+
+namespace headless {
+
+namespace {
+
+constexpr const char* kSets[] = {"normal", "winter", "free"};
+constexpr double kRaceSeconds = 300.0;   // game seconds the bot gets to finish
+
+// Each race starts from fresh process-wide state, as a new start of the program would.
+RaceResult Race(const std::string& set, int level, uint64_t seed, BotKind bot, double maxSeconds) {
+    game::GameManager::ResetForTests();
+    game::GlobalObjectManager::ResetForTests();
+    RaceOptions o;
+    o.set = set;
+    o.level = level;
+    o.seed = seed;
+    o.bot = bot;
+    o.maxSeconds = maxSeconds;
+    return RunRace(o);
+}
+
+std::optional<double> EventTime(const RaceResult& r, const std::string& horse, const std::string& prefix) {
+    for (const RaceEvent& e : r.events)
+        if (e.horse == horse && e.what.rfind(prefix, 0) == 0) return e.simSeconds;
+    return std::nullopt;
+}
+
+void NoteStalls(LevelReport& report, const RaceResult& r, uint64_t seed, bool withPlayer) {
+    for (const HorseResult& h : r.horses) {
+        if (!h.raced || (!withPlayer && h.horse == "Player") || h.longestStall < kStuckSeconds) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "%s, seed %llu: %.0f s", h.horse.c_str(), static_cast<unsigned long long>(seed),
+                      h.longestStall);
+        report.stuck.emplace_back(line);
+    }
+}
+
+} // namespace
+
+LevelReport VerifyLevel(const std::string& set, int level, const std::string& name, int seeds) {
+    LevelReport report;
+    report.set = set;
+    report.level = level;
+    report.name = name;
+    report.seeds = seeds;
+    std::vector<double> clocks;
+    for (int s = 1; s <= seeds; ++s) {
+        const auto seed = static_cast<uint64_t>(s);
+        // The bot races; its finish stops the opponents where they stand, as the game does.
+        const RaceResult bot = Race(set, level, seed, BotKind::Smart, kRaceSeconds);
+        const std::optional<double> start = EventTime(bot, "Race", "start");
+        const std::optional<double> finish = EventTime(bot, "Player", "finish");
+        if (bot.finished && start && finish) {
+            ++report.finishes;
+            clocks.push_back(*finish - *start);
+        }
+        report.deaths += bot.deaths;
+        report.deathsMax = std::max(report.deathsMax, bot.deaths);
+        if (bot.finished && set != "free" && bot.place != 1) ++report.opponentWins;
+        NoteStalls(report, bot, seed, true);
+
+        // The same race with the player standing: the opponents run on to the line, given the
+        // bot's race and the grace after it.
+        int racing = 0;
+        for (const HorseResult& h : bot.horses) racing += h.raced && h.horse != "Player";
+        report.opponents = racing;
+        if (racing == 0) continue;
+        const RaceResult alone = Race(set, level, seed, BotKind::Idle, bot.simSeconds + kOpponentGraceSeconds);
+        for (const HorseResult& h : alone.horses)
+            if (h.raced && h.horse != "Player" && h.finished) ++report.opponentFinishes;
+        NoteStalls(report, alone, seed, false);
+    }
+    if (!clocks.empty()) {
+        std::sort(clocks.begin(), clocks.end());
+        report.clockMin = clocks.front();
+        report.clockMax = clocks.back();
+        const size_t n = clocks.size();
+        report.clockMedian = n % 2 ? clocks[n / 2] : (clocks[n / 2 - 1] + clocks[n / 2]) / 2.0;
+    }
+    return report;
+}
+
+bool SetReport::Passed() const {
+    if (!error.empty()) return false;
+    return std::all_of(levels.begin(), levels.end(), [](const LevelReport& l) { return l.Passed(); });
+}
+
+SetReport VerifySet(const std::string& set, int seeds, const std::function<void(const LevelReport&)>& onLevel) {
+    SetReport report;
+    report.set = set;
+    const auto file = content::CourseSetFile(set);
+    if (!file) {
+        report.error = "no course set named '" + set + "'";
+        return report;
+    }
+    const content::CourseLoad load = content::LoadCourseFile(content::CourseFolder() + "/" + file->first, file->second);
+    if (!load.set) {
+        report.error = load.error;
+        return report;
+    }
+    for (const content::LevelPlan& level : load.set->levels) {
+        report.levels.push_back(VerifyLevel(set, level.number, level.name, seeds));
+        if (onLevel) onLevel(report.levels.back());
+    }
+    return report;
+}
+
+namespace {
+
+constexpr const char* kUsage = "usage: gallop verify [--set normal|winter|free] [--seeds N] [--json]\n";
+
+int Bad(const std::string& why) {
+    std::fprintf(stderr, "gallop verify: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+std::string Row(const LevelReport& l) {
+    char line[256];
+    const std::string opponents = l.opponents == 0 ? "-" : std::to_string(l.opponentFinishes) + "/" +
+                                                             std::to_string(l.opponents * l.seeds);
+    std::snprintf(line, sizeof line, "%-6s %3d  %-24.24s %5s  %6.1f %6.1f %6.1f  %4d %3d  %7s  %5d  %s", l.set.c_str(),
+                  l.level, l.name.c_str(), (std::to_string(l.finishes) + "/" + std::to_string(l.seeds)).c_str(),
+                  l.clockMin, l.clockMedian, l.clockMax, l.deaths, l.deathsMax, opponents.c_str(), l.opponentWins,
+                  l.Passed() ? (l.stuck.empty() ? "ok" : "ok, stuck") : "FAILS");
+    std::string row = line;
+    for (const std::string& s : l.stuck) row += "\n             stuck: " + s;
+    return row;
+}
+
+nlohmann::ordered_json Json(const LevelReport& l) {
+    return {{"set", l.set},
+            {"level", l.level},
+            {"name", l.name},
+            {"seeds", l.seeds},
+            {"finished", l.finishes},
+            {"clock", {{"min", l.clockMin}, {"median", l.clockMedian}, {"max", l.clockMax}}},
+            {"deaths", l.deaths},
+            {"deaths_max", l.deathsMax},
+            {"opponents", l.opponents},
+            {"opponents_finished", l.opponentFinishes},
+            {"opponent_wins", l.opponentWins},
+            {"stuck", l.stuck},
+            {"passed", l.Passed()}};
+}
+
+} // namespace
+
+int VerifyCommand(const std::vector<std::string>& args) {
+    std::vector<std::string> sets(std::begin(kSets), std::end(kSets));
+    int seeds = 3;
+    bool json = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
+        }
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--set") {
+            if (i + 1 >= args.size() || !content::CourseSetFile(args[i + 1])) return Bad("--set takes normal, winter or free");
+            sets = {args[++i]};
+        } else if (a == "--seeds") {
+            const auto n = i + 1 < args.size() ? ParseInteger(args[++i]) : std::nullopt;
+            if (!n || *n < 1 || *n > 100) return Bad("--seeds takes a whole number from 1 to 100");
+            seeds = static_cast<int>(*n);
+        } else {
+            return Bad("unknown argument '" + a + "'");
+        }
+    }
+
+    engine::Log::SetStderrEnabled(false);
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    if (!json)
+        std::printf("set    lvl  name                      done     clock min/median/max  deaths   opp.fin  opp.won\n");
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    bool passed = true, loaded = true;
+    for (const std::string& set : sets) {
+        const SetReport report = VerifySet(set, seeds, [&](const LevelReport& l) {
+            if (terminal) std::fprintf(stderr, "\rverified %s level %d%s", set.c_str(), l.level, l.Passed() ? "   " : " FAILS\n");
+            if (!json) {
+                if (terminal) std::fprintf(stderr, "\r\033[K");
+                std::printf("%s\n", Row(l).c_str());
+                std::fflush(stdout);
+            }
+        });
+        if (!report.error.empty()) {
+            std::fprintf(stderr, "gallop verify: %s\n", report.error.c_str());
+            loaded = false;
+            continue;
+        }
+        passed = passed && report.Passed();
+        for (const LevelReport& l : report.levels) out.push_back(Json(l));
+    }
+    if (json) {
+        nlohmann::ordered_json doc = {{"seeds", seeds}, {"passed", passed && loaded}, {"levels", out}};
+        std::printf("%s\n", doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    } else {
+        std::printf("%s\n", passed && loaded ? "every level passed" : "some levels FAIL");
+    }
+    if (!loaded) return 2;
+    return passed ? 0 : 1;
+}
+
+} // namespace headless

@@ -1,0 +1,52 @@
+// CourseVerifier: proves a course set playable — every level raced headless by the smart bot for
+// a number of seeds, and raced again with the player standing so the opponents show they can
+// finish it too; each level gets one report of finishes, clocks, deaths, wins and stalls.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+inline constexpr double kOpponentGraceSeconds = 120.0;   // game seconds opponents get after the player's finish
+inline constexpr double kStuckSeconds = 20.0;            // game seconds without getting further
+
+struct LevelReport {
+    std::string set;
+    int level = 0;
+    std::string name;
+    int seeds = 0;
+    int finishes = 0;                     // races the player finished (free run: within its three lives)
+    double clockMin = 0.0, clockMedian = 0.0, clockMax = 0.0;   // game seconds from the start to the finish
+    int deaths = 0;                       // the player's, over every seed
+    int deathsMax = 0;                    // the most in one race
+    int opponents = 0;                    // opponents racing on this level
+    int opponentFinishes = 0;             // of opponents × seeds, those that finished
+    int opponentWins = 0;                 // races an opponent won against the bot
+    std::vector<std::string> stuck;       // "AIPlayer1, seed 3: 24 s"
+
+    [[nodiscard]] bool PlayerFinishes() const { return finishes == seeds; }
+    [[nodiscard]] bool OpponentsFinish() const { return opponentFinishes == opponents * seeds; }
+    [[nodiscard]] bool Passed() const { return PlayerFinishes() && OpponentsFinish(); }
+};
+
+// Races one level of a set (normal, winter or free) for seeds 1..seeds.
+LevelReport VerifyLevel(const std::string& set, int level, const std::string& name, int seeds);
+
+// Every level of a set in order; onLevel hears each report as it is done. Empty with error
+// filled when the set's file does not load.
+struct SetReport {
+    std::string set;
+    std::string error;
+    std::vector<LevelReport> levels;
+    [[nodiscard]] bool Passed() const;
+};
+SetReport VerifySet(const std::string& set, int seeds, const std::function<void(const LevelReport&)>& onLevel = {});
+
+// The command line: gallop verify [--set normal|winter|free] [--seeds N] [--json]. Without --set
+// every set. Exit code 0 when every level passes, 1 when one cannot be finished by the smart bot
+// or by an opponent, 2 for bad arguments or a set that does not load.
+int VerifyCommand(const std::vector<std::string>& args);
+
+} // namespace headless

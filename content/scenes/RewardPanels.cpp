@@ -1,0 +1,199 @@
+#include "content/scenes/RewardPanels.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "content/look/Palette.h"
+#include "content/scenes/UiKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/TimerHelper.h"
+#include "game/progression/CoinPack.h"
+#include "game/progression/DailyRewardUI.h"
+#include "game/progression/DailyRewards.h"
+#include "game/progression/DailyRewardsInterface.h"
+#include "game/progression/DoubleCoinsBtn.h"
+#include "game/progression/SpiningWheel.h"
+#include "game/progression/ToggleHelper.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vec2;
+using namespace content::ui;
+
+namespace {
+
+constexpr glm::vec4 kDim{0.f, 0.f, 0.f, 0.6f};
+constexpr glm::vec4 kDialog{0.16f, 0.2f, 0.34f, 1.f};
+constexpr glm::vec4 kPopup{0.24f, 0.3f, 0.5f, 1.f};
+constexpr glm::vec4 kCoin{1.f, 0.84f, 0.f, 1.f};
+constexpr glm::vec4 kDayFace{0.3f, 0.36f, 0.55f, 1.f};   // a day still to come
+constexpr glm::vec4 kSmallFace{0.98f, 0.78f, 0.35f, 1.f};
+constexpr glm::vec4 kVideoFace{0.45f, 0.8f, 0.95f, 1.f};
+
+// The sign-in's days: coins rising through the week, a skin on the seventh.
+constexpr int kCoinDays[] = {200, 300, 400, 500, 600, 800};
+constexpr int kSkinDay = 27;   // the skin the seventh day hands over
+
+constexpr int kDayColumns = 4;
+constexpr int kDayRows = 2;
+constexpr Vec2 kDayCell{118.f, 140.f};                                                  // reference pixels
+constexpr Vec2 kDaysCentre{270.f, 630.f};                                               // the days' rectangle
+constexpr Vec2 kDaysSize{kDayCell.x * kDayColumns, kDayCell.y * kDayRows};
+constexpr Vec2 kDaysCorner{kDaysCentre.x - kDaysSize.x * 0.5f, kDaysCentre.y - kDaysSize.y * 0.5f};   // lower left
+
+// Day 1 top left, four to a row.
+Vec2 DayCentre(int index) {
+    return {kDaysCorner.x + kDayCell.x * (0.5f + static_cast<float>(index % kDayColumns)),
+            kDaysCorner.y + kDaysSize.y - kDayCell.y * (0.5f + static_cast<float>(index / kDayColumns))};
+}
+
+std::vector<game::Reward> WeekOfPrizes() {
+    auto coin = std::make_shared<engine::Sprite>(engine::Sprite{"Coin", {kCoin.r, kCoin.g, kCoin.b, kCoin.a}});
+    std::vector<game::Reward> days;
+    for (int amount : kCoinDays) days.push_back({std::string(game::DailyRewards::kCoins), amount, coin});
+    days.push_back({std::string(game::DailyRewards::kSkin), 0, Palette::SkinIcons()[kSkinDay]});   // no amount: the day reads "皮肤"
+    return days;
+}
+
+// One day: a tile whose colour says claimed or not, the day, the prize's picture and amount.
+engine::ObjectTemplate DayEntry() {
+    return {"Day", [](SceneObject& day) {
+                const Vec2 centre = DayCentre(day.SiblingIndex());
+                auto& rect = day.AddComponent<engine::RectTransform>();
+                rect.SetAnchor({0.f, 0.f});
+                rect.SetPivot({0.5f, 0.5f});
+                rect.SetAnchoredPosition(centre - kDaysCorner);
+                rect.SetSize(kDayCell.x - 10.f, kDayCell.y - 12.f);
+                auto& entry = day.AddComponent<game::DailyRewardUI>();
+                entry.showRewardName = false;
+                entry.imageRewardBackground = day.AddComponent<engine::Image>();
+                entry.colorClaim = kSmallFace;
+                // A day to come takes the prize picture's own white; claimed and due days are gold.
+                entry.textDay = Label(day, "Day", centre + Vec2{0.f, 48.f}, "", 20, {110.f, 30.f});
+                entry.textDay->SetColor(kButtonInk);
+                entry.imageReward = Swatch(day, "Icon", centre + Vec2{0.f, 2.f}, {52.f, 52.f}, glm::vec4{1.f});
+                entry.textReward = Label(day, "Reward", centre - Vec2{0.f, 46.f}, "", 22, {110.f, 30.f});
+                entry.textReward->SetColor(kButtonInk);
+            }};
+}
+
+void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
+    SceneObject& holder = Node(canvas, "DailyRewards", kScreen * 0.5f, kScreen);
+    auto& tracker = holder.AddComponent<game::DailyRewards>();
+    auto& panel = holder.AddComponent<game::DailyRewardsInterface>();
+    tracker.rewards = WeekOfPrizes();
+    tracker.keepOpen = false;   // opens by itself only with a prize due, not on every return to the menu
+
+    SceneObject& dim = Panel(holder, "SignInPanel", kDim, true);
+    panel.canvas = dim;
+    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 520.f}, {500.f, 620.f});
+    Label(box, "Title", {270.f, 790.f}, "每日签到", 36, {360.f, 56.f});
+    // The days' rectangle: the tiles are placed inside it by their number.
+    panel.dailyRewardsGroup = Node(box, "Days", kDaysCentre, kDaysSize);
+    panel.dailyRewardPrefab = DayEntry();
+    panel.textTimeDue = Label(box, "TimeDue", {270.f, 470.f}, "", 22, {460.f, 40.f});
+
+    SceneObject& toggle = Node(box, "Toggle", {270.f, 415.f}, {300.f, 44.f});
+    auto& helper = toggle.AddComponent<game::ToggleHelper>();
+    helper.Btn_Toggle = Button(toggle, "Double", {170.f, 415.f}, "", {}, {44.f, 44.f}, glm::vec4{1.f});
+    helper.Obj_Sign = Label(helper.Btn_Toggle->GetObject(), "Sign", {170.f, 415.f}, "✓", 30, {44.f, 44.f}).GetObject();
+    Label(toggle, "Caption", {290.f, 415.f}, "看视频双倍领取", 22, {200.f, 40.f});
+    helper.Obj_AD = Label(toggle, "AD", {420.f, 415.f}, "视频", 18, {60.f, 30.f}).GetObject();
+
+    panel.buttonClaim = Button(box, "Claim", {270.f, 345.f}, "领取", {});
+    panel.buttonClose = Button(box, "Close", {270.f, 345.f}, "关闭", {});
+    panel.buttonCloseWindow = Button(box, "Close", {490.f, 800.f}, "×", {}, {48.f, 48.f}, kSmallFace, 28);
+
+    SceneObject& prize = Panel(dim, "PanelReward", kDim);
+    panel.panelReward = prize;
+    SceneObject& prizeBox = Panel(prize, "Box", kPopup, true, {270.f, 500.f}, {380.f, 300.f});
+    panel.imageReward = Swatch(prizeBox, "Image", {270.f, 560.f}, {80.f, 80.f}, glm::vec4{1.f});
+    panel.textReward = Label(prizeBox, "Text", {270.f, 480.f}, "", 28);
+    panel.buttonCloseReward = Button(prizeBox, "Close", {270.f, 400.f}, "好的", {}, {160.f, 56.f});
+
+    // Opens the panel again from the main page; the ads come with the panel's own opening.
+    engine::Handle<SceneObject> open = dim;
+    Button(mainPage, "SignInBtn", {60.f, 690.f}, "签到", [open] { if (open) open->SetActive(true); }, {96.f, 58.f}, kSmallFace, 22);
+}
+
+void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
+    SceneObject& dim = Panel(canvas, "WheelPanel", kDim);
+    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {500.f, 620.f});
+    Label(box, "Title", {270.f, 770.f}, "幸运转盘", 36, {360.f, 56.f});
+    SceneObject& disc = Node(box, "Wheel", {270.f, 560.f}, {300.f, 300.f});
+    auto& wheel = disc.AddComponent<game::SpiningWheel>();
+    // The six sectors around the hub, in the order the wheel passes them; the one under the
+    // pointer lights up.
+    const int prizes[] = {5, 15, 25, 35, 50, 100};
+    for (int i = 0; i < 6; ++i) {
+        const float a = (90.f - 60.f * static_cast<float>(i + 1)) * std::numbers::pi_v<float> / 180.f;
+        const Vec2 at{270.f + 110.f * std::cos(a), 560.f + 110.f * std::sin(a)};
+        auto& light = Swatch(disc, "Sector" + std::to_string(i), at, {76.f, 60.f}, kDayFace);
+        Label(light.GetObject(), "Coins", at, std::to_string(prizes[i]), 24, {76.f, 60.f});
+        wheel.sectorLights.emplace_back(light);
+    }
+    wheel.lightColor = kCoin;
+    wheel.darkColor = kDayFace;
+    Label(disc, "Pointer", {270.f, 560.f}, "★", 40, {60.f, 60.f}).SetColor(kCoin);
+
+    wheel.spinButton = Button(box, "Spin", {270.f, 330.f}, "开始", {});
+    engine::Handle<SceneObject> close = dim;
+    Button(box, "Close", {490.f, 780.f}, "×", [close] { if (close) close->SetActive(false); }, {48.f, 48.f}, kSmallFace, 28);
+
+    SceneObject& prize = Panel(dim, "PrizePanel", kDim);
+    SceneObject& prizeBox = Panel(prize, "Box", kPopup, true, {270.f, 500.f}, {400.f, 340.f});
+    wheel.panelPrize = prize;
+    wheel.textPrize = Label(prizeBox, "Text", {270.f, 600.f}, "", 28);
+    wheel.textPrizeAmount = Label(prizeBox, "Amount", {270.f, 550.f}, "", 40, {200.f, 56.f});
+    wheel.textPrizeAmount->SetColor(kCoin);
+    // Pays the same prize once more for a video; the results board keeps its own doubling.
+    engine::Button& twice = Button(prizeBox, "DoubleCoins", {270.f, 470.f}, "看视频双倍", {}, {220.f, 60.f}, kVideoFace);
+    auto& doubling = twice.GetObject().AddComponent<game::DoubleCoinsBtn>();
+    doubling.BtnDouble = twice;
+    doubling.TxtReward = wheel.textPrizeAmount;
+    wheel.doubleOffer = twice.GetObject();
+    engine::Handle<SceneObject> prizeHandle = prize;
+    Button(prizeBox, "Close", {270.f, 390.f}, "好的", [prizeHandle] { if (prizeHandle) prizeHandle->SetActive(false); },
+           {160.f, 56.f});
+
+    engine::Handle<SceneObject> open = dim;
+    Button(mainPage, "WheelBtn", {60.f, 610.f}, "转盘", [open] { if (open) open->SetActive(true); }, {96.f, 58.f}, kSmallFace, 22);
+}
+
+void AddCoinPacks(SceneObject& coinsPanel) {
+    Label(coinsPanel, "VideoNote", {270.f, 282.f}, "看视频领金币", 22, {360.f, 30.f});
+    const char* captions[] = {"500", "1500", "3000", "5000"};
+    for (int index = 1; index <= 4; ++index) {
+        const Vec2 at{75.f + 130.f * static_cast<float>(index - 1), 222.f};
+        engine::Button& button = Button(coinsPanel, "VideoPack" + std::to_string(index), at, "", {}, {120.f, 84.f}, kVideoFace);
+        SceneObject& o = button.GetObject();
+        Label(o, "Coins", at + Vec2{0.f, 16.f}, captions[index - 1], 24, {120.f, 36.f}).SetColor(kButtonInk);
+        auto& pack = o.AddComponent<game::CoinPack>();
+        pack.Index = index;
+        pack.ReliveTxt = Label(o, "Progress", at - Vec2{0.f, 18.f}, index == 1 ? "看视频" : "", 20, {120.f, 30.f});
+        pack.ReliveTxt->SetColor(kButtonInk);
+        SceneObject& timer = Panel(o, "Timer", {0.f, 0.f, 0.f, 0.7f}, false, at, {120.f, 84.f});
+        auto& countdown = timer.AddComponent<game::TimerHelper>();
+        countdown.Index = index;
+        countdown.TxtTimer = Label(timer, "Time", at, "00:30", 26, {120.f, 40.f});
+        pack.ObjTimer = timer;
+    }
+}
+
+} // namespace
+
+void AddRewardPanels(SceneObject& canvas, SceneObject& mainPage, SceneObject& coinsPanel) {
+    AddCoinPacks(coinsPanel);
+    BuildWheel(canvas, mainPage);
+    BuildSignIn(canvas, mainPage);
+}
+
+} // namespace content

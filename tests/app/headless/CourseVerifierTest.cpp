@@ -1,0 +1,75 @@
+// The course verifier: every shipped level passes it, and a level nobody can finish fails it
+// with the horses that stood still named.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "app/headless/CourseVerifier.h"
+#include "content/scenes/RaceScene.h"
+#include "engine/log/Log.h"
+
+using namespace headless;
+
+namespace {
+
+class Verifier : public ::testing::Test {
+protected:
+    Verifier() { engine::Log::SetStderrEnabled(false); }
+    ~Verifier() override {
+        engine::Log::SetStderrEnabled(true);
+        content::SetCourseFolder(shipped);
+        if (!folder.empty()) std::filesystem::remove_all(folder);
+    }
+    // A course folder of our own whose normal set is the given levels.
+    void UseNormalSet(const std::string& levels) {
+        folder = std::filesystem::temp_directory_path() / ("gallop-verify-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "normal.json") << R"({"levels":[)" << levels << "]}";
+        content::SetCourseFolder(folder.string());
+    }
+
+    const std::string shipped = content::CourseFolder();
+    std::filesystem::path folder;
+};
+
+} // namespace
+
+TEST_F(Verifier, EveryShippedLevelPasses) {
+    for (const char* set : {"normal", "winter", "free"}) {
+        const SetReport report = VerifySet(set, 1);
+        EXPECT_TRUE(report.error.empty()) << report.error;
+        EXPECT_FALSE(report.levels.empty()) << set;
+        for (const LevelReport& l : report.levels) {
+            EXPECT_TRUE(l.PlayerFinishes()) << set << " level " << l.level << ": the smart bot does not finish";
+            EXPECT_TRUE(l.OpponentsFinish()) << set << " level " << l.level << ": an opponent does not finish";
+            EXPECT_GT(l.clockMin, 0.0) << set << " level " << l.level;
+        }
+    }
+}
+
+TEST_F(Verifier, ALevelWalledOffFailsAndNamesTheHorsesThatStoodStill) {
+    // A spinning block as wide as the track, turning about the vertical: it always stands across
+    // the way, so the bot waits in front of it and the opponents stop at it for good.
+    UseNormalSet(R"({"name":"Walled","route":[{"type":"straight","length":6},
+        {"type":"movers","length":8,"pieces":[{"name":"Wall","at":4,"up":1.5,"size":[4.4,3,4.4],"Rotate":{}}]},
+        {"type":"turn","direction":"left"},{"type":"finish"}]})");
+    const SetReport report = VerifySet("normal", 1);
+    ASSERT_EQ(report.levels.size(), 1u) << report.error;
+    const LevelReport& l = report.levels[0];
+    EXPECT_FALSE(l.Passed());
+    EXPECT_FALSE(l.PlayerFinishes());
+    EXPECT_THAT(l.stuck, ::testing::Contains(::testing::HasSubstr("Player, seed 1")));
+    EXPECT_FALSE(report.Passed());
+}
+
+TEST_F(Verifier, TheCommandExitsWithTwoForBadArgumentsAndASetThatDoesNotLoad) {
+    EXPECT_EQ(VerifyCommand({"--set", "moon"}), 2);
+    EXPECT_EQ(VerifyCommand({"--seeds", "0"}), 2);
+    EXPECT_EQ(VerifyCommand({"--seeds", "x"}), 2);
+    EXPECT_EQ(VerifyCommand({"--frobnicate"}), 2);
+    UseNormalSet("");
+    EXPECT_EQ(VerifyCommand({"--set", "normal"}), 2);
+}
