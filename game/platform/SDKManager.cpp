@@ -60,7 +60,7 @@ void SDKManager::Init() {
 SDKManager::SDKManager()
     : stopwatch(engine::Engine::HasCurrent() ? engine::Engine::Current().Config().clock : nullptr) {}
 
-void SDKManager::Awake() { img_vignetting = MakeVignette(); }
+void SDKManager::Awake() { img_vignetting = GameVignette(); }
 
 void SDKManager::Start() {
     subscription.Subscribe(this, {ClientEventType::ReturnGame});

@@ -28,4 +28,9 @@ engine::Texture2D MakeVignette(int size) {
     return frame;
 }
 
+const engine::Texture2D& GameVignette() {
+    static const engine::Texture2D vignette = MakeVignette();
+    return vignette;
+}
+
 } // namespace game

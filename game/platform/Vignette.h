@@ -8,5 +8,8 @@ namespace game {
 inline constexpr int kVignetteSize = 256;   // pixels a side; scaled to the screenshot when used
 
 [[nodiscard]] engine::Texture2D MakeVignette(int size = kVignetteSize);
+// The game's vignette at its shipped size, painted once per process: every facade starts with a
+// copy, and painting it anew cost each headless race a millisecond.
+[[nodiscard]] const engine::Texture2D& GameVignette();
 
 } // namespace game
