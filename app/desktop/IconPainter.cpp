@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "content/look/Palette.h"
@@ -25,8 +26,22 @@ struct Shape {
     vec2 a{0.f}, b{0.f};          // rect: corners; ellipse: centre and radii; ring: centre and radii (inner, outer)
     std::vector<vec2> points;     // polygon
     bool upperHalf = false;       // ring: only the half above its centre (a shackle)
+    vec2 low{0.f}, high{0.f};     // bounds, to pass over most samples without the exact test
+
+    void Bound() {
+        switch (kind) {
+            case Kind::Rect: low = a, high = b; break;
+            case Kind::Ellipse: low = a - b, high = a + b; break;
+            case Kind::Ring: low = a - vec2(b.y), high = a + vec2(b.y); break;
+            case Kind::Polygon:
+                low = high = points.front();
+                for (const vec2 p : points) low = glm::min(low, p), high = glm::max(high, p);
+                break;
+        }
+    }
 
     [[nodiscard]] bool Covers(vec2 p) const {
+        if (p.x < low.x || p.y < low.y || p.x > high.x || p.y > high.y) return false;
         switch (kind) {
             case Kind::Rect: return p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y;
             case Kind::Ellipse: {
@@ -237,28 +252,44 @@ std::vector<Entry> Catalogue() {
     return entries;
 }
 
-// Straight-alpha RGBA of one cell, each pixel the mean of its samples, the topmost shape winning.
-void Rasterise(const Drawing& drawing, std::uint8_t* topLeft, int rowBytes) {
+// The topmost shape at a point, or -1 where the picture is see-through.
+int TopAt(const Drawing& drawing, vec2 p) {
+    for (int i = static_cast<int>(drawing.size()) - 1; i >= 0; --i)
+        if (drawing[static_cast<size_t>(i)].Covers(p)) return i;
+    return -1;
+}
+
+// Straight-alpha RGBA of one cell. A pixel whose four corners show the same shape takes its
+// colour; only pixels on an edge are supersampled, which keeps start-up quick.
+void Rasterise(Drawing drawing, std::uint8_t* topLeft, int rowBytes) {
+    for (Shape& s : drawing) s.Bound();
     constexpr int n = IconPainter::kCellPixels;
-    constexpr float step = 1.f / static_cast<float>(n * kSamplesPerSide);
+    constexpr float pixel = 1.f / static_cast<float>(n);
+    std::vector<int> corners(static_cast<size_t>((n + 1) * (n + 1)));
+    for (int y = 0; y <= n; ++y)
+        for (int x = 0; x <= n; ++x)
+            corners[static_cast<size_t>(y * (n + 1) + x)] = TopAt(drawing, vec2(x, y) * pixel);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
+            const int top = corners[static_cast<size_t>(y * (n + 1) + x)];
+            const bool even = top == corners[static_cast<size_t>(y * (n + 1) + x + 1)] &&
+                              top == corners[static_cast<size_t>((y + 1) * (n + 1) + x)] &&
+                              top == corners[static_cast<size_t>((y + 1) * (n + 1) + x + 1)];
             glm::vec3 rgb(0.f);
             float alpha = 0.f;
-            for (int sy = 0; sy < kSamplesPerSide; ++sy)
-                for (int sx = 0; sx < kSamplesPerSide; ++sx) {
-                    const vec2 p((static_cast<float>(x * kSamplesPerSide + sx) + 0.5f) * step,
-                                 (static_cast<float>(y * kSamplesPerSide + sy) + 0.5f) * step);
-                    for (auto s = drawing.rbegin(); s != drawing.rend(); ++s)
-                        if (s->Covers(p)) {
-                            rgb += glm::vec3(s->color) * s->color.a;
-                            alpha += s->color.a;
-                            break;
-                        }
+            const int samples = even ? 1 : kSamplesPerSide;
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx) {
+                    const int hit = even ? top
+                                         : TopAt(drawing, (vec2(x, y) + (vec2(sx, sy) + 0.5f) / static_cast<float>(samples)) * pixel);
+                    if (hit < 0) continue;
+                    const vec4 c = drawing[static_cast<size_t>(hit)].color;
+                    rgb += glm::vec3(c) * c.a;
+                    alpha += c.a;
                 }
             std::uint8_t* out = topLeft + y * rowBytes + x * 4;
             if (alpha > 0.f) rgb /= alpha;
-            alpha /= static_cast<float>(kSamplesPerSide * kSamplesPerSide);
+            alpha /= static_cast<float>(samples * samples);
             for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[c], 0.f, 1.f) * 255.f));
             out[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f));
         }
