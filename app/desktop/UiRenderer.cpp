@@ -1,6 +1,7 @@
 #include "app/desktop/UiRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -8,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "app/desktop/GameFont.h"
+#include "app/desktop/Gl.h"
 #include "app/desktop/UiView.h"
 
 namespace desktop {
@@ -55,7 +57,36 @@ bool UiRenderer::Load(const std::string& extraText, std::string& error) {
     ImGui_ImplOpenGL3_CreateDeviceObjects();   // now, so that a rebuilt font replaces its texture
     started = true;
     covered = extraText;
+    LoadIcons();
     return BuildFont(error);
+}
+
+void UiRenderer::LoadIcons() {
+    icons.Paint();
+    glGenTextures(1, &iconTexture);
+    glBindTexture(GL_TEXTURE_2D, iconTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, icons.Width(), icons.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, icons.Pixels().data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void UiRenderer::DrawIcon(ImDrawList& draw, const UiElement& e) const {
+    const IconPainter::Cell& cell = icons.Find(*e.text);
+    // The UI multiplied the sprite's own colour into the tint; the picture already has it.
+    glm::vec4 tint = e.color;
+    for (int c = 0; c < 3; ++c) tint[c] = cell.color[c] > 0.f ? std::min(1.f, tint[c] / cell.color[c]) : 1.f;
+    const float side = std::min(e.max.x - e.min.x, e.max.y - e.min.y);
+    const ImVec2 centre((e.min.x + e.max.x) / 2.f, (e.min.y + e.max.y) / 2.f);
+    const ImVec2 a(centre.x - side / 2.f, centre.y - side / 2.f), b(centre.x + side / 2.f, centre.y + side / 2.f);
+    const bool cut = e.fill < 1.f;
+    if (cut) draw.PushClipRect(ImVec2(e.min.x, e.min.y), ImVec2(e.min.x + (e.max.x - e.min.x) * e.fill, e.max.y), true);
+    draw.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(iconTexture)), a, b, ImVec2(cell.uvMin.x, cell.uvMin.y),
+                  ImVec2(cell.uvMax.x, cell.uvMax.y), Rgba(tint));
+    if (cut) draw.PopClipRect();
 }
 
 bool UiRenderer::BuildFont(std::string& error) {
@@ -84,6 +115,8 @@ void UiRenderer::CoverText(const std::string& text) {
 
 void UiRenderer::Unload() {
     if (!started) return;
+    glDeleteTextures(1, &iconTexture);
+    iconTexture = 0;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
     started = false;
@@ -105,14 +138,11 @@ void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeco
         }
         switch (e.shape) {
             case UiShape::Panel: {
-                const ImVec2 filled(a.x + (b.x - a.x) * e.fill, b.y);
-                draw->AddRectFilled(a, filled, Rgba(e.color));
-                if (e.text && e.fontSize >= 7.f) {
-                    // A picture without its file: its swatch, named along the bottom.
-                    const ImVec2 size = font->CalcTextSizeA(e.fontSize, b.x - a.x, 0.f, e.text->c_str());
-                    draw->AddText(font, e.fontSize, ImVec2((a.x + b.x - size.x) / 2.f, b.y - size.y - 2.f),
-                                  Halo(e.color), e.text->c_str());
+                if (e.text) {   // a sprite: its painted picture
+                    DrawIcon(*draw, e);
+                    break;
                 }
+                draw->AddRectFilled(a, ImVec2(a.x + (b.x - a.x) * e.fill, b.y), Rgba(e.color));
                 break;
             }
             case UiShape::Button: {

@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "app/desktop/IconPainter.h"
+
 struct ImFont;
+struct ImDrawList;
 
 namespace desktop {
 
 class UiView;
+struct UiElement;
 
 class UiRenderer {
 public:
@@ -25,10 +29,15 @@ public:
 
 private:
     bool BuildFont(std::string& error);
+    void LoadIcons();
+    // A sprite's picture from the atlas, fitted square in a..b and cut at the filled share.
+    void DrawIcon(ImDrawList& draw, const UiElement& e) const;
 
     bool started = false;
     ImFont* font = nullptr;
     std::string covered;    // extra characters the atlas was built with
+    IconPainter icons;
+    unsigned int iconTexture = 0;   // the painted atlas, made once at load
 };
 
 } // namespace desktop

@@ -1,5 +1,5 @@
 // Sprite: a named picture for the UI (skin icons, rewards). Without image files the host
-// draws it as a swatch of its colour, labelled with its name.
+// paints a picture for each name it knows (a neutral shape for any other).
 #pragma once
 
 #include <string>
