@@ -110,6 +110,7 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
             elements[i].clipped = clip.on;
             elements[i].clipMin = clip.min;
             elements[i].clipMax = clip.max;
+            elements[i].object = &object;
         }
         // A button scrolled out of its view cannot be clicked.
         if (buttonLive && engine::CanvasGroup::AllowsRaycasts(object) && (!clip.on || (min.y < clip.max.y && max.y > clip.min.y)))

@@ -38,6 +38,7 @@ struct UiElement {
     bool wrap = false;                    // texts: lines break at the element's width
     bool clipped = false;                 // drawn only inside clipMin..clipMax (a scroll view's window)
     glm::vec2 clipMin{0.f}, clipMax{0.f};
+    const engine::SceneObject* object = nullptr;   // the control it was read from; valid until the next frame
 };
 
 class UiView {

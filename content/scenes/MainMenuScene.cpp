@@ -116,7 +116,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     engine::Button& winter = Button(page, "SelectLv_Bt_Winter", {270.f, 292.f}, "", [m] { if (m) m->LoadMainScene(3); },
                                     {280.f, 66.f});
     // Child 0 is the lock the menu hides once the winter set is open.
-    Label(winter.GetObject(), "Lock", {390.f, 292.f}, "未解锁", 18, {70.f, 30.f}).SetColor(kButtonInk);
+    Label(winter.GetObject(), "Lock", {368.f, 292.f}, "未解锁", 18, {70.f, 30.f}).SetColor(kButtonInk);
     Label(winter.GetObject(), "Caption", {270.f, 292.f}, "冬季模式", 26, {280.f, 66.f}).SetColor(kButtonInk);
     winter.GetObject().AddComponent<game::GameButtons>();
     menu.winterBtn = winter;

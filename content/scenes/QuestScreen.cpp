@@ -43,8 +43,14 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colou
     return o;
 }
 
-engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28) {
-    auto& label = Node(parent, name, center, {360.f, 48.f}).AddComponent<engine::Text>();
+constexpr Vec2 kLabelBox{360.f, 48.f};     // a line of text on a panel
+constexpr Vec2 kButtonSize{220.f, 64.f};
+constexpr Vec2 kButtonMiddle = kButtonSize * 0.5f;   // where a caption sits, from the button's bottom left
+constexpr float kCheckSide = 56.f;          // the double-reward check box, as tall as its row
+
+engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28,
+                    Vec2 box = kLabelBox) {
+    auto& label = Node(parent, name, center, box).AddComponent<engine::Text>();
     label.SetText(text);
     label.SetFontSize(size);
     label.SetAlignment(engine::TextAlignment::MiddleCenter);
@@ -54,12 +60,12 @@ engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, c
 
 engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center, const std::string& caption,
                        std::function<void()> onClick) {
-    SceneObject& o = Node(parent, name, center, {220.f, 64.f});
+    SceneObject& o = Node(parent, name, center, kButtonSize);
     o.AddComponent<engine::Image>().SetColor({0.95f, 0.6f, 0.15f, 1.f});
     auto& button = o.AddComponent<engine::Button>();
     if (onClick) button.AddListener(std::move(onClick));
     // The caption sits in the middle of the button, in the button's own rectangle.
-    if (!caption.empty()) Label(o, "Caption", {110.f, 32.f}, caption, 26).SetColor({0.25f, 0.12f, 0.02f, 1.f});
+    if (!caption.empty()) Label(o, "Caption", kButtonMiddle, caption, 26, kButtonSize).SetColor({0.25f, 0.12f, 0.02f, 1.f});
     return button;
 }
 
@@ -145,15 +151,18 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     ui.rewardIcon = Icon(reward, "RewardIcon", {270.f, 620.f}, 160.f);
     ui.rewardInfo = Label(reward, "RewardInfo", {270.f, 500.f}, "", 30);
     ui.totalCoins = Label(reward, "TotalCoins", {270.f, 450.f}, "", 24);
-    SceneObject& ad = Node(reward, "ObjAD", {270.f, 380.f}, {360.f, 56.f});
-    engine::Button& toggle = Button(ad, "BtnToggle", {150.f, 380.f}, "", {});
+    // The check box at the row's left, its caption filling the rest; places from the row's bottom left.
+    const Vec2 adRow{360.f, kCheckSide};
+    SceneObject& ad = Node(reward, "ObjAD", {270.f, 380.f}, adRow);
+    engine::Button& toggle = Button(ad, "BtnToggle", Vec2{kCheckSide, kCheckSide} * 0.5f, "", {});
+    toggle.GetObject().GetComponent<engine::RectTransform>()->SetSize({kCheckSide, kCheckSide});
     panel.BtnToggle = toggle;
-    panel.ObjSign = Label(toggle.GetObject(), "ObjSign", {150.f, 380.f}, "✓", 30).GetObject();
-    Label(ad, "Caption", {310.f, 380.f}, "看视频双倍领取", 24);
+    panel.ObjSign = Label(toggle.GetObject(), "ObjSign", Vec2{kCheckSide, kCheckSide} * 0.5f, "✓", 30, {kCheckSide, kCheckSide}).GetObject();
+    Label(ad, "Caption", {(kCheckSide + adRow.x) * 0.5f, kCheckSide * 0.5f}, "看视频双倍领取", 24, {adRow.x - kCheckSide, kCheckSide});
     panel.ObjAD = ad;
     engine::Button& claim = Button(reward, "BtnReward", {270.f, 290.f}, "", {});
-    panel.ObjNormalTxt = Label(claim.GetObject(), "ObjNormalTxt", {270.f, 290.f}, "领取", 26).GetObject();
-    panel.ObjADTxt = Label(claim.GetObject(), "ObjADTxt", {270.f, 290.f}, "双倍领取", 26).GetObject();
+    panel.ObjNormalTxt = Label(claim.GetObject(), "ObjNormalTxt", kButtonMiddle, "领取", 26, kButtonSize).GetObject();
+    panel.ObjADTxt = Label(claim.GetObject(), "ObjADTxt", kButtonMiddle, "双倍领取", 26, kButtonSize).GetObject();
     panel.BtnReward = claim;
     ui.equipBtn = Button(reward, "EquipBtn", {270.f, 210.f}, "装备", [qm] { if (qm) qm->EquipSkin(); }).GetObject();
     ui.equipBtn->SetActive(false);

@@ -49,16 +49,21 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
 
     // The race itself
     SceneObject& hud = Node(canvas, "Hud", kScreen * 0.5f, kScreen);
-    ui.countDownTime = Label(hud, "Clock", {270.f, 910.f}, "00 : 00", 34);
-    ui.gameLevel = Label(hud, "Level", {80.f, 910.f}, "1");
-    ui.totalCoins = Label(hud, "Coins", {460.f, 910.f}, "0");
+    // The boxes stay inside the portrait screen: the corner figures are narrow, the three names
+    // share the width between them.
+    constexpr Vec2 kCornerBox{140.f, 48.f};
+    constexpr Vec2 kNameBox{150.f, 40.f};
+    constexpr Vec2 kExpBox{100.f, 40.f};
+    ui.countDownTime = Label(hud, "Clock", {270.f, 910.f}, "00 : 00", 34, {220.f, 48.f});
+    ui.gameLevel = Label(hud, "Level", {80.f, 910.f}, "1", 28, kCornerBox);
+    ui.totalCoins = Label(hud, "Coins", {460.f, 910.f}, "0", 28, kCornerBox);
     SceneObject& picked = Node(hud, "CoinsPicked", {460.f, 860.f}, {120.f, 48.f});
-    ui.coinsPicked = Label(picked, "Count", {460.f, 860.f}, "0");
-    ui.playerName = Label(hud, "PlayerName", {120.f, 820.f}, "", 22);
-    ui.agentName1 = Label(hud, "AgentName1", {270.f, 820.f}, "", 22);
-    ui.agentName2 = Label(hud, "AgentName2", {420.f, 820.f}, "", 22);
-    ui.currentExpLvl = Label(hud, "CurrentExpLvl", {60.f, 60.f}, "1", 22);
-    ui.nextExpLvl = Label(hud, "NextExpLvl", {480.f, 60.f}, "2", 22);
+    ui.coinsPicked = Label(picked, "Count", {460.f, 860.f}, "0", 28, {120.f, 48.f});
+    ui.playerName = Label(hud, "PlayerName", {120.f, 820.f}, "", 22, kNameBox);
+    ui.agentName1 = Label(hud, "AgentName1", {270.f, 820.f}, "", 22, kNameBox);
+    ui.agentName2 = Label(hud, "AgentName2", {420.f, 820.f}, "", 22, kNameBox);
+    ui.currentExpLvl = Label(hud, "CurrentExpLvl", {60.f, 60.f}, "1", 22, kExpBox);
+    ui.nextExpLvl = Label(hud, "NextExpLvl", {480.f, 60.f}, "2", 22, kExpBox);
     SceneObject& progress = Node(hud, "Progress", {270.f, 780.f}, {480.f, 60.f});
     const char* barNames[] = {"PlayerBar", "Agent1Bar", "Agent2Bar"};
     for (int i = 0; i < 3; ++i) {
