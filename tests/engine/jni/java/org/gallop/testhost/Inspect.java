@@ -1,4 +1,4 @@
-// Inspect: what the bridge's tests read back from the stand-ins, as plain texts.
+// Inspect: reads what the test host's fake Android classes recorded and hands it to the C++ side as text.
 package org.gallop.testhost;
 
 import android.app.DatePickerDialog;
@@ -8,7 +8,7 @@ import android.widget.Toast;
 public final class Inspect {
     private Inspect() {}
 
-    /** The chooser and the intent inside it, "key=value" per line. */
+    /** The last chooser started and the share intent it wraps, one "key=value" a line. */
     public static String started(TestActivity activity) {
         Intent chooser = activity.started;
         if (chooser == null) return "";
@@ -22,6 +22,7 @@ public final class Inspect {
             + "\ntext=" + share.getExtra(Intent.EXTRA_TEXT);
     }
 
+    /** Every toast posted since the last call, one a line; the list starts empty again. */
     public static String toasts() {
         synchronized (Toast.shown) {
             String all = String.join("\n", Toast.shown);
@@ -30,12 +31,13 @@ public final class Inspect {
         }
     }
 
-    /** The last date picker shown: "year-month-day on thread", or "". */
+    /** The last date dialog shown as "year-month-day on thread", or "" when none was. */
     public static String datePicker() {
         DatePickerDialog d = DatePickerDialog.lastShown;
         return d == null ? "" : d.year + "-" + d.month + "-" + d.day + " on " + d.shownOn;
     }
 
+    /** Picks a date in the last dialog shown, as a user would. */
     public static void setDate(int year, int month, int day) {
         DatePickerDialog.lastShown.setDate(year, month, day);
     }
