@@ -75,7 +75,6 @@ void PlayerManager::Update() {
     // The player's horse stands after a turn, until the finger is held again.
     if (movePlayer && HorseMotion::AdvanceTurn(GetTransform(), rotationVector, rotationAngle, rotateLeft, rotateRight, dt)) {
         isTrigger = isDead = false;
-        movePlayer = true;
         Stop();
     }
 
