@@ -86,14 +86,37 @@ public:
     std::string path;
 };
 
-void Bounds(const Fields& f, const char* minKey, float min, const char* maxKey, float max) {
-    if (min > max) throw MoverFieldError("'" + f.Path(minKey) + "' must not exceed '" + f.Path(maxKey) + "'");
-}
 
 constexpr float kLongest = 100.f;      // units a piece may travel
 constexpr float kFastest = 50.f;       // units per second
 constexpr float kLongestPause = 60.f;  // seconds
 constexpr float kWidestTurn = 3600.f;  // degrees, or degrees per second
+
+// The pause between loops, read the same way for a slide, a turn and a scale: a fixed pause or a
+// random one between two bounds, never both.
+struct Pause {
+    bool fix = false;
+    float value = 0.f;
+    bool random = false;
+    float min = 0.f;
+    float max = 0.f;
+};
+
+Pause ReadPause(const Fields& f, const std::string& path, const char* fixKey, const char* valueKey,
+                const char* randomKey, const char* minKey, const char* maxKey) {
+    Pause p;
+    p.fix = f.Flag(fixKey);
+    p.value = f.Number(valueKey, 0.f, 0.f, kLongestPause);
+    p.random = f.Flag(randomKey);
+    p.min = f.Number(minKey, 0.f, 0.f, kLongestPause);
+    p.max = f.Number(maxKey, 0.f, 0.f, kLongestPause);
+    if (p.min > p.max) throw MoverFieldError("'" + f.Path(minKey) + "' must not exceed '" + f.Path(maxKey) + "'");
+    // The authoring rules, as an editor would run them: whichever switch ran last would win,
+    // so a record with both is refused rather than guessed at.
+    if (p.fix && p.random)
+        throw MoverFieldError("'" + path + "' sets both a fixed and a random pause (" + fixKey + ", " + randomKey + ")");
+    return p;
+}
 
 // The track words name the track's own axes: across (x, to the right), up (y), along (z, ahead).
 using Move = game::MovementProperties;
@@ -112,16 +135,12 @@ game::MovementProperties ReadMovement(const json& j, const std::string& path) {
                                {{"onlyOnce", Move::MovementStyle::onlyOnce}, {"inLoop", Move::MovementStyle::inLoop}});
     m.moveDistance = f.Number("moveDistance", 0.f, -kLongest, kLongest);
     m.moveSpeed = f.Number("moveSpeed", 0.f, 0.f, kFastest);
-    m.fixMoveDelay = f.Flag("fixMoveDelay");
-    m.moveDelayValue = f.Number("moveDelayValue", 0.f, 0.f, kLongestPause);
-    m.randomMoveDelay = f.Flag("randomMoveDelay");
-    m.minMoveDelay = f.Number("minMoveDelay", 0.f, 0.f, kLongestPause);
-    m.maxMoveDelay = f.Number("maxMoveDelay", 0.f, 0.f, kLongestPause);
-    Bounds(f, "minMoveDelay", m.minMoveDelay, "maxMoveDelay", m.maxMoveDelay);
-    // The authoring rules, as an editor would run them: whichever switch ran last would win,
-    // so a record with both is refused rather than guessed at.
-    if (m.fixMoveDelay && m.randomMoveDelay)
-        throw MoverFieldError("'" + path + "' sets both a fixed and a random pause (fixMoveDelay, randomMoveDelay)");
+    const Pause p = ReadPause(f, path, "fixMoveDelay", "moveDelayValue", "randomMoveDelay", "minMoveDelay", "maxMoveDelay");
+    m.fixMoveDelay = p.fix;
+    m.moveDelayValue = p.value;
+    m.randomMoveDelay = p.random;
+    m.minMoveDelay = p.min;
+    m.maxMoveDelay = p.max;
     if (m.movementStyle == Move::MovementStyle::onlyOnce && m.HasPause())
         throw MoverFieldError("'" + path + "' pauses, but only an inLoop slide pauses");
     m.OnMovementStyleChange();
@@ -144,14 +163,13 @@ game::RotationProperties ReadRotation(const json& j, const std::string& path) {
     r.rotationSpeed = f.Number("rotationSpeed", 0.f, -kWidestTurn, kWidestTurn);
     r.rotationTime = f.Number("rotationTime", 0.f, 0.f, kLongestPause);
     r.rotationAngle = f.Number("rotationAngle", 0.f, -kWidestTurn, kWidestTurn);
-    r.fixRotationDelay = f.Flag("fixRotationDelay");
-    r.rotationDelayValue = f.Number("rotationDelayValue", 0.f, 0.f, kLongestPause);
-    r.randomRotationDelay = f.Flag("randomRotationDelay");
-    r.minRotationDelay = f.Number("minRotationDelay", 0.f, 0.f, kLongestPause);
-    r.maxRotationDelay = f.Number("maxRotationDelay", 0.f, 0.f, kLongestPause);
-    Bounds(f, "minRotationDelay", r.minRotationDelay, "maxRotationDelay", r.maxRotationDelay);
-    if (r.fixRotationDelay && r.randomRotationDelay)
-        throw MoverFieldError("'" + path + "' sets both a fixed and a random pause (fixRotationDelay, randomRotationDelay)");
+    const Pause p = ReadPause(f, path, "fixRotationDelay", "rotationDelayValue", "randomRotationDelay", "minRotationDelay",
+                              "maxRotationDelay");
+    r.fixRotationDelay = p.fix;
+    r.rotationDelayValue = p.value;
+    r.randomRotationDelay = p.random;
+    r.minRotationDelay = p.min;
+    r.maxRotationDelay = p.max;
     if (r.rotationStyle == Turn::RotationStyle::onlyOnce && r.HasPause())
         throw MoverFieldError("'" + path + "' pauses, but only an inLoop or pingPong turn pauses");
     if (r.rotationStyle == Turn::RotationStyle::inLoop && r.HasPause() && !(r.rotationTime > 0.f))
@@ -173,14 +191,12 @@ game::ScaleProperties ReadScale(const json& j, const std::string& path) {
                             {{"onlyOnce", Grow::ScaleStyle::onlyOnce}, {"pingPong", Grow::ScaleStyle::pingPong}});
     s.scaleValue = f.Number("scaleValue", 1.f, 0.05f, 20.f);
     s.scaleTime = f.Number("scaleTime", 1.f, 0.05f, kLongestPause);
-    s.fixScaleDelay = f.Flag("fixScaleDelay");
-    s.scaleDelay = f.Number("scaleDelay", 0.f, 0.f, kLongestPause);
-    s.randomScaleDelay = f.Flag("randomScaleDelay");
-    s.minScaleDelay = f.Number("minScaleDelay", 0.f, 0.f, kLongestPause);
-    s.maxScaleDelay = f.Number("maxScaleDelay", 0.f, 0.f, kLongestPause);
-    Bounds(f, "minScaleDelay", s.minScaleDelay, "maxScaleDelay", s.maxScaleDelay);
-    if (s.fixScaleDelay && s.randomScaleDelay)
-        throw MoverFieldError("'" + path + "' sets both a fixed and a random pause (fixScaleDelay, randomScaleDelay)");
+    const Pause p = ReadPause(f, path, "fixScaleDelay", "scaleDelay", "randomScaleDelay", "minScaleDelay", "maxScaleDelay");
+    s.fixScaleDelay = p.fix;
+    s.scaleDelay = p.value;
+    s.randomScaleDelay = p.random;
+    s.minScaleDelay = p.min;
+    s.maxScaleDelay = p.max;
     if (s.scaleStyle == Grow::ScaleStyle::onlyOnce && s.HasPause())
         throw MoverFieldError("'" + path + "' pauses, but only a pingPong scale pauses");
     s.OnScaleStyleChange();
