@@ -15,9 +15,13 @@
 #include "game/foundation/Tags.h"
 #include "game/track/PlayerManager.h"
 #include "support/ProcessState.h"
+#include "support/ShippedLevels.h"
 #include "engine/log/Log.h"
 
 using namespace headless;
+using testing_support::LevelCase;
+using testing_support::LevelCaseName;
+using testing_support::ShippedLevels;
 
 namespace {
 
@@ -25,27 +29,6 @@ constexpr float kPortrait = 540.f / 960.f;   // width / height of the phone the 
 // The drawn horse around its centre, in its own axes (metres): head and ears reach past the collider.
 constexpr engine::Vec3 kHorseLow{-0.3f, -0.52f, -0.75f};
 constexpr engine::Vec3 kHorseHigh{0.3f, 0.66f, 0.9f};
-
-struct LevelCase {
-    std::string set;
-    int level;
-};
-
-void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.set << " level " << c.level; }
-
-std::vector<LevelCase> ShippedLevels() {
-    std::vector<LevelCase> cases;
-    const struct { const char* file; const char* set; content::CourseKind kind; } sets[] = {
-        {"normal.json", "normal", content::CourseKind::Normal},
-        {"winter.json", "winter", content::CourseKind::Winter},
-        {"free.json", "free", content::CourseKind::Free}};
-    for (const auto& s : sets) {
-        const auto load = content::LoadCourseFile(std::string(GALLOP_CONTENT_DIR) + "/data/" + s.file, s.kind);
-        const size_t n = load.set ? load.set->levels.size() : 0;
-        for (size_t i = 0; i < n; ++i) cases.push_back({s.set, static_cast<int>(i) + 1});
-    }
-    return cases;
-}
 
 struct FrameCheck {
     int frames = 0;           // checked
@@ -113,5 +96,4 @@ TEST_P(RaceCamera, KeepsTheWholeHorseInViewInEveryFrameOfTheRace) {
     EXPECT_EQ(check.high, 0) << "of " << check.frames << " frames; first " << check.first;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RaceCamera, ::testing::ValuesIn(ShippedLevels()),
-                         [](const auto& info) { return info.param.set + "_" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Shipped, RaceCamera, ::testing::ValuesIn(ShippedLevels()), LevelCaseName());

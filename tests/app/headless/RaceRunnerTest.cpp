@@ -20,37 +20,20 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
 #include "support/ProcessState.h"
+#include "support/ShippedLevels.h"
 
 using namespace headless;
+using testing_support::LevelCase;
+using testing_support::LevelCaseName;
+using testing_support::ShippedLevels;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
 
-struct LevelCase {
-    std::string set;
-    int level;
-};
-
-void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.set << " level " << c.level; }
-
 int LevelCount(const char* file) {
     const auto load = content::LoadCourseFile(std::string(GALLOP_CONTENT_DIR) + "/data/" + file, content::CourseKind::Normal);
     return load.set ? static_cast<int>(load.set->levels.size()) : 0;
-}
-
-std::vector<LevelCase> ShippedLevels() {
-    std::vector<LevelCase> cases;
-    const struct { const char* file; const char* set; content::CourseKind kind; } sets[] = {
-        {"normal.json", "normal", content::CourseKind::Normal},
-        {"winter.json", "winter", content::CourseKind::Winter},
-        {"free.json", "free", content::CourseKind::Free}};
-    for (const auto& s : sets) {
-        const auto load = content::LoadCourseFile(std::string(GALLOP_CONTENT_DIR) + "/data/" + s.file, s.kind);
-        const size_t n = load.set ? load.set->levels.size() : 0;
-        for (size_t i = 0; i < n; ++i) cases.push_back({s.set, static_cast<int>(i) + 1});
-    }
-    return cases;
 }
 
 // Each race starts the process-wide game state afresh, as a new start of the program would.
@@ -130,8 +113,7 @@ TEST_P(Races, KeepingTheTrackLayersApartChangesNoRace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Races, ::testing::ValuesIn(ShippedLevels()),
-                         [](const auto& info) { return info.param.set + "_" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Shipped, Races, ::testing::ValuesIn(ShippedLevels()), LevelCaseName());
 
 class RaceRuns : public ::testing::Test, protected QuietRaces {};
 
