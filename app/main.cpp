@@ -35,7 +35,7 @@ void PrintHelp(FILE* out) {
         "  gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"
         "              [--after SECONDS] [--size WxH] [--data-dir DIR] --out FILE.png\n"
         "                         play a bot race for that much game time and save the frame\n"
-        "  gallop fps [--seconds T] [--size WxH]\n"
+        "  gallop fps [--seconds T] [--size WxH] [--level N] [--json]\n"
         "                         median and slowest frame times while a bot race plays in the window\n"
         "  gallop store dump [--data-dir DIR] [--json]\n"
         "  gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"

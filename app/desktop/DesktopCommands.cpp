@@ -1,14 +1,15 @@
 #include "app/desktop/DesktopCommands.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 
 #include "app/desktop/BotRace.h"
 #include "app/desktop/DesktopHost.h"
+#include "app/desktop/FrameStats.h"
 #include "app/desktop/SceneVisit.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/DataFolder.h"
@@ -53,9 +54,15 @@ constexpr double kSettleSeconds = 1.0;   // after a press: a panel's pop-in, an 
 const headless::CommandSpec kFps{
     "fps",
     "usage: gallop fps [--seconds T] [--size WxH] [--level N] [--set normal|winter|free] [--seed S]\n"
-    "                  [--bot smart|hold|idle] [--verbose]\n"
-    "  median and slowest frame times while a bot race plays in the window for T seconds (default 10)\n",
-    {Option::Seconds, Option::Size, Option::Level, Option::Set, Option::Seed, Option::Bot, Option::Verbose}};
+    "                  [--bot smart|hold|idle] [--json] [--verbose]\n"
+    "  frame times while a bot race plays in the window for T seconds (default 10): the median, the\n"
+    "  slowest 1 % and the worst frame, over the run and after its first second;\n"
+    "  --level 6 races three horses side by side\n",
+    {Option::Seconds, Option::Size, Option::Level, Option::Set, Option::Seed, Option::Bot, Option::Json, Option::Verbose}};
+
+// The first second holds the atlas uploads and the first draws of every mesh: a one-off cost
+// the settled worst leaves out.
+constexpr double kFpsWarmUpSeconds = 1.0;
 
 WindowOptions WindowOf(const headless::CommandOptions& o) {
     WindowOptions w;
@@ -125,6 +132,28 @@ int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
     if (!WritePicture(host, o.out)) return 1;
     std::printf(" of %s after %.2f s\n", engine.Scenes().ActiveSceneName().c_str(), visit.GameSeconds());
     return 0;
+}
+
+void PrintFrameFigures(const headless::CommandOptions& o, const WindowOptions& window, const FrameFigures& f,
+                       double gameSeconds) {
+    if (o.json) {
+        nlohmann::ordered_json out;
+        out["frames"] = f.frames;
+        out["seconds"] = o.seconds;
+        out["width"] = window.width;
+        out["height"] = window.height;
+        out["game_seconds"] = gameSeconds;
+        out["median_ms"] = f.medianMs;
+        out["slowest_1_percent_ms"] = f.slowestPercentMs;
+        out["worst_ms"] = f.worstMs;
+        out["worst_after_first_second_ms"] = f.worstSettledMs;
+        std::printf("%s\n", out.dump().c_str());
+        return;
+    }
+    std::printf("frames: %zu in %.1f s (%dx%d), game time %.1f s\n", f.frames, o.seconds, window.width, window.height,
+                gameSeconds);
+    std::printf("median frame: %.2f ms (%.0f fps)   slowest 1%%: %.2f ms   worst: %.2f ms (after the first second %.2f ms)\n",
+                f.medianMs, 1000.0 / f.medianMs, f.slowestPercentMs, f.worstMs, f.worstSettledMs);
 }
 
 } // namespace
@@ -216,8 +245,7 @@ int FpsCommand(const std::vector<std::string>& args) {
     engine::Engine& engine = race.GetEngine();
     if (!race.Ready()) return 1;
 
-    std::vector<double> frames;
-    frames.reserve(static_cast<size_t>(o.seconds * 2000.0) + 16);
+    FrameStats stats(kFpsWarmUpSeconds);
     const auto begin = Steady::now();
     auto last = begin;
     host.Run(engine, {[&] {
@@ -227,20 +255,14 @@ int FpsCommand(const std::vector<std::string>& args) {
                       },
                       [&] {
                           const auto now = Steady::now();
-                          frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+                          stats.Add(std::chrono::duration<double>(now - begin).count(),
+                                    std::chrono::duration<double, std::milli>(now - last).count());
                           last = now;
                       },
                       false});
     host.Close();
-    if (frames.empty()) return 1;
-    std::vector<double> sorted = frames;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    const double slow1 = sorted[std::min(sorted.size() - 1, static_cast<size_t>(static_cast<double>(sorted.size()) * 0.99))];
-    std::printf("frames: %zu in %.1f s (%dx%d), game time %.1f s\n", frames.size(), o.seconds, window.width, window.height,
-                race.GameSeconds());
-    std::printf("median frame: %.2f ms (%.0f fps)   slowest 1%%: %.2f ms   worst: %.2f ms\n", median, 1000.0 / median, slow1,
-                sorted.back());
+    if (stats.Empty()) return 1;
+    PrintFrameFigures(o, window, stats.Figures(), race.GameSeconds());
     return 0;
 }
 

@@ -1,0 +1,77 @@
+// The figures the fps command reports, worked out from small tables of frame times.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/desktop/FrameStats.h"
+
+namespace {
+
+using desktop::FrameFigures;
+using desktop::FrameStats;
+
+// Frames of the given times, back to back from the start of the run.
+FrameFigures FiguresOf(const std::vector<double>& ms, double warmUpSeconds = 0.0) {
+    FrameStats stats(warmUpSeconds);
+    double end = 0;
+    for (double t : ms) {
+        end += t / 1000.0;
+        stats.Add(end, t);
+    }
+    return stats.Figures();
+}
+
+TEST(FrameStats, MedianAndSlowestPercentComeFromTheSortedTimesWhateverTheirOrder) {
+    struct Case {
+        const char* what;
+        std::vector<double> ms;
+        double median, slowest;
+    };
+    const std::vector<Case> cases = {
+        {"one frame", {7.0}, 7.0, 7.0},
+        {"odd count", {9.0, 5.0, 7.0}, 7.0, 9.0},
+        {"even count takes the middle pair's mean", {8.0, 2.0, 6.0, 4.0}, 5.0, 8.0},
+    };
+    for (const Case& c : cases) {
+        const FrameFigures f = FiguresOf(c.ms);
+        EXPECT_EQ(f.frames, c.ms.size()) << c.what;
+        EXPECT_DOUBLE_EQ(f.medianMs, c.median) << c.what;
+        EXPECT_DOUBLE_EQ(f.slowestPercentMs, c.slowest) << c.what;
+    }
+}
+
+TEST(FrameStats, TheSlowestPercentIsTheNinetyNinthOfAHundredFramesNotTheWorst) {
+    std::vector<double> ms;
+    for (int i = 1; i <= 100; ++i) ms.push_back(static_cast<double>(i));   // 1..100 ms, shuffled below
+    std::swap(ms[3], ms[98]);
+    std::swap(ms[0], ms[99]);
+    const FrameFigures f = FiguresOf(ms);
+    EXPECT_DOUBLE_EQ(f.slowestPercentMs, 99.0);
+    EXPECT_DOUBLE_EQ(f.worstMs, 100.0);
+    EXPECT_DOUBLE_EQ(f.medianMs, 50.5);
+
+    ms.push_back(101.0);   // 101 frames: the 1 % now holds two of them
+    EXPECT_DOUBLE_EQ(FiguresOf(ms).slowestPercentMs, 100.0);
+}
+
+TEST(FrameStats, TheSettledWorstLeavesOutFramesEndingInTheWarmUp) {
+    // A 55 ms start-up frame, then a 30 ms hitch after the first second.
+    FrameStats stats(1.0);
+    stats.Add(0.055, 55.0);
+    stats.Add(0.5, 10.0);
+    stats.Add(1.0, 12.0);    // ends on the boundary: still warm-up
+    stats.Add(1.03, 30.0);
+    stats.Add(1.04, 10.0);
+    const FrameFigures f = stats.Figures();
+    EXPECT_DOUBLE_EQ(f.worstMs, 55.0);
+    EXPECT_DOUBLE_EQ(f.worstSettledMs, 30.0);
+}
+
+TEST(FrameStats, ARunThatNeverLeavesTheWarmUpHasNoSettledWorstAndNoFramesNoFigures) {
+    EXPECT_DOUBLE_EQ(FiguresOf({20.0, 40.0}, 1.0).worstSettledMs, 0.0);
+    FrameStats none(1.0);
+    EXPECT_TRUE(none.Empty());
+    EXPECT_EQ(none.Figures().frames, 0u);
+}
+
+} // namespace
