@@ -86,14 +86,24 @@ CourseSurfaces Palette::Summer() {
             Mat("Bunting", {0.85f, 0.3f, 0.6f, 1})};
 }
 
+// On snow a pale piece vanishes: the ground stays a cool white, the ice turns clearly blue, and
+// everything that moves or must be read at a glance is dark or strongly coloured.
 CourseSurfaces Palette::Winter() {
     CourseSurfaces s = Summer();
-    s.ground = Mat("Snow", {0.93f, 0.95f, 0.98f, 1});
-    s.corner = Mat("Ice", {0.75f, 0.88f, 0.96f, 1});
-    s.platform = Mat("IceFloe", {0.8f, 0.92f, 1.f, 1});
-    s.decoration = Mat("Pine", {0.16f, 0.42f, 0.3f, 1});
+    s.ground = Mat("Snow", {0.9f, 0.93f, 0.97f, 1});
+    s.corner = Mat("Ice", {0.56f, 0.78f, 0.95f, 1});
+    s.platform = Mat("IceFloe", {0.24f, 0.56f, 0.9f, 1});
+    s.hurdle = Mat("SnowFence", {0.55f, 0.25f, 0.14f, 1});
+    s.door = Mat("BarDoor", {0.82f, 0.12f, 0.16f, 1});
+    s.mover = Mat("Obstacle", {0.95f, 0.42f, 0.05f, 1});
+    s.pad = Mat("JumpPad", {0.18f, 0.72f, 0.32f, 1});
+    s.stop = Mat("StopPad", {1.f, 0.58f, 0.06f, 1});
+    s.finish = Mat("FinishLine", {0.12f, 0.16f, 0.32f, 1});
+    s.decoration = Mat("Pine", {0.12f, 0.36f, 0.24f, 1});
     return s;
 }
+
+std::shared_ptr<engine::Material> Palette::FrozenLake() { return Mat("FrozenLake", {0.2f, 0.33f, 0.52f, 1}); }
 
 std::shared_ptr<const engine::AudioClip> Palette::Sound(const std::string& name, float seconds) {
     return std::make_shared<engine::AudioClip>(engine::AudioClip{name, seconds});

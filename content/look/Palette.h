@@ -35,6 +35,8 @@ public:
 
     [[nodiscard]] static CourseSurfaces Summer();
     [[nodiscard]] static CourseSurfaces Winter();
+    // The dark water far below the winter courses, so that the snow stands out from what lies beyond.
+    [[nodiscard]] static std::shared_ptr<engine::Material> FrozenLake();
 
     [[nodiscard]] static std::shared_ptr<const engine::AudioClip> Sound(const std::string& name, float seconds);
 };

@@ -1,5 +1,7 @@
 #include "content/scenes/RaceScene.h"
 
+#include <cmath>
+
 #include "content/course/CourseBuilder.h"
 #include "content/horses/HorseBuilder.h"
 #include "content/horses/HorseClips.h"
@@ -12,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Skybox.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Strings.h"
@@ -39,6 +42,12 @@ constexpr float kFieldOfView = 84.f;                 // vertical, degrees
 constexpr float kFinishHeight = 5.f;                 // units above the horse once it is through
 constexpr Vec3 kFinishLook{0.f, -10.f, 4.f};         // from the horse, its own axes: ahead and down, 68 degrees
 
+// Below a winter course the pale sky's haze would show round white snow; a dark lake far under
+// it gives the track its edges. Deep enough that a horse falling into a gap is gone before it.
+constexpr float kLakeDepth = 14.f;                   // units below the course
+constexpr float kLakeMargin = 90.f;                  // units the lake reaches past the courses, beyond the haze
+constexpr float kLakeTile = 45.f;                    // units across one tile of it
+
 std::string& Folder() {
     static std::string folder = GALLOP_CONTENT_DIR "/data";
     return folder;
@@ -52,6 +61,33 @@ void BuildCourseSet(SceneObject& container, CourseKind kind, const CourseSurface
         return;
     }
     for (const LevelPlan& level : load.set->levels) BuildLevel(container, level, look);
+}
+
+// The lake is laid in tiles because haze is worked out at a shape's corners: one sheet reaching
+// far past the course would read as far away, and so as pale haze, everywhere.
+void BuildFrozenLake(SceneObject& scenery, const SceneObject& levels) {
+    const auto shapes = levels.GetComponentsInChildren<engine::MeshRenderer>(true);
+    if (shapes.empty()) return;
+    Vec3 low = shapes.front()->GetObject().GetTransform().Position(), high = low;
+    for (const engine::MeshRenderer* shape : shapes) {
+        const Vec3 at = shape->GetObject().GetTransform().Position();
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    const int across = static_cast<int>(std::ceil((high.x - low.x + 2.f * kLakeMargin) / kLakeTile));
+    const int along = static_cast<int>(std::ceil((high.z - low.z + 2.f * kLakeMargin) / kLakeTile));
+    SceneObject& lake = scenery.CreateChild("FrozenLake");
+    const auto water = Palette::FrozenLake();
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < along; ++j) {
+            SceneObject& tile = lake.CreateChild("Tile");
+            tile.GetTransform().SetLocalPosition({low.x - kLakeMargin + (static_cast<float>(i) + 0.5f) * kLakeTile, -kLakeDepth,
+                                                  low.z - kLakeMargin + (static_cast<float>(j) + 0.5f) * kLakeTile});
+            auto& mesh = tile.AddComponent<engine::MeshRenderer>();
+            mesh.SetMesh(engine::MeshKind::Plane);
+            mesh.SetMaterials({water});
+            mesh.SetSize({kLakeTile, 1.f, kLakeTile});   // a plane is flat whatever its height; a zero would spoil its light
+        }
 }
 
 engine::Handle<engine::AudioSource> Sound(SceneObject& parent, const char* name, float seconds, bool loop = false) {
@@ -90,6 +126,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& scenery = engine.CreateObject("WinterScenery");
     SceneObject& winter = scenery.CreateChild("SnowLevels");
     BuildCourseSet(winter, CourseKind::Winter, Palette::Winter());
+    BuildFrozenLake(scenery, winter);
     scenery.SetActive(false);
     SceneObject& freeSet = engine.CreateObject("FreeModeCourses");
     BuildCourseSet(freeSet, CourseKind::Free, Palette::Summer());

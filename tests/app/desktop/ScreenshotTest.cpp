@@ -2,6 +2,7 @@
 // the sky, the player's horse at the start and the results board after the finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +99,22 @@ TEST_F(Screenshots, AfterTheFinishTheResultsBoardCoversTheCourse) {
         if (c.r > 200 && c.g > 110 && c.g < 190 && c.b < 90) ++orange;
     }
     EXPECT_GT(orange, 40) << "no buttons on the board";   // the level-up panel may already cover all but its own
+}
+
+TEST_F(Screenshots, AWinterTrackIsWhiteSnowOverADarkLakeNotWhiteOnPaleSky) {
+    const std::string path = Shoot("winter", "--set winter --level 1 --bot smart --after 4 --size 540x960");
+    ASSERT_FALSE(path.empty()) << "the screenshot command failed";
+    Picture p(path);
+    ASSERT_TRUE(p.Loaded());
+    // Level 1 runs up the middle of the picture; beside it, down the left edge, lies the lake.
+    int lake = 0, rows = 0;
+    for (int y = p.height / 3; y < p.height * 4 / 5; y += 8, ++rows) {
+        const Rgb c = p.At(30, y);
+        if (c.b > c.r + 40 && c.r + c.g + c.b < 3 * 150) ++lake;
+    }
+    EXPECT_GT(lake, rows * 9 / 10) << "the ground beside the track is not the dark lake";
+    const Rgb snow = p.At(p.width / 2, p.height * 2 / 5);
+    EXPECT_GT(std::min({snow.r, snow.g, snow.b}), 200) << "snow " << snow.r << "," << snow.g << "," << snow.b;
 }
 
 TEST_F(Screenshots, BadArgumentsAreRefusedWithoutAPicture) {
