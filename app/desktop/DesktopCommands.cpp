@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 #include <stb_image_write.h>
@@ -38,14 +39,16 @@ const headless::CommandSpec kPlay{
 const headless::CommandSpec kScreenshot{
     "screenshot",
     "usage: gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"
-    "                         [--after SECONDS] [--size WxH] [--data-dir DIR] [--verbose] --out FILE.png\n"
+    "                         [--after SECONDS] [--press BUTTON[,BUTTON...]] [--size WxH] [--data-dir DIR]\n"
+    "                         [--verbose] --out FILE.png\n"
     "       gallop screenshot --scene NAME [--press BUTTON[,BUTTON...]] [--after SECONDS] [--size WxH]\n"
     "                         [--data-dir DIR] [--verbose] --out FILE.png\n"
     "  plays a bot race for that much game time (default 3) and saves the frame;\n"
     "  without --level the race plays the level the store holds.\n"
     "  --scene shows that scene instead (ConsentScene, SplashScreen, MainMenu, MainScene, FreeModeScene)\n"
-    "  for that much time, then clicks each named button (a panel's opener: StoreBtn, SettingBtn,\n"
-    "  PrivacyPolicyButton, ...) and lets it settle for a second before the picture\n",
+    "  for that much time. Either way --press then clicks each named button (a panel's opener: StoreBtn,\n"
+    "  SettingBtn, PrivacyPolicyButton, ...; Continue on the race's level-up) and lets it settle for a\n"
+    "  second before the picture\n",
     {Option::Level, Option::Set, Option::Seed, Option::Bot, Option::After, Option::Size, Option::DataDir, Option::Verbose,
      Option::Out, Option::Scene, Option::Press}};
 
@@ -109,6 +112,20 @@ bool WritePicture(DesktopHost& host, const std::string& out) {
     return true;
 }
 
+// Clicks each button as a player would, letting the game settle after each; false when one is missing.
+bool PressInTurn(DesktopHost& host, engine::Engine& engine, const std::vector<std::string>& names,
+                 const std::function<void()>& settle) {
+    for (const std::string& name : names) {
+        if (!host.Click(engine, name)) {
+            std::fprintf(stderr, "gallop screenshot: no button '%s' to press in %s\n", name.c_str(),
+                         engine.Scenes().ActiveSceneName().c_str());
+            return false;
+        }
+        settle();
+    }
+    return true;
+}
+
 // A picture of any scene: shown for --after, then each --press clicked and left to settle.
 int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
     SceneVisitOptions options;
@@ -119,14 +136,7 @@ int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
     engine::Engine& engine = visit.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     visit.RunSeconds(o.after);
-    for (const std::string& name : o.press) {
-        if (!host.Click(engine, name)) {
-            std::fprintf(stderr, "gallop screenshot: no button '%s' to press in %s\n", name.c_str(),
-                         engine.Scenes().ActiveSceneName().c_str());
-            return 1;
-        }
-        visit.RunSeconds(kSettleSeconds);
-    }
+    if (!PressInTurn(host, engine, o.press, [&visit] { visit.RunSeconds(kSettleSeconds); })) return 1;
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(options.frameSeconds));
     if (!WritePicture(host, o.out)) return 1;
@@ -201,7 +211,6 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
     headless::CommandOptions o;
     if (auto stop = headless::ParseCommandLine(kScreenshot, args, o)) return *stop;
     if (o.out.empty()) return headless::BadArguments(kScreenshot, "--out FILE.png is required");
-    if (!o.press.empty() && o.scene.empty()) return headless::BadArguments(kScreenshot, "--press needs --scene");
     if (auto stop = o.scene.empty() ? headless::CheckRaceOptions(kScreenshot, o) : CheckSceneOptions(o)) return *stop;
     headless::TerminalLog terminal(Shown(o));
     DesktopHost host;
@@ -220,6 +229,11 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     if (!race.Ready()) return 1;
     while (race.GameSeconds() < o.after) race.Step();
+    if (!PressInTurn(host, engine, o.press, [&race] {
+            const double until = race.GameSeconds() + kSettleSeconds;
+            while (race.GameSeconds() < until) race.Step();
+        }))
+        return 1;
 
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(raceOptions.frameSeconds));

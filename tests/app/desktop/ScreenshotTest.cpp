@@ -101,6 +101,22 @@ TEST_F(Screenshots, AfterTheFinishTheResultsBoardCoversTheCourse) {
     EXPECT_GT(orange, 40) << "no buttons on the board";   // the level-up panel may already cover all but its own
 }
 
+TEST_F(Screenshots, ARacePictureCanPressThroughTheLevelUpAndItsRewardToTheBoard) {
+    const std::string path = Shoot("pressed", "--level 1 --bot smart --after 16 --press Continue,Close --size 540x960");
+    ASSERT_FALSE(path.empty()) << "the screenshot command failed";
+    Picture p(path);
+    ASSERT_TRUE(p.Loaded());
+    // Unpressed, the level-up covers the board but for its one Continue button; the board itself
+    // shows four orange buttons one above the other.
+    int orange = 0;
+    for (int y = p.height / 2; y < p.height; ++y) {
+        const Rgb c = p.At(p.width * 13 / 20, y);
+        if (c.r > 200 && c.g > 110 && c.g < 190 && c.b < 90) ++orange;
+    }
+    EXPECT_GT(orange, 150) << "the board's buttons are not all uncovered";
+    EXPECT_TRUE(Shoot("unpressable", "--level 1 --after 2 --press Continue").empty()) << "no level-up before the finish";
+}
+
 TEST_F(Screenshots, AWinterTrackIsWhiteSnowOverADarkLakeNotWhiteOnPaleSky) {
     const std::string path = Shoot("winter", "--set winter --level 1 --bot smart --after 4 --size 540x960");
     ASSERT_FALSE(path.empty()) << "the screenshot command failed";

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the game and takes its pictures with `gallop screenshot` on a virtual display, so it
+# runs the same on a machine without one.
+#   scripts/screenshots.sh        the README's pictures, into docs/screenshots/
+#   scripts/screenshots.sh DIR    the moments to compare the look by (level 1 at 5 s, a door, the
+#                                 level reward, a winter level, the results), into DIR
+# Every picture starts from a fresh settings store, so a run never depends on the one before.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh release gallop >/dev/null
+
+size=540x960
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# shoot NAME ARGS...: one picture into $out/NAME.png
+shoot() {
+  local name=$1
+  shift
+  local data
+  data=$(mktemp -d -p "$scratch")
+  xvfb-run -a build/app/gallop screenshot --size "$size" --data-dir "$data" "$@" --out "$out/$name.png"
+}
+
+# After a win the level-up opens over the board, and its Continue opens the level reward.
+readme() {
+  shoot menu --scene MainMenu --after 2 --press Close,Close        # the interstitial, then the sign-in
+  shoot store --scene MainMenu --after 2 --press Close,Close,StoreBtn,Close
+  shoot race --level 6 --after 2                                    # three horses side by side
+  shoot win --level 1 --after 16 --press Continue,Close
+  shoot winter --set winter --level 8 --after 12
+}
+
+moments() {
+  shoot level1-5s --level 1 --after 5
+  shoot level3-door --level 3 --after 9
+  shoot level6-platform --level 6 --after 9
+  shoot level-reward --level 1 --after 16 --press Continue
+  shoot winter1 --set winter --level 1 --after 4
+  shoot winter8 --set winter --level 8 --after 12
+  shoot results --level 1 --after 16 --press Continue,Close
+}
+
+if [ $# -eq 0 ]; then
+  out=docs/screenshots
+  mkdir -p "$out"
+  readme
+else
+  out=$1
+  mkdir -p "$out"
+  moments
+fi
