@@ -157,13 +157,16 @@ void PrintFrameFigures(const headless::CommandOptions& o, const WindowOptions& w
         out["slowest_1_percent_ms"] = f.slowestPercentMs;
         out["worst_ms"] = f.worstMs;
         out["worst_after_first_second_ms"] = f.worstSettledMs;
+        out["worst_after_first_second_at_s"] = f.worstSettledAt;
         std::printf("%s\n", out.dump().c_str());
         return;
     }
     std::printf("frames: %zu in %.1f s (%dx%d), game time %.1f s\n", f.frames, o.seconds, window.width, window.height,
                 gameSeconds);
-    std::printf("median frame: %.2f ms (%.0f fps)   slowest 1%%: %.2f ms   worst: %.2f ms (after the first second %.2f ms)\n",
-                f.medianMs, 1000.0 / f.medianMs, f.slowestPercentMs, f.worstMs, f.worstSettledMs);
+    std::printf("median frame: %.2f ms (%.0f fps)   slowest 1%%: %.2f ms   worst: %.2f ms\n", f.medianMs, 1000.0 / f.medianMs,
+                f.slowestPercentMs, f.worstMs);
+    std::printf("worst after the first second: %.2f ms, the frame ending %.2f s into the run\n", f.worstSettledMs,
+                f.worstSettledAt);
 }
 
 } // namespace

@@ -24,7 +24,10 @@ double Median(const std::vector<double>& sorted) {
 
 void FrameStats::Add(double endSeconds, double ms) {
     times.push_back(ms);
-    if (endSeconds > warmUp) worstSettled = std::max(worstSettled, ms);
+    if (endSeconds > warmUp && ms > worstSettled) {
+        worstSettled = ms;
+        worstSettledAt = endSeconds;
+    }
 }
 
 FrameFigures FrameStats::Figures() const {
@@ -37,6 +40,7 @@ FrameFigures FrameStats::Figures() const {
     f.slowestPercentMs = Percentile(sorted, kSlowestShare);
     f.worstMs = sorted.back();
     f.worstSettledMs = worstSettled;
+    f.worstSettledAt = worstSettledAt;
     return f;
 }
 

@@ -12,6 +12,7 @@ struct FrameFigures {
     double slowestPercentMs = 0;  // ms, the 99th percentile
     double worstMs = 0;           // ms, over the whole run
     double worstSettledMs = 0;    // ms, over the frames that end after the warm-up
+    double worstSettledAt = 0;    // s from the start of the run to the end of that frame
 };
 
 class FrameStats {
@@ -29,6 +30,7 @@ private:
     double warmUp;            // s
     std::vector<double> times;   // ms, in the order they came
     double worstSettled = 0;  // ms
+    double worstSettledAt = 0;   // s
 };
 
 } // namespace desktop

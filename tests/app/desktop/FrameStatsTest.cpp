@@ -65,6 +65,7 @@ TEST(FrameStats, TheSettledWorstLeavesOutFramesEndingInTheWarmUp) {
     const FrameFigures f = stats.Figures();
     EXPECT_DOUBLE_EQ(f.worstMs, 55.0);
     EXPECT_DOUBLE_EQ(f.worstSettledMs, 30.0);
+    EXPECT_DOUBLE_EQ(f.worstSettledAt, 1.03);
 }
 
 TEST(FrameStats, ARunThatNeverLeavesTheWarmUpHasNoSettledWorstAndNoFramesNoFigures) {
