@@ -190,7 +190,10 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
     engine::Engine& engine = race.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     if (!race.Ready()) return 1;
-    while (race.GameSeconds() < o.after) race.Step();
+    while (race.GameSeconds() < o.after) {
+        race.Step();
+        host.WatchEffects(engine);
+    }
 
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(raceOptions.frameSeconds));
