@@ -11,7 +11,7 @@ using engine::Vec3;
 namespace {
 
 constexpr int kSparklesPerCoin = 14;
-constexpr float kSparkleSpeed = 2.4f;            // world units a second, outwards at the start
+constexpr float kSparkleSpeed = 3.2f;            // world units a second, outwards at the start
 constexpr float kSparkleDrag = 3.5f;             // share of speed lost a second
 constexpr float kDustRise = 0.35f;               // world units a second
 constexpr float kDustBackwards = 0.8f;           // world units a second, away from the way the horse runs
@@ -88,7 +88,7 @@ void EffectLayer::Sparkle(const Vec3& at) {
         const Vec3 direction = glm::normalize(Vec3{std::cos(around), up, std::sin(around)});
         WorldParticle p{WorldSpeck::Sparkle, at, direction * kSparkleSpeed * Between(0.5f, 1.f)};
         p.life = kSparkleSeconds * Between(0.7f, 1.f);
-        p.size = Between(0.14f, 0.26f);
+        p.size = Between(0.24f, 0.4f);
         p.spin = Between(0.f, 90.f);
         p.color = kSparkleColors[static_cast<size_t>(i) % std::size(kSparkleColors)];
         Add(p);
@@ -112,7 +112,7 @@ void EffectLayer::Celebrate(float seconds, bool winShowing) {
     if (winShowing && !wasWin) {
         confettiLeft = kConfettiSeconds;
         pieces = kConfettiBurst;
-    } else if (confettiLeft > 0.f) {
+    } else if (winShowing && confettiLeft > 0.f) {
         pieces = static_cast<int>(std::floor(kConfettiPerSecond * seconds + Between(0.f, 1.f)));
     }
     // Confetti belongs to the win's screen: leaving it sweeps the pieces away.

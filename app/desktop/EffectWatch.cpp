@@ -43,10 +43,13 @@ const EffectObservations& EffectWatch::Observe(engine::Engine& engine) {
 }
 
 void EffectWatch::Walk(const engine::SceneObject& object) {
+    const auto* player = object.GetComponent<game::PlayerManager>();
+    // A fallen horse is put away while its rag doll lies there: it is still down while hidden.
+    if (player && player->isKilled) seen.playerDown = true;
     if (!object.ActiveInHierarchy()) return;
     if (const auto* coin = object.GetComponent<game::CoinEnabler>()) SeeCoin(*coin);
-    if (const auto* player = object.GetComponent<game::PlayerManager>()) SeeHorse(object, true, player->isKilled);
-    if (const auto* opponent = object.GetComponent<game::AIPlayerManager>()) SeeHorse(object, false, opponent->isKilled);
+    if (player) SeeRunner(object, player->isKilled);
+    if (const auto* opponent = object.GetComponent<game::AIPlayerManager>()) SeeRunner(object, opponent->isKilled);
     // The results' badges: a win shows its "Victory".
     if (object.Name() == "Victory" && object.Parent() && object.Parent()->Name() == "Badges") seen.winShowing = true;
     for (const auto& child : object.Children()) Walk(*child);
@@ -63,8 +66,7 @@ void EffectWatch::SeeCoin(const game::CoinEnabler& coin) {
     seen.coinsTaken.push_back(volume.ChildCount() > 0 ? volume.Child(0).GetTransform().Position() : volume.GetTransform().Position());
 }
 
-void EffectWatch::SeeHorse(const engine::SceneObject& horse, bool player, bool down) {
-    if (player && down) seen.playerDown = true;
+void EffectWatch::SeeRunner(const engine::SceneObject& horse, bool down) {
     if (down || !Galloping(horse)) return;
     const engine::Transform& t = horse.GetTransform();
     seen.runners.push_back({t.Position() - engine::Vec3{0.f, content::kHorseSize.y / 2.f, 0.f}, t.Forward()});

@@ -28,7 +28,7 @@ public:
 private:
     void Walk(const engine::SceneObject& object);
     void SeeCoin(const game::CoinEnabler& coin);
-    void SeeHorse(const engine::SceneObject& horse, bool player, bool down);
+    void SeeRunner(const engine::SceneObject& horse, bool down);
 
     EffectObservations seen;
     // The coins in the order the last walk met them, and whether each was hidden then.
