@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kSparklesPerCoin = 14;
 constexpr float kSparkleSpeed = 3.2f;            // world units a second, outwards at the start
+constexpr float kSparkleRing = 0.3f;             // world units from the coin where a sparkle starts
 constexpr float kSparkleDrag = 3.5f;             // share of speed lost a second
 constexpr float kDustRise = 0.35f;               // world units a second
 constexpr float kDustBackwards = 0.8f;           // world units a second, away from the way the horse runs
@@ -86,9 +87,10 @@ void EffectLayer::Sparkle(const Vec3& at) {
     for (int i = 0; i < kSparklesPerCoin; ++i) {
         const float around = Between(0.f, 6.2831853f), up = Between(-0.3f, 1.f);
         const Vec3 direction = glm::normalize(Vec3{std::cos(around), up, std::sin(around)});
-        WorldParticle p{WorldSpeck::Sparkle, at, direction * kSparkleSpeed * Between(0.5f, 1.f)};
+        // Born on a small ring round the coin, so that the burst reads at once.
+        WorldParticle p{WorldSpeck::Sparkle, at + direction * kSparkleRing, direction * kSparkleSpeed * Between(0.5f, 1.f)};
         p.life = kSparkleSeconds * Between(0.7f, 1.f);
-        p.size = Between(0.24f, 0.4f);
+        p.size = Between(0.35f, 0.55f);
         p.spin = Between(0.f, 90.f);
         p.color = kSparkleColors[static_cast<size_t>(i) % std::size(kSparkleColors)];
         Add(p);

@@ -15,6 +15,7 @@ namespace {
 constexpr float kNearest = 0.05f;          // world units in front of the eye below which nothing is drawn
 constexpr float kRiseTextShare = 0.05f;    // the "+1"'s height as a share of the screen's height
 constexpr float kRisePop = 0.35f;          // how much larger the "+1" starts, shrinking to its size
+constexpr float kRiseStart = 0.5f;         // world units over the coin where the "+1" appears, clear of its sparkle
 constexpr float kDustAlpha = 0.5f;         // of a fresh puff
 constexpr engine::Color kRiseColor{1.f, 0.86f, 0.2f, 1.f};
 constexpr engine::Color kFlashColor{1.f, 0.42f, 0.36f, 1.f};
@@ -51,7 +52,7 @@ void Star(ImDrawList& draw, ImVec2 c, float radius, float degrees, ImU32 colour)
     const float a = glm::radians(degrees);
     for (int arm = 0; arm < 2; ++arm) {
         const float t = a + static_cast<float>(arm) * 1.5707963f;
-        const ImVec2 along(std::cos(t) * radius, std::sin(t) * radius), across(-std::sin(t) * radius * 0.22f, std::cos(t) * radius * 0.22f);
+        const ImVec2 along(std::cos(t) * radius, std::sin(t) * radius), across(-std::sin(t) * radius * 0.3f, std::cos(t) * radius * 0.3f);
         draw.AddQuadFilled(ImVec2(c.x + along.x, c.y + along.y), ImVec2(c.x + across.x, c.y + across.y),
                            ImVec2(c.x - along.x, c.y - along.y), ImVec2(c.x - across.x, c.y - across.y), colour);
     }
@@ -86,7 +87,7 @@ void EffectPainter::DrawWorld(ImDrawList& draw, ImFont& font, const EffectLayer&
     for (const RisingText& r : effects.Texts()) {
         const float t = r.age / EffectLayer::kRiseSeconds;
         const float climb = 1.f - (1.f - t) * (1.f - t);   // fast at first, settling
-        const OnScreen s = project(r.position + engine::Vec3{0.f, EffectLayer::kRiseHeight * climb, 0.f});
+        const OnScreen s = project(r.position + engine::Vec3{0.f, kRiseStart + EffectLayer::kRiseHeight * climb, 0.f});
         if (!s.seen) continue;
         const float size = static_cast<float>(height) * kRiseTextShare * (1.f + kRisePop * std::max(0.f, 1.f - 4.f * t));
         const ImVec2 extent = font.CalcTextSizeA(size, 1e6f, 0.f, label);
