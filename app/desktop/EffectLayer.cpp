@@ -128,7 +128,7 @@ void EffectLayer::Celebrate(float seconds, bool winShowing) {
         c.velocity = {Between(-0.05f, 0.05f), kConfettiFall * Between(1.f, 1.8f)};
         c.angle = Between(0.f, 360.f);
         c.spinRate = Between(-400.f, 400.f);
-        c.size = Between(0.014f, 0.026f);
+        c.size = Between(0.018f, 0.032f);
         c.color = kConfettiColors[static_cast<size_t>(i) % std::size(kConfettiColors)];
         confetti.push_back(c);
     }
