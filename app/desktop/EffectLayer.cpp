@@ -40,15 +40,6 @@ void EffectLayer::Update(float seconds, const EffectObservations& seen) {
     Flash(seen.playerDown);
 }
 
-void EffectLayer::Clear() {
-    particles.clear();
-    texts.clear();
-    confetti.clear();
-    confettiLeft = 0.f;
-    flashAge = kFlashSeconds;
-    wasDown = wasWin = false;
-}
-
 float EffectLayer::FlashAlpha() const {
     if (flashAge >= kFlashSeconds) return 0.f;
     return kFlashAlpha * (1.f - flashAge / kFlashSeconds);

@@ -57,23 +57,21 @@ struct Confetto {
 
 class EffectLayer {
 public:
-    static constexpr float kSparkleSeconds = 0.55f;
+    static constexpr float kSparkleSeconds = 0.55f;    // the longest a sparkle lives
     static constexpr float kRiseSeconds = 0.9f;        // the "+1" rises and fades in this time
     static constexpr float kRiseHeight = 1.3f;         // world units the "+1" climbs
-    static constexpr float kDustSeconds = 0.6f;
+    static constexpr float kDustSeconds = 0.6f;        // the longest a puff lives
     static constexpr float kDustPerSecond = 14.f;      // puffs from one galloping horse
     static constexpr float kConfettiSeconds = 3.f;     // confetti keeps falling this long after a win shows
-    static constexpr float kFlashSeconds = 0.25f;
+    static constexpr float kFlashSeconds = 0.25f;      // from a fall to the flash gone
     static constexpr float kFlashAlpha = 0.55f;        // of the flash at its start
-    static constexpr size_t kMaxWorldParticles = 260;
-    static constexpr size_t kMaxConfetti = 220;
+    static constexpr size_t kMaxWorldParticles = 260;  // sparkles and puffs at once, so software GL keeps its pace
+    static constexpr size_t kMaxConfetti = 220;        // pieces at once
 
     explicit EffectLayer(uint32_t seed = 20261223u) : random(seed) {}
 
     // Frame: ages and moves what is shown, then adds what this frame's sightings call for.
     void Update(float seconds, const EffectObservations& seen);
-    // A new scene: nothing carries over.
-    void Clear();
 
     // Reading, for drawing and checks
     [[nodiscard]] const std::vector<WorldParticle>& Particles() const { return particles; }
