@@ -231,10 +231,14 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
     engine::Engine& engine = race.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     if (!race.Ready()) return 1;
-    while (race.GameSeconds() < o.after) race.Step();
-    if (!PressInTurn(host, engine, o.press, [&race] {
+    auto step = [&race, &host, &engine] {
+        race.Step();
+        host.WatchEffects(engine);
+    };
+    while (race.GameSeconds() < o.after) step();
+    if (!PressInTurn(host, engine, o.press, [&race, &step] {
             const double until = race.GameSeconds() + kSettleSeconds;
-            while (race.GameSeconds() < until) race.Step();
+            while (race.GameSeconds() < until) step();
         }))
         return 1;
 

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include "app/desktop/BackKey.h"
+#include "app/desktop/EffectPainter.h"
 #include "app/desktop/Gl.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
@@ -141,8 +142,19 @@ void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
         uiView.CollectText(textScratch);
         ui.CoverText(textScratch);
     }
+    WatchEffects(engine);
     scene.Draw(sceneView, width, height);
-    ui.Draw(uiView, width, height, deltaSeconds);
+    ui.Draw(uiView, width, height, deltaSeconds,
+            {[&](ImDrawList& draw, ImFont& font) { EffectPainter::DrawWorld(draw, font, effects, sceneView, width, height); },
+             [&](ImDrawList& draw, ImFont&) { EffectPainter::DrawScreen(draw, effects, width, height); }});
+}
+
+void DesktopHost::WatchEffects(engine::Engine& engine) {
+    const int64_t frame = engine.Time().FrameCount();
+    if (frame == effectsFrame) return;
+    effectsFrame = frame;
+    // Game time: a paused race holds its effects still.
+    effects.Update(engine.Time().DeltaTime(), effectWatch.Observe(engine));
 }
 
 bool DesktopHost::Click(engine::Engine& engine, std::string_view buttonName) {

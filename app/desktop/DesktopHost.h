@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/EffectLayer.h"
+#include "app/desktop/EffectWatch.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/SceneView.h"
 #include "app/desktop/SoundPlayer.h"
@@ -50,6 +52,9 @@ public:
     bool Events(engine::Engine& engine);
     void SyncSound(engine::Engine& engine);
     void Draw(engine::Engine& engine, float deltaSeconds);
+    // The effects follow the frame the engine just ran, once a frame (Draw does it too), so a
+    // tool that runs frames without drawing them still shows what they started.
+    void WatchEffects(engine::Engine& engine);
     // The next Draw makes sure the font has every character on screen (a picture taken at once).
     void CheckTextNextDraw() { framesSinceTextCheck = kTextCheckFrames; }
     void Swap() { window.Swap(); }
@@ -73,6 +78,9 @@ private:
     SoundPlayer sound;
     SceneView sceneView;
     UiView uiView;
+    EffectWatch effectWatch;
+    EffectLayer effects;
+    int64_t effectsFrame = -1;                // the engine frame the effects last followed
     bool sceneLoaded = false, uiLoaded = false;
     std::string soundNote;
     std::string textScratch;                  // reused each time the texts are checked against the font

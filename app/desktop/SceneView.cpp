@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/desktop/CrownModel.h"
 #include "app/desktop/HorseModel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -89,6 +90,12 @@ void SceneView::Walk(const engine::SceneObject& object, engine::Engine& engine) 
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c.get())) {
+            if (object.Name() == "Crown") {   // the leader's crown: its plain shape only marks where it stands
+                const glm::mat4 box = MeshToWorld(object, *mesh);
+                for (const CrownPart& part : CrownModel::Posed(engine.Time().GameSeconds()))
+                    items.push_back({box * part.local, part.color, part.mesh});
+                continue;
+            }
             items.push_back({MeshToWorld(object, *mesh), ColorOf(*mesh, 0), mesh->Mesh()});
         } else if (auto* skin = dynamic_cast<const engine::SkinnedMeshRenderer*>(c.get())) {
             if (skin->Model() == "Horse") AddHorse(object, MeshToWorld(object, *skin), ColorOf(*skin, 0), ColorOf(*skin, 1), engine);

@@ -123,13 +123,14 @@ void UiRenderer::Unload() {
     font = nullptr;
 }
 
-void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeconds) {
+void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeconds, const UiOverlay& overlay) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = std::max(deltaSeconds, 1e-4f);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
+    if (overlay.beneath) overlay.beneath(*draw, *font);
     for (const UiElement& e : view.Elements()) {
         const ImVec2 a(e.min.x, e.min.y), b(e.max.x, e.max.y);
         if (e.clipped) {
@@ -192,6 +193,7 @@ void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeco
         }
         if (e.clipped) draw->PopClipRect();
     }
+    if (overlay.over) overlay.over(*ImGui::GetForegroundDrawList(), *font);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

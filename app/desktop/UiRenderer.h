@@ -2,6 +2,7 @@
 // bars, toggles and texts in one font that covers the game's Chinese.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/desktop/IconPainter.h"
@@ -14,6 +15,11 @@ namespace desktop {
 class UiView;
 struct UiElement;
 
+// What the host draws with the UI's font beneath the screens and over them (the effects).
+struct UiOverlay {
+    std::function<void(ImDrawList&, ImFont&)> beneath, over;
+};
+
 class UiRenderer {
 public:
     // Life: needs the GL context current. The font has every character the game can show and
@@ -25,7 +31,7 @@ public:
     void CoverText(const std::string& text);
 
     // Drawing: over whatever is in the viewport of the given size.
-    void Draw(const UiView& view, int width, int height, float deltaSeconds);
+    void Draw(const UiView& view, int width, int height, float deltaSeconds, const UiOverlay& overlay = {});
 
 private:
     bool BuildFont(std::string& error);
