@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -27,17 +28,31 @@ namespace {
 constexpr Vec2 kScreen{540.f, 960.f};
 constexpr float kRowHeight = 250.f;   // the quest manager scrolls the list by this much per level
 
+// The size a parent lays its children out in: its own, or the portrait layout for a canvas and
+// for a panel stretched over one, whatever the window makes of them.
+Vec2 LayoutSize(const SceneObject& parent) {
+    const auto* rect = parent.GetComponent<engine::RectTransform>();
+    if (!rect || parent.GetComponent<engine::Canvas>() || rect->AnchorMin() != rect->AnchorMax()) return kScreen;
+    return rect->Size();
+}
+
+// Placed by its centre from the parent's lower-left corner, and held from the parent's centre
+// so that it stays in place in a parent stretched wider than the layout.
 SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
     SceneObject& o = parent.CreateChild(name);
     auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.SetAnchor({0.f, 0.f});
-    rect.SetAnchoredPosition(center);
+    rect.SetAnchor({0.5f, 0.5f});
+    rect.SetAnchoredPosition(center - LayoutSize(parent) * 0.5f);
     rect.SetSize(size);
     return o;
 }
 
+// A screen-filling panel: it covers the whole window, whatever its shape.
 SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colour) {
-    SceneObject& o = Node(parent, name, kScreen * 0.5f, kScreen);
+    SceneObject& o = parent.CreateChild(name);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rect.SetSize(0.f, 0.f);
     o.AddComponent<engine::Image>().SetColor(colour);
     o.SetActive(false);
     return o;

@@ -48,7 +48,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     screen.canvas = canvas;
 
     // The race itself
-    SceneObject& hud = Node(canvas, "Hud", kScreen * 0.5f, kScreen);
+    SceneObject& hud = ui::Layer(canvas, "Hud");
     // The boxes stay inside the portrait screen: the corner figures are narrow, the three names
     // share the width between them.
     constexpr Vec2 kCornerBox{140.f, 48.f};
@@ -80,6 +80,11 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.pauseBtn->GetObject().SetActive(false);
     ui.levelSkipBtn = Button(hud, "LevelSkipBtn", {270.f, 200.f}, "跳过关卡", [] {});
     ui.levelSkipBtn->GetObject().SetActive(false);
+    // In a wide or square window the corner figures and the pause button go out to the window's
+    // corners; the clock, the names and the bars stay together in the middle.
+    for (SceneObject* corner : {&ui.gameLevel->GetObject(), &ui.totalCoins->GetObject(), &picked, &hearts,
+                                &ui.currentExpLvl->GetObject(), &ui.nextExpLvl->GetObject(), &ui.pauseBtn->GetObject()})
+        ui::PinToEdges(*corner);
 
     // Before the start
     SceneObject& instruction = Panel(canvas, "InstructionPanel", {0.f, 0.f, 0.f, 0.6f});

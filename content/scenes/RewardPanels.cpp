@@ -56,7 +56,7 @@ Vec2 DayCentre(int index) {
 }
 
 std::vector<game::Reward> WeekOfPrizes() {
-    auto coin = std::make_shared<engine::Sprite>(engine::Sprite{"Coin", {kCoin.r, kCoin.g, kCoin.b, kCoin.a}});
+    const auto coin = CoinSprite();
     std::vector<game::Reward> days;
     for (int amount : kCoinDays) days.push_back({std::string(game::DailyRewards::kCoins), amount, coin});
     days.push_back({std::string(game::DailyRewards::kSkin), 0, Palette::SkinIcons()[kSkinDay]});   // no amount: the day reads "皮肤"
@@ -108,9 +108,11 @@ void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
     Label(toggle, "Caption", {290.f, 415.f}, "看视频双倍领取", 22, {200.f, 40.f});
     helper.Obj_AD = Label(toggle, "AD", {420.f, 415.f}, "视频", 18, {60.f, 30.f}).GetObject();
 
+    // One way out in each state: the corner cross goes with the claim button (leave the prize
+    // for later), the close button takes the claim's place once the prize is claimed.
     panel.buttonClaim = Button(box, "Claim", {270.f, 345.f}, "领取", {});
     panel.buttonClose = Button(box, "Close", {270.f, 345.f}, "关闭", {});
-    panel.buttonCloseWindow = Button(box, "Close", {490.f, 800.f}, "×", {}, {48.f, 48.f}, kSmallFace, 28);
+    panel.buttonCloseWindow = Button(panel.buttonClaim->GetObject(), "Close", {490.f, 800.f}, "×", {}, {48.f, 48.f}, kSmallFace, 28);
 
     SceneObject& prize = Panel(dim, "PanelReward", kDim);
     panel.panelReward = prize;
