@@ -56,7 +56,10 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     constexpr Vec2 kExpBox{100.f, 40.f};
     ui.countDownTime = Label(hud, "Clock", {270.f, 910.f}, "00 : 00", 34, {220.f, 48.f});
     ui.gameLevel = Label(hud, "Level", {80.f, 910.f}, "1", 28, kCornerBox);
-    ui.totalCoins = Label(hud, "Coins", {460.f, 910.f}, "0", 28, kCornerBox);
+    // The wallet as the menu shows it: the coin, its count beside it.
+    engine::Image& coinMark = ui::CoinMark(hud, "CoinIcon", {400.f, 910.f}, 30.f);
+    ui.totalCoins = Label(hud, "Coins", {475.f, 910.f}, "0", 28, {110.f, 48.f});
+    ui.totalCoins->SetAlignment(engine::TextAlignment::MiddleLeft);
     SceneObject& picked = Node(hud, "CoinsPicked", {460.f, 860.f}, {120.f, 48.f});
     ui.coinsPicked = Label(picked, "Count", {460.f, 860.f}, "0", 28, {120.f, 48.f});
     ui.playerName = Label(hud, "PlayerName", {120.f, 820.f}, "", 22, kNameBox);
@@ -82,7 +85,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.levelSkipBtn->GetObject().SetActive(false);
     // In a wide or square window the corner figures and the pause button go out to the window's
     // corners; the clock, the names and the bars stay together in the middle.
-    for (SceneObject* corner : {&ui.gameLevel->GetObject(), &ui.totalCoins->GetObject(), &picked, &hearts,
+    for (SceneObject* corner : {&ui.gameLevel->GetObject(), &coinMark.GetObject(), &ui.totalCoins->GetObject(), &picked, &hearts,
                                 &ui.currentExpLvl->GetObject(), &ui.nextExpLvl->GetObject(), &ui.pauseBtn->GetObject()})
         ui::PinToEdges(*corner);
 

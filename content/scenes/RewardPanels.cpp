@@ -86,7 +86,7 @@ engine::ObjectTemplate DayEntry() {
 }
 
 void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
-    SceneObject& holder = Node(canvas, "DailyRewards", kScreen * 0.5f, kScreen);
+    SceneObject& holder = Layer(canvas, "DailyRewards");
     auto& tracker = holder.AddComponent<game::DailyRewards>();
     auto& panel = holder.AddComponent<game::DailyRewardsInterface>();
     tracker.rewards = WeekOfPrizes();

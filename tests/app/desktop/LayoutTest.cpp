@@ -190,13 +190,18 @@ protected:
             }
     }
 
-    // A panel over the window, seen at all, dims what lies under it and takes its clicks: no
-    // button drawn before it, on any canvas, may still be reached through it.
+    // A panel over the window, seen at all, covers all of it, dims what lies under it and takes
+    // its clicks: no button drawn before it, on any canvas, may still be reached through it.
     void CheckPanelsStopClicks(const desktop::UiView& view, glm::vec2 window, const std::string& at) {
         const auto& all = view.Elements();
         for (size_t p = 0; p < all.size(); ++p) {
             const desktop::UiElement& panel = all[p];
-            if (panel.shape != desktop::UiShape::Panel || panel.color.a <= 0.f || !Covers(panel, window)) continue;
+            if (panel.shape != desktop::UiShape::Panel || panel.color.a <= 0.f) continue;
+            if (!Covers(panel, window)) {
+                // A page or a dimmed layer laid out over the whole screen leaves no strip bare.
+                if (FillsScreen(*panel.object)) faults.insert(PathOf(*panel.object) + ": leaves part of the window bare" + at + RectOf(panel));
+                continue;
+            }
             for (size_t b = 0; b < p; ++b) {
                 const desktop::UiElement& button = all[b];
                 if (button.shape != desktop::UiShape::Button || button.clipped) continue;
