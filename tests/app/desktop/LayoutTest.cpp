@@ -22,6 +22,7 @@
 #include "content/scenes/StartupScenes.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -214,6 +215,13 @@ protected:
 
     // Every canvas now loaded, shown as it opens and then with each of its panels in turn.
     void WalkCanvases() {
+        for (const WindowSize& size : kWindowSizes) WalkCanvases(size);
+    }
+
+    // The screen takes the window's size first, and each canvas opens afresh on it, so that a
+    // canvas that sizes itself for the screen's shape when it opens does so for this window.
+    void WalkCanvases(const WindowSize& size) {
+        GetEngine().App().GetScreen().SetSize(size.width, size.height);
         std::vector<engine::SceneObject*> canvases;
         for (const auto* scene : {&GetEngine().ActiveScene(), &GetEngine().SurvivingObjects()})
             for (const auto& root : scene->Roots())
@@ -221,13 +229,14 @@ protected:
         for (engine::SceneObject* canvas : canvases) {
             walked.insert(canvas->Name());
             const bool wasShown = canvas->ActiveSelf();
+            canvas->SetActive(false);
             canvas->SetActive(true);
-            for (const WindowSize& size : kWindowSizes) Check(*canvas, size);
+            Check(*canvas, size);
             for (const auto& child : canvas->Children()) {
                 const bool childShown = child->ActiveSelf();
                 child->SetActive(true);
-                for (const WindowSize& size : kWindowSizes) Check(*canvas, size);
-                ShowHiddenParts(*canvas, *child);
+                Check(*canvas, size);
+                ShowHiddenParts(*canvas, *child, size);
                 child->SetActive(childShown);
             }
             canvas->SetActive(wasShown);
@@ -237,7 +246,7 @@ protected:
     // The parts of a panel that open only in some states (an offer, a badge, a second button),
     // each shown on its own with what the panel already shows — in place of a part shown in
     // the same place, which it stands in for.
-    void ShowHiddenParts(const engine::SceneObject& canvas, engine::SceneObject& object) {
+    void ShowHiddenParts(const engine::SceneObject& canvas, engine::SceneObject& object, const WindowSize& size) {
         for (const auto& child : object.Children()) {
             if (!child->ActiveSelf()) {
                 std::vector<engine::SceneObject*> replaced;
@@ -245,12 +254,12 @@ protected:
                     if (sibling != child && sibling->ActiveSelf() && SamePlace(*sibling, *child)) replaced.push_back(sibling.get());
                 for (engine::SceneObject* r : replaced) r->SetActive(false);
                 child->SetActive(true);
-                for (const WindowSize& size : kWindowSizes) Check(canvas, size);
-                ShowHiddenParts(canvas, *child);
+                Check(canvas, size);
+                ShowHiddenParts(canvas, *child, size);
                 child->SetActive(false);
                 for (engine::SceneObject* r : replaced) r->SetActive(true);
             } else {
-                ShowHiddenParts(canvas, *child);
+                ShowHiddenParts(canvas, *child, size);
             }
         }
     }
