@@ -58,6 +58,14 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colou
     return o;
 }
 
+constexpr glm::vec4 kDim{0.f, 0.f, 0.f, 0.7f};            // over what the pop-ups open on
+constexpr glm::vec4 kWindow{0.16f, 0.2f, 0.34f, 1.f};
+
+// A pop-up's opaque window, under the lines and buttons placed over it.
+void Window(SceneObject& panel, Vec2 center, Vec2 size) {
+    Node(panel, "Window", center, size).AddComponent<engine::Image>().SetColor(kWindow);
+}
+
 constexpr Vec2 kLabelBox{360.f, 48.f};     // a line of text on a panel
 constexpr Vec2 kButtonSize{220.f, 64.f};
 constexpr Vec2 kButtonMiddle = kButtonSize * 0.5f;   // where a caption sits, from the button's bottom left
@@ -134,8 +142,9 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     game::Quest_UI& ui = manager.quest_UI;
 
     // The level-up notice
-    SceneObject& levelUp = Panel(canvas, "LevelUpPanel", {0.05f, 0.1f, 0.25f, 0.9f});
+    SceneObject& levelUp = Panel(canvas, "LevelUpPanel", kDim);
     levelUp.AddComponent<game::LevelUpPanel>();
+    Window(levelUp, {270.f, 520.f}, {440.f, 520.f});
     Label(levelUp, "Title", {270.f, 720.f}, "升级！", 44);
     ui.levelUp = Label(levelUp, "LevelUp", {270.f, 600.f}, "", 72);
     ui.fromLevel = Label(levelUp, "FromLevel", {170.f, 480.f}, "", 32);
@@ -160,8 +169,10 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     ui.questPanel = list;
 
     // The reward and its claim
-    SceneObject& reward = Panel(canvas, "RewardPanel", {0.f, 0.f, 0.f, 0.75f});
+    SceneObject& reward = Panel(canvas, "RewardPanel", kDim);
     auto& panel = reward.AddComponent<game::RewardPanel>();
+    // Its own window, so that the list it opens over does not show through its lines.
+    Window(reward, {270.f, 460.f}, {480.f, 760.f});
     Label(reward, "Title", {270.f, 780.f}, "等级奖励", 40);
     ui.rewardIcon = Icon(reward, "RewardIcon", {270.f, 620.f}, 160.f);
     ui.rewardInfo = Label(reward, "RewardInfo", {270.f, 500.f}, "", 30);
