@@ -61,7 +61,9 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.totalCoins = Label(hud, "Coins", {475.f, 910.f}, "0", 28, {110.f, 48.f});
     ui.totalCoins->SetAlignment(engine::TextAlignment::MiddleLeft);
     SceneObject& picked = Node(hud, "CoinsPicked", {460.f, 860.f}, {120.f, 48.f});
-    ui.coinsPicked = Label(picked, "Count", {460.f, 860.f}, "0", 28, {120.f, 48.f});
+    ui::CoinMark(picked, "CoinIcon", {415.f, 860.f}, 26.f);
+    ui.coinsPicked = Label(picked, "Count", {470.f, 860.f}, "0", 28, {80.f, 48.f});
+    ui.coinsPicked->SetAlignment(engine::TextAlignment::MiddleLeft);
     ui.playerName = Label(hud, "PlayerName", {120.f, 820.f}, "", 22, kNameBox);
     ui.agentName1 = Label(hud, "AgentName1", {270.f, 820.f}, "", 22, kNameBox);
     ui.agentName2 = Label(hud, "AgentName2", {420.f, 820.f}, "", 22, kNameBox);
