@@ -94,7 +94,7 @@ void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
 
     SceneObject& dim = Panel(holder, "SignInPanel", kDim, true);
     panel.canvas = dim;
-    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 520.f}, {500.f, 620.f});
+    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 560.f}, {500.f, 540.f});   // down to just below the claim
     Label(box, "Title", {270.f, 790.f}, "每日签到", 36, {360.f, 56.f});
     // The days' rectangle: the tiles are placed inside it by their number.
     panel.dailyRewardsGroup = Node(box, "Days", kDaysCentre, kDaysSize);
@@ -128,7 +128,7 @@ void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
 
 void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
     SceneObject& dim = Panel(canvas, "WheelPanel", kDim);
-    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {500.f, 620.f});
+    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 540.f}, {500.f, 560.f});   // down to just below the spin
     Label(box, "Title", {270.f, 770.f}, "幸运转盘", 36, {360.f, 56.f});
     SceneObject& disc = Node(box, "Wheel", {270.f, 560.f}, {300.f, 300.f});
     auto& wheel = disc.AddComponent<game::SpiningWheel>();
