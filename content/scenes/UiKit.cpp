@@ -35,7 +35,7 @@ SceneObject& CanvasRoot(engine::Engine& engine, const std::string& name, int sor
     scaler.SetReferenceResolution(kScreen);
     // Any window shape shows the whole layout, centred: a wide window adds room at the sides.
     scaler.SetMatchMode(engine::ScreenMatchMode::Expand);
-    // The canvas's own rectangle is the screen, so the nodes below measure from its corner.
+    // The canvas's own rectangle is the screen, so the nodes below measure from its middle.
     auto& rect = canvas.AddComponent<engine::RectTransform>();
     rect.SetAnchor({0.f, 0.f});
     rect.SetAnchoredPosition(kScreen * 0.5f);
