@@ -17,6 +17,7 @@
 #include "engine/render/Skybox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/platform/AdMediation.h"
 #include "game/progression/AdPanels.h"
@@ -192,6 +193,12 @@ void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
 
 void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     SceneObject& panel = Panel(canvas, "CoinsPanel", kStoreBack, false, {270.f, 445.f}, {540.f, 890.f});
+    // A page under the wallet's bar: as wide as the window, up to the bar.
+    auto& pageRect = *panel.GetComponent<engine::RectTransform>();
+    pageRect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    pageRect.SetPivot({0.5f, 0.f});
+    pageRect.SetAnchoredPosition({0.f, 0.f});
+    pageRect.SetSize(0.f, 890.f - kScreen.y);
     panel.AddComponent<game::StoreHomePanel>();
     menu.coinsPanel = panel;
     Label(panel, "Title", {270.f, 820.f}, "金币商店", 36, {360.f, 56.f});
