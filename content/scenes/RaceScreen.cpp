@@ -33,6 +33,11 @@ using ui::kScreen;
 
 namespace {
 
+constexpr glm::vec4 kWindow{0.16f, 0.2f, 0.34f, 1.f};   // a pop-up's own ground over the dimmed race
+
+// A pop-up's window, under the lines and buttons placed over it, so the race does not show through them.
+void Window(SceneObject& panel, Vec2 center, Vec2 size) { Panel(panel, "Window", kWindow, true, center, size); }
+
 engine::Image& Icon(SceneObject& parent, const std::string& name, Vec2 center) {
     return ui::Node(parent, name, center, {72.f, 72.f}).AddComponent<engine::Image>();
 }
@@ -93,6 +98,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
 
     // Before the start
     SceneObject& instruction = Panel(canvas, "InstructionPanel", {0.f, 0.f, 0.f, 0.6f});
+    Window(instruction, {270.f, 470.f}, {440.f, 240.f});
     ui.levelInstruction = Label(instruction, "Text", {270.f, 520.f}, "遇到障碍时松开手指，等待通过", 26);
     Button(instruction, "Close", {270.f, 400.f}, "好的", [tm] { if (tm) tm->CloseInstructionPanel(); });
     instruction.AddComponent<game::InstructionPanel>();
@@ -102,6 +108,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     SceneObject& freeSkin = Panel(canvas, "FreeSkinPanel", {0.f, 0.f, 0.f, 0.6f});
     auto& offer = freeSkin.AddComponent<game::FreeSkinPanel>();
     freeSkin.AddComponent<game::FreeSkinPanel1>();
+    Window(freeSkin, {270.f, 515.f}, {440.f, 500.f});
     Label(freeSkin, "Title", {270.f, 720.f}, "免费试用皮肤", 32);
     Label(freeSkin, "Note", {270.f, 670.f}, "看视频，本局穿上这身皮肤", 22);
     offer.Img_Free = ui::Node(freeSkin, "Skin", {270.f, 540.f}, {160.f, 160.f}).AddComponent<engine::Image>();
@@ -113,6 +120,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
 
     // Pause
     SceneObject& pause = Panel(canvas, "PausePanel", {0.f, 0.f, 0.f, 0.6f});
+    Window(pause, {270.f, 495.f}, {360.f, 400.f});
     Label(pause, "Title", {270.f, 640.f}, "暂停", 40);
     Button(pause, "Resume", {270.f, 500.f}, "继续", [tm] { if (tm) tm->ResumeGame(); });
     Button(pause, "Restart", {270.f, 420.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
