@@ -21,6 +21,19 @@ namespace {
 // Progress bars carry no colour of their own; siblings get these in turn so that they tell apart.
 constexpr glm::vec4 kBarColours[] = {{1.f, 0.78f, 0.2f, 1.f}, {0.9f, 0.3f, 0.3f, 1.f}, {0.35f, 0.6f, 1.f, 1.f}};
 
+// The button a click on an object goes to: its own, or the nearest one above it on its canvas.
+engine::Button* OwningButton(const engine::SceneObject& object) {
+    for (const engine::SceneObject* o = &object; o; o = o->Parent()) {
+        if (auto* button = o->GetComponent<engine::Button>(); button && button->IsActiveAndEnabled()) return button;
+        if (o->GetComponent<engine::Canvas>()) break;
+    }
+    return nullptr;
+}
+
+bool Covers(glm::vec2 min, glm::vec2 max, glm::vec2 point) {
+    return point.x >= min.x && point.y >= min.y && point.x <= max.x && point.y <= max.y;
+}
+
 } // namespace
 
 void UiView::Gather(engine::Engine& engine, int width, int height) {
@@ -68,8 +81,10 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
         const size_t first = elements.size();
         auto* button = object.GetComponent<engine::Button>();
         const bool buttonLive = button && button->IsActiveAndEnabled();
+        const auto* image = object.GetComponent<engine::Image>();
+        const bool catchesClicks = buttonLive || (image && image->IsActiveAndEnabled() && image->RaycastTarget());
 
-        if (const auto* image = object.GetComponent<engine::Image>(); image && image->IsActiveAndEnabled()) {
+        if (image && image->IsActiveAndEnabled()) {
             UiElement e{buttonLive ? UiShape::Button : UiShape::Panel, min, max};
             e.color = image->Color();
             if (const auto& sprite = image->GetSprite()) {
@@ -113,8 +128,8 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
             elements[i].object = &object;
         }
         // A button scrolled out of its view cannot be clicked.
-        if (buttonLive && engine::CanvasGroup::AllowsRaycasts(object) && (!clip.on || (min.y < clip.max.y && max.y > clip.min.y)))
-            targets.push_back({min, max, button});
+        if (catchesClicks && engine::CanvasGroup::AllowsRaycasts(object) && (!clip.on || (min.y < clip.max.y && max.y > clip.min.y)))
+            targets.push_back({min, max, buttonLive ? button : OwningButton(object)});
         if (auto* scroll = object.GetComponent<engine::ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) {
             if (const engine::RectTransform* content = scroll->Content()) {
                 // What lies beyond the view; the content moves up by the scrolled share of it.
@@ -141,21 +156,29 @@ bool UiView::ScrollAt(glm::vec2 point, float pixels) const {
     return false;
 }
 
-engine::Button* UiView::TopButtonWhere(bool (*test)(const engine::Button&)) const {
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if (test(*it->button)) return it->button;
+bool UiView::Reachable(size_t index) const {
+    const Target& target = targets[index];
+    const glm::vec2 middle = (target.min + target.max) * 0.5f;
+    for (size_t above = index + 1; above < targets.size(); ++above)
+        if (Covers(targets[above].min, targets[above].max, middle) && targets[above].button != target.button) return false;
+    return true;
+}
+
+engine::Button* UiView::TopReachable(auto&& test) const {
+    for (size_t i = targets.size(); i-- > 0;)
+        if (targets[i].button && test(*targets[i].button) && Reachable(i)) return targets[i].button;
     return nullptr;
+}
+
+engine::Button* UiView::TopButtonWhere(bool (*test)(const engine::Button&)) const { return TopReachable(test); }
+
+engine::Button* UiView::TopButtonNamed(std::string_view name) const {
+    return TopReachable([name](const engine::Button& b) { return b.GetObject().Name() == name; });
 }
 
 engine::Button* UiView::ButtonAt(glm::vec2 point) const {
     for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if (point.x >= it->min.x && point.y >= it->min.y && point.x <= it->max.x && point.y <= it->max.y) return it->button;
-    return nullptr;
-}
-
-engine::Button* UiView::TopButtonNamed(std::string_view name) const {
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
-        if (it->button->GetObject().Name() == name) return it->button;
+        if (Covers(it->min, it->max, point)) return it->button;
     return nullptr;
 }
 

@@ -47,11 +47,14 @@ public:
     void Gather(engine::Engine& engine, int width, int height);
     [[nodiscard]] const std::vector<UiElement>& Elements() const { return elements; }
 
-    // Clicks: the topmost button under a window point (origin top left), as last gathered.
+    // Clicks: the button a click at a window point (origin top left) reaches, as last gathered:
+    // the one under the topmost image or button there, or none when that image belongs to no
+    // button (a panel, or the dimmed layer behind one).
     [[nodiscard]] engine::Button* ButtonAt(glm::vec2 point) const;
-    // The topmost clickable button whose object has this name, as last gathered.
+    // The topmost clickable button whose object has this name, as last gathered; a button
+    // hidden under a panel counts as not there.
     [[nodiscard]] engine::Button* TopButtonNamed(std::string_view name) const;
-    // The topmost clickable button that passes the test, as last gathered.
+    // The topmost clickable button that passes the test, as last gathered, with the same rule.
     [[nodiscard]] engine::Button* TopButtonWhere(bool (*test)(const engine::Button&)) const;
 
     // Scrolling: moves the topmost scroll view under a window point by that many window pixels
@@ -64,7 +67,7 @@ public:
 private:
     struct Target {
         glm::vec2 min, max;
-        engine::Button* button;   // valid until the next frame
+        engine::Button* button;   // none: it only stops clicks; valid until the next frame
     };
     struct Scroller {
         glm::vec2 min, max;
@@ -83,6 +86,9 @@ private:
         [[nodiscard]] glm::vec2 Apply(glm::vec2 p) const { return offset + factor * p; }
     };
     void Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom, Clip clip);
+    // Whether a click on the middle of target i reaches it rather than something stacked above.
+    [[nodiscard]] bool Reachable(size_t index) const;
+    [[nodiscard]] engine::Button* TopReachable(auto&& test) const;
 
     int windowHeight = 0;
     std::vector<UiElement> elements;

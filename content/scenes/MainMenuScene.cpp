@@ -17,6 +17,7 @@
 #include "engine/render/Skybox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/platform/AdMediation.h"
 #include "game/progression/AdPanels.h"
@@ -98,12 +99,14 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     // The wallet and the level stay on top of the main page and the coins panel.
     SceneObject& top = Node(canvas, "TopBar", {270.f, 925.f}, {540.f, 70.f});
     menu.levelLabel = Label(top, "Level", {110.f, 925.f}, "第 1 关", 26, {200.f, 48.f});
-    Swatch(top, "CoinIcon", {392.f, 925.f}, {30.f, 30.f}, kCoin);
+    CoinMark(top, "CoinIcon", {392.f, 925.f});
     engine::Text& coins = Label(top, "Coins", {470.f, 925.f}, "0", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
     menu.totalCoins2 = coins;
 
     SceneObject& page = Panel(canvas, "UiManager", kPage, true);
+    // See-through, and no panel: a click on the page's bare ground reaches what lies beneath.
+    page.GetComponent<engine::Image>()->SetRaycastTarget(false);
     menu.UiManager = page;
     Label(page, "Title", {270.f, 850.f}, "奔跑吧小马", 48, {480.f, 70.f});
     Button(page, "NoAdsBtn", {100.f, 780.f}, "去广告", [m] { if (m) m->NoAdds(); }, {150.f, 46.f}, kSmallFace, 22);
@@ -138,7 +141,7 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     store.AddComponent<game::StorePanel>();
     menu.storePanel = store;
     Label(store, "Title", {200.f, 915.f}, "皮肤商店", 34, {300.f, 56.f});
-    Swatch(store, "CoinIcon", {392.f, 915.f}, {30.f, 30.f}, kCoin);
+    CoinMark(store, "CoinIcon", {392.f, 915.f});
     engine::Text& coins = Label(store, "Coins", {470.f, 915.f}, "0", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
     menu.totalCoins = coins;
@@ -171,7 +174,7 @@ void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     menu.purchasePanel = dim;
     SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {420.f, 330.f});
     Label(box, "Title", {270.f, 620.f}, "购买皮肤", 32);
-    Swatch(box, "CoinIcon", {205.f, 555.f}, {30.f, 30.f}, kCoin);
+    CoinMark(box, "CoinIcon", {205.f, 555.f});
     engine::Text& coins = Label(box, "Coins", {300.f, 555.f}, "0", 30, {140.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
     menu.purchaseCoins = coins;
@@ -190,6 +193,12 @@ void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
 
 void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     SceneObject& panel = Panel(canvas, "CoinsPanel", kStoreBack, false, {270.f, 445.f}, {540.f, 890.f});
+    // A page under the wallet's bar: as wide as the window, up to the bar.
+    auto& pageRect = *panel.GetComponent<engine::RectTransform>();
+    pageRect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    pageRect.SetPivot({0.5f, 0.f});
+    pageRect.SetAnchoredPosition({0.f, 0.f});
+    pageRect.SetSize(0.f, 890.f - kScreen.y);
     panel.AddComponent<game::StoreHomePanel>();
     menu.coinsPanel = panel;
     Label(panel, "Title", {270.f, 820.f}, "金币商店", 36, {360.f, 56.f});

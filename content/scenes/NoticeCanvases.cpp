@@ -170,6 +170,7 @@ SceneObject& ScaledCanvas(engine::Engine& engine, const std::string& name, int o
 
 void BuildCoinOffer(engine::Engine& engine) {
     SceneObject& canvas = ScaledCanvas(engine, "UiCanvas_CodeNotEnough", kAdOrder);
+    Layer(canvas, "Dim").AddComponent<engine::Image>().SetColor(kDim);
     SceneObject& panel = Centred(canvas, "Panel", {0.f, 0.f}, {560.f, 480.f}, kWindow);
     CentredText(panel, "Title", {0.f, 150.f}, {500.f, 60.f}, "金币不足", 40, kInk);
     CentredText(panel, "Text", {0.f, 60.f}, {500.f, 60.f}, "看一段视频，领取金币", 28, kInk);
@@ -184,6 +185,7 @@ void BuildCoinOffer(engine::Engine& engine) {
 void BuildTip(engine::Engine& engine) {
     SceneObject& canvas = ScaledCanvas(engine, "UiCanvas_Tip", kTipOrder);
     SceneObject& box = Centred(canvas, "Panel", {0.f, -300.f}, {600.f, 90.f}, {0.f, 0.f, 0.f, 0.75f});
+    box.GetComponent<engine::Image>()->SetRaycastTarget(false);   // a passing note stands in nobody's way
     engine::Text& text = CentredText(box, "TxtTip", {0.f, 0.f}, {580.f, 80.f}, "", 30, kInk);
     auto& tip = canvas.AddComponent<game::UiCanvas_Tip>();
     tip.txtTip = text;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -27,20 +28,42 @@ namespace {
 constexpr Vec2 kScreen{540.f, 960.f};
 constexpr float kRowHeight = 250.f;   // the quest manager scrolls the list by this much per level
 
+// The size a parent lays its children out in: its own, or the portrait layout for a canvas and
+// for a panel stretched over one, whatever the window makes of them.
+Vec2 LayoutSize(const SceneObject& parent) {
+    const auto* rect = parent.GetComponent<engine::RectTransform>();
+    if (!rect || parent.GetComponent<engine::Canvas>() || rect->AnchorMin() != rect->AnchorMax()) return kScreen;
+    return rect->Size();
+}
+
+// Placed by its centre from the parent's lower-left corner, and held from the parent's centre
+// so that it stays in place in a parent stretched wider than the layout.
 SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
     SceneObject& o = parent.CreateChild(name);
     auto& rect = o.AddComponent<engine::RectTransform>();
-    rect.SetAnchor({0.f, 0.f});
-    rect.SetAnchoredPosition(center);
+    rect.SetAnchor({0.5f, 0.5f});
+    rect.SetAnchoredPosition(center - LayoutSize(parent) * 0.5f);
     rect.SetSize(size);
     return o;
 }
 
+// A screen-filling panel: it covers the whole window, whatever its shape.
 SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colour) {
-    SceneObject& o = Node(parent, name, kScreen * 0.5f, kScreen);
+    SceneObject& o = parent.CreateChild(name);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rect.SetSize(0.f, 0.f);
     o.AddComponent<engine::Image>().SetColor(colour);
     o.SetActive(false);
     return o;
+}
+
+constexpr glm::vec4 kDim{0.f, 0.f, 0.f, 0.7f};            // over what the pop-ups open on
+constexpr glm::vec4 kWindow{0.16f, 0.2f, 0.34f, 1.f};
+
+// A pop-up's opaque window, under the lines and buttons placed over it.
+void Window(SceneObject& panel, Vec2 center, Vec2 size) {
+    Node(panel, "Window", center, size).AddComponent<engine::Image>().SetColor(kWindow);
 }
 
 constexpr Vec2 kLabelBox{360.f, 48.f};     // a line of text on a panel
@@ -119,8 +142,9 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     game::Quest_UI& ui = manager.quest_UI;
 
     // The level-up notice
-    SceneObject& levelUp = Panel(canvas, "LevelUpPanel", {0.05f, 0.1f, 0.25f, 0.9f});
+    SceneObject& levelUp = Panel(canvas, "LevelUpPanel", kDim);
     levelUp.AddComponent<game::LevelUpPanel>();
+    Window(levelUp, {270.f, 520.f}, {440.f, 520.f});
     Label(levelUp, "Title", {270.f, 720.f}, "升级！", 44);
     ui.levelUp = Label(levelUp, "LevelUp", {270.f, 600.f}, "", 72);
     ui.fromLevel = Label(levelUp, "FromLevel", {170.f, 480.f}, "", 32);
@@ -145,8 +169,10 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     ui.questPanel = list;
 
     // The reward and its claim
-    SceneObject& reward = Panel(canvas, "RewardPanel", {0.f, 0.f, 0.f, 0.75f});
+    SceneObject& reward = Panel(canvas, "RewardPanel", kDim);
     auto& panel = reward.AddComponent<game::RewardPanel>();
+    // Its own window, so that the list it opens over does not show through its lines.
+    Window(reward, {270.f, 460.f}, {480.f, 760.f});
     Label(reward, "Title", {270.f, 780.f}, "等级奖励", 40);
     ui.rewardIcon = Icon(reward, "RewardIcon", {270.f, 620.f}, 160.f);
     ui.rewardInfo = Label(reward, "RewardInfo", {270.f, 500.f}, "", 30);

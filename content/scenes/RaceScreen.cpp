@@ -33,6 +33,11 @@ using ui::kScreen;
 
 namespace {
 
+constexpr glm::vec4 kWindow{0.16f, 0.2f, 0.34f, 1.f};   // a pop-up's own ground over the dimmed race
+
+// A pop-up's window, under the lines and buttons placed over it, so the race does not show through them.
+void Window(SceneObject& panel, Vec2 center, Vec2 size) { Panel(panel, "Window", kWindow, true, center, size); }
+
 engine::Image& Icon(SceneObject& parent, const std::string& name, Vec2 center) {
     return ui::Node(parent, name, center, {72.f, 72.f}).AddComponent<engine::Image>();
 }
@@ -48,7 +53,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     screen.canvas = canvas;
 
     // The race itself
-    SceneObject& hud = Node(canvas, "Hud", kScreen * 0.5f, kScreen);
+    SceneObject& hud = ui::Layer(canvas, "Hud");
     // The boxes stay inside the portrait screen: the corner figures are narrow, the three names
     // share the width between them.
     constexpr Vec2 kCornerBox{140.f, 48.f};
@@ -56,9 +61,14 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     constexpr Vec2 kExpBox{100.f, 40.f};
     ui.countDownTime = Label(hud, "Clock", {270.f, 910.f}, "00 : 00", 34, {220.f, 48.f});
     ui.gameLevel = Label(hud, "Level", {80.f, 910.f}, "1", 28, kCornerBox);
-    ui.totalCoins = Label(hud, "Coins", {460.f, 910.f}, "0", 28, kCornerBox);
+    // The wallet as the menu shows it: the coin, its count beside it.
+    engine::Image& coinMark = ui::CoinMark(hud, "CoinIcon", {400.f, 910.f}, 30.f);
+    ui.totalCoins = Label(hud, "Coins", {475.f, 910.f}, "0", 28, {110.f, 48.f});
+    ui.totalCoins->SetAlignment(engine::TextAlignment::MiddleLeft);
     SceneObject& picked = Node(hud, "CoinsPicked", {460.f, 860.f}, {120.f, 48.f});
-    ui.coinsPicked = Label(picked, "Count", {460.f, 860.f}, "0", 28, {120.f, 48.f});
+    ui::CoinMark(picked, "CoinIcon", {415.f, 860.f}, 26.f);
+    ui.coinsPicked = Label(picked, "Count", {470.f, 860.f}, "0", 28, {80.f, 48.f});
+    ui.coinsPicked->SetAlignment(engine::TextAlignment::MiddleLeft);
     ui.playerName = Label(hud, "PlayerName", {120.f, 820.f}, "", 22, kNameBox);
     ui.agentName1 = Label(hud, "AgentName1", {270.f, 820.f}, "", 22, kNameBox);
     ui.agentName2 = Label(hud, "AgentName2", {420.f, 820.f}, "", 22, kNameBox);
@@ -80,9 +90,15 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.pauseBtn->GetObject().SetActive(false);
     ui.levelSkipBtn = Button(hud, "LevelSkipBtn", {270.f, 200.f}, "跳过关卡", [] {});
     ui.levelSkipBtn->GetObject().SetActive(false);
+    // In a wide or square window the corner figures and the pause button go out to the window's
+    // corners; the clock, the names and the bars stay together in the middle.
+    for (SceneObject* corner : {&ui.gameLevel->GetObject(), &coinMark.GetObject(), &ui.totalCoins->GetObject(), &picked, &hearts,
+                                &ui.currentExpLvl->GetObject(), &ui.nextExpLvl->GetObject(), &ui.pauseBtn->GetObject()})
+        ui::PinToEdges(*corner);
 
     // Before the start
     SceneObject& instruction = Panel(canvas, "InstructionPanel", {0.f, 0.f, 0.f, 0.6f});
+    Window(instruction, {270.f, 470.f}, {440.f, 240.f});
     ui.levelInstruction = Label(instruction, "Text", {270.f, 520.f}, "遇到障碍时松开手指，等待通过", 26);
     Button(instruction, "Close", {270.f, 400.f}, "好的", [tm] { if (tm) tm->CloseInstructionPanel(); });
     instruction.AddComponent<game::InstructionPanel>();
@@ -92,6 +108,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     SceneObject& freeSkin = Panel(canvas, "FreeSkinPanel", {0.f, 0.f, 0.f, 0.6f});
     auto& offer = freeSkin.AddComponent<game::FreeSkinPanel>();
     freeSkin.AddComponent<game::FreeSkinPanel1>();
+    Window(freeSkin, {270.f, 515.f}, {440.f, 500.f});
     Label(freeSkin, "Title", {270.f, 720.f}, "免费试用皮肤", 32);
     Label(freeSkin, "Note", {270.f, 670.f}, "看视频，本局穿上这身皮肤", 22);
     offer.Img_Free = ui::Node(freeSkin, "Skin", {270.f, 540.f}, {160.f, 160.f}).AddComponent<engine::Image>();
@@ -103,6 +120,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
 
     // Pause
     SceneObject& pause = Panel(canvas, "PausePanel", {0.f, 0.f, 0.f, 0.6f});
+    Window(pause, {270.f, 495.f}, {360.f, 400.f});
     Label(pause, "Title", {270.f, 640.f}, "暂停", 40);
     Button(pause, "Resume", {270.f, 500.f}, "继续", [tm] { if (tm) tm->ResumeGame(); });
     Button(pause, "Restart", {270.f, 420.f}, "重新开始", [tm] { if (tm) tm->Restart(); });

@@ -56,7 +56,7 @@ Vec2 DayCentre(int index) {
 }
 
 std::vector<game::Reward> WeekOfPrizes() {
-    auto coin = std::make_shared<engine::Sprite>(engine::Sprite{"Coin", {kCoin.r, kCoin.g, kCoin.b, kCoin.a}});
+    const auto coin = CoinSprite();
     std::vector<game::Reward> days;
     for (int amount : kCoinDays) days.push_back({std::string(game::DailyRewards::kCoins), amount, coin});
     days.push_back({std::string(game::DailyRewards::kSkin), 0, Palette::SkinIcons()[kSkinDay]});   // no amount: the day reads "皮肤"
@@ -86,7 +86,7 @@ engine::ObjectTemplate DayEntry() {
 }
 
 void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
-    SceneObject& holder = Node(canvas, "DailyRewards", kScreen * 0.5f, kScreen);
+    SceneObject& holder = Layer(canvas, "DailyRewards");
     auto& tracker = holder.AddComponent<game::DailyRewards>();
     auto& panel = holder.AddComponent<game::DailyRewardsInterface>();
     tracker.rewards = WeekOfPrizes();
@@ -94,7 +94,7 @@ void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
 
     SceneObject& dim = Panel(holder, "SignInPanel", kDim, true);
     panel.canvas = dim;
-    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 520.f}, {500.f, 620.f});
+    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 560.f}, {500.f, 540.f});   // down to just below the claim
     Label(box, "Title", {270.f, 790.f}, "每日签到", 36, {360.f, 56.f});
     // The days' rectangle: the tiles are placed inside it by their number.
     panel.dailyRewardsGroup = Node(box, "Days", kDaysCentre, kDaysSize);
@@ -108,9 +108,11 @@ void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
     Label(toggle, "Caption", {290.f, 415.f}, "看视频双倍领取", 22, {200.f, 40.f});
     helper.Obj_AD = Label(toggle, "AD", {420.f, 415.f}, "视频", 18, {60.f, 30.f}).GetObject();
 
+    // One way out in each state: the corner cross goes with the claim button (leave the prize
+    // for later), the close button takes the claim's place once the prize is claimed.
     panel.buttonClaim = Button(box, "Claim", {270.f, 345.f}, "领取", {});
     panel.buttonClose = Button(box, "Close", {270.f, 345.f}, "关闭", {});
-    panel.buttonCloseWindow = Button(box, "Close", {490.f, 800.f}, "×", {}, {48.f, 48.f}, kSmallFace, 28);
+    panel.buttonCloseWindow = Button(panel.buttonClaim->GetObject(), "Close", {490.f, 800.f}, "×", {}, {48.f, 48.f}, kSmallFace, 28);
 
     SceneObject& prize = Panel(dim, "PanelReward", kDim);
     panel.panelReward = prize;
@@ -126,7 +128,7 @@ void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
 
 void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
     SceneObject& dim = Panel(canvas, "WheelPanel", kDim);
-    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 500.f}, {500.f, 620.f});
+    SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 540.f}, {500.f, 560.f});   // down to just below the spin
     Label(box, "Title", {270.f, 770.f}, "幸运转盘", 36, {360.f, 56.f});
     SceneObject& disc = Node(box, "Wheel", {270.f, 560.f}, {300.f, 300.f});
     auto& wheel = disc.AddComponent<game::SpiningWheel>();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/render/Sprite.h"
 
 namespace content::ui {
 
@@ -15,13 +16,14 @@ using engine::Vec2;
 
 namespace {
 
-// An object's rectangle on the screen, from its lower-left corner. Outside any rectangle
-// (a canvas without one) it is the whole screen.
+// An object's rectangle in the portrait layout, from its lower-left corner. Outside any
+// rectangle (a canvas without one) it is the whole layout; a canvas is the layout whatever its
+// window, as are the panels stretched over it.
 engine::UiRect ScreenRect(const SceneObject& o) {
     const auto* rect = o.GetComponent<engine::RectTransform>();
-    const engine::UiRect parent = o.Parent() ? ScreenRect(*o.Parent()) : engine::UiRect{{0.f, 0.f}, kScreen};
-    if (!rect) return parent;
-    return {parent.min + parent.size * rect->AnchorMin() + rect->AnchoredPosition() - rect->Size() * rect->Pivot(), rect->Size()};
+    const bool top = !o.Parent() || o.GetComponent<engine::Canvas>();
+    if (!rect || top) return top ? engine::UiRect{{0.f, 0.f}, kScreen} : ScreenRect(*o.Parent());
+    return rect->RectIn(ScreenRect(*o.Parent()));
 }
 
 } // namespace
@@ -33,7 +35,7 @@ SceneObject& CanvasRoot(engine::Engine& engine, const std::string& name, int sor
     scaler.SetReferenceResolution(kScreen);
     // Any window shape shows the whole layout, centred: a wide window adds room at the sides.
     scaler.SetMatchMode(engine::ScreenMatchMode::Expand);
-    // The canvas's own rectangle is the screen, so the nodes below measure from its corner.
+    // The canvas's own rectangle is the screen, so the nodes below measure from its middle.
     auto& rect = canvas.AddComponent<engine::RectTransform>();
     rect.SetAnchor({0.f, 0.f});
     rect.SetAnchoredPosition(kScreen * 0.5f);
@@ -46,23 +48,41 @@ SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSize(size);
-    if (parent.GetComponent<engine::Canvas>()) {
-        // Straight under a canvas: placed from its centre, so the layout stays centred on a
-        // canvas larger than the layout.
-        rect.SetAnchor({0.5f, 0.5f});
-        rect.SetAnchoredPosition(center - kScreen * 0.5f);
-    } else {
-        rect.SetAnchor({0.f, 0.f});
-        rect.SetAnchoredPosition(center - ScreenRect(parent).min);
-    }
+    // Placed from the parent's centre, so the layout stays centred in a canvas (or a panel
+    // stretched over one) that a wide or square window makes larger than the layout.
+    rect.SetAnchor({0.5f, 0.5f});
+    rect.SetAnchoredPosition(center - ScreenRect(parent).Center());
+    return o;
+}
+
+SceneObject& Layer(SceneObject& parent, const std::string& name) {
+    SceneObject& o = parent.CreateChild(name);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rect.SetSize(0.f, 0.f);
     return o;
 }
 
 SceneObject& Panel(SceneObject& parent, const std::string& name, glm::vec4 colour, bool shown, Vec2 center, Vec2 size) {
-    SceneObject& o = Node(parent, name, center, size);
+    // A screen-filling panel covers the whole window, whatever its shape.
+    SceneObject& o = center == kScreen * 0.5f && size == kScreen ? Layer(parent, name) : Node(parent, name, center, size);
     o.AddComponent<engine::Image>().SetColor(colour);
     o.SetActive(shown);
     return o;
+}
+
+void PinToEdges(SceneObject& node) {
+    auto& rect = *node.GetComponent<engine::RectTransform>();
+    const engine::UiRect parent = ScreenRect(*node.Parent());
+    const Vec2 center = ScreenRect(node).Center();
+    // Thirds of the layout: what lies in an outer third keeps its distance from that edge.
+    Vec2 anchor{0.5f};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float share = (center[axis] - parent.min[axis]) / parent.size[axis];
+        anchor[axis] = share < 1.f / 3.f ? 0.f : share > 2.f / 3.f ? 1.f : 0.5f;
+    }
+    rect.SetAnchor(anchor);
+    rect.SetAnchoredPosition(center - (parent.min + parent.size * anchor));
 }
 
 engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int fontSize, Vec2 box) {
@@ -87,6 +107,18 @@ engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center
 engine::Image& Swatch(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size, glm::vec4 colour) {
     auto& image = Node(parent, name, center, size).AddComponent<engine::Image>();
     image.SetColor(colour);
+    return image;
+}
+
+std::shared_ptr<const engine::Sprite> CoinSprite() {
+    // The picture carries its own gold; the sprite's colour is what the picture is painted in.
+    static const auto coin = std::make_shared<const engine::Sprite>(engine::Sprite{"Coin", {1.f, 0.84f, 0.f, 1.f}});
+    return coin;
+}
+
+engine::Image& CoinMark(SceneObject& parent, const std::string& name, Vec2 center, float side) {
+    engine::Image& image = Swatch(parent, name, center, {side, side}, glm::vec4{1.f});
+    image.SetSprite(CoinSprite());
     return image;
 }
 

@@ -1,9 +1,11 @@
 // UiKit: the menu screens' building blocks — nodes placed by their centre in screen
 // coordinates of the 540x960 portrait layout, whatever their parent's rectangle, and the
-// panels, labels, buttons and swatches made of them.
+// panels, labels, buttons and swatches made of them. The layout stays centred in a window of
+// another shape; screen-filling panels stretch over the whole window.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -16,6 +18,7 @@ class SceneObject;
 class Text;
 class Button;
 class Image;
+struct Sprite;
 } // namespace engine
 
 namespace content::ui {
@@ -30,7 +33,10 @@ inline constexpr glm::vec4 kButtonFace{0.95f, 0.6f, 0.15f, 1.f};
 engine::SceneObject& CanvasRoot(engine::Engine& engine, const std::string& name, int sortOrder = 0);
 // A child placed by its centre on the screen.
 engine::SceneObject& Node(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, engine::Vec2 size);
-// A coloured rectangle (the whole screen unless told), hidden unless shown.
+// A child stretched over its parent; what it holds is placed as in the layout, centred.
+engine::SceneObject& Layer(engine::SceneObject& parent, const std::string& name);
+// A coloured rectangle, hidden unless shown. Unless told otherwise it fills the whole window
+// (stretched over its parent), and like every image it stops the clicks meant for what lies under it.
 engine::SceneObject& Panel(engine::SceneObject& parent, const std::string& name, glm::vec4 colour, bool shown = false,
                            engine::Vec2 center = kScreen * 0.5f, engine::Vec2 size = kScreen);
 engine::Text& Label(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, const std::string& text,
@@ -39,7 +45,14 @@ engine::Text& Label(engine::SceneObject& parent, const std::string& name, engine
 engine::Button& Button(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, const std::string& caption,
                        std::function<void()> onClick, engine::Vec2 size = {220.f, 64.f}, glm::vec4 face = kButtonFace,
                        int fontSize = 26);
+// Anchors a node of a screen-filling parent to the edges it lies near (a corner, a side, or the
+// middle), keeping its place in the layout: in a window wider or squarer than the layout it
+// moves out with those edges instead of staying in the layout's middle column.
+void PinToEdges(engine::SceneObject& node);
 engine::Image& Swatch(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, engine::Vec2 size,
                       glm::vec4 colour);
+// The coin's picture, as the wallet and the prizes show it.
+[[nodiscard]] std::shared_ptr<const engine::Sprite> CoinSprite();
+engine::Image& CoinMark(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, float side = 34.f);
 
 } // namespace content::ui

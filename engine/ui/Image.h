@@ -26,11 +26,17 @@ public:
     [[nodiscard]] float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value);   // clamped to 0..1
 
+    // Pointer: a click on the image goes to the nearest button at or above it, or to nothing,
+    // so that what lies beneath the image cannot be clicked through it.
+    [[nodiscard]] bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+
 private:
     std::shared_ptr<const Sprite> sprite;   // none: a plain rectangle of the colour
     glm::vec4 color{1.f};                   // rgba 0..1, multiplied into the sprite
     bool filled = false;                    // true: draw only FillAmount of it
     float fillAmount = 1.f;                 // 0 nothing .. 1 all
+    bool raycastTarget = true;              // false: clicks pass through to what lies beneath
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 // Layout: every canvas of every scene, each of its panels shown in turn, laid out by the
-// desktop's own UI view at the phone and desktop window sizes — no label wider than its
-// rectangle, no caption outside its button, no two buttons of a panel on top of each other and
-// no control off the window.
+// desktop's own UI view at the phone, desktop and square window sizes — no label wider than its
+// rectangle, no caption outside its button, no two buttons of a panel on top of each other, one
+// close button a panel, no control off the window, and nothing under a panel clickable.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "content/scenes/StartupScenes.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -33,7 +34,7 @@ namespace {
 struct WindowSize {
     int width, height;
 };
-constexpr WindowSize kWindowSizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}};
+constexpr WindowSize kWindowSizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}, {960, 960}};
 
 constexpr float kSlackPixels = 1.f;      // rounding of the layout maths
 constexpr float kCjkEm = 1.f;            // width of a CJK glyph, in font sizes, without the atlas
@@ -93,7 +94,24 @@ bool Holds(const engine::SceneObject& above, const engine::SceneObject* object) 
 // Whether an object covers the whole reference screen: a page, or a dimmed panel over one.
 bool FillsScreen(const engine::SceneObject& object) {
     const auto* rect = object.GetComponent<engine::RectTransform>();
-    return rect && rect->Size().x >= content::ui::kScreen.x && rect->Size().y >= content::ui::kScreen.y;
+    if (!rect) return false;
+    const bool stretched = rect->AnchorMin() == glm::vec2(0.f) && rect->AnchorMax() == glm::vec2(1.f) && rect->Size() == glm::vec2(0.f);
+    return stretched || (rect->Size().x >= content::ui::kScreen.x && rect->Size().y >= content::ui::kScreen.y);
+}
+
+bool Covers(const desktop::UiElement& e, glm::vec2 window) {
+    return e.min.x <= kSlackPixels && e.min.y <= kSlackPixels && e.max.x >= window.x - kSlackPixels && e.max.y >= window.y - kSlackPixels;
+}
+
+// Two parts of a panel in one place are each other's alternatives (buy or select, claim or
+// close): the game shows one of them at a time.
+bool SamePlace(const engine::SceneObject& a, const engine::SceneObject& b) {
+    const auto* ra = a.GetComponent<engine::RectTransform>();
+    const auto* rb = b.GetComponent<engine::RectTransform>();
+    if (!ra || !rb) return false;
+    const engine::UiRect x = ra->RectOnCanvas(content::ui::kScreen), y = rb->RectOnCanvas(content::ui::kScreen);
+    return glm::all(glm::lessThan(glm::abs(x.Center() - y.Center()), glm::vec2(kSlackPixels))) &&
+           glm::all(glm::lessThan(glm::abs(x.size - y.size), glm::vec2(kSlackPixels)));
 }
 
 // The panel an object belongs to: the nearest screen-filling object above it, or the child of
@@ -117,23 +135,6 @@ bool Overlap(const desktop::UiElement& a, const desktop::UiElement& b) {
 bool Inside(glm::vec2 min, glm::vec2 max, glm::vec2 outerMin, glm::vec2 outerMax) {
     return min.x >= outerMin.x - kSlackPixels && min.y >= outerMin.y - kSlackPixels && max.x <= outerMax.x + kSlackPixels &&
            max.y <= outerMax.y + kSlackPixels;
-}
-
-// Findings the walk makes that are not faults of the scene data, or not the scene data's to
-// fix, each with its reason. Matched against a fault without its window size.
-constexpr const char* kKnownFindings[] = {
-    // The walk shows each hidden part on its own, but the daily sign-in shows its claim button or
-    // its close button in the same place, never both.
-    "MenuCanvas/DailyRewards/SignInPanel/Box/Claim overlaps MenuCanvas/DailyRewards/SignInPanel/Box/Close",
-    // Once the day's reward is claimed the sign-in shows its close button under the list beside
-    // the window's corner cross: both are buttons the sign-in's rules show, so the scene cannot
-    // drop either without leaving the panel without a way out in the other state.
-    "more than one close button: MenuCanvas/DailyRewards/SignInPanel/Box/Close MenuCanvas/DailyRewards/SignInPanel/Box/Close",
-};
-
-bool Known(const std::string& fault) {
-    const std::string what = fault.substr(0, fault.find(" at "));
-    return std::any_of(std::begin(kKnownFindings), std::end(kKnownFindings), [&](const char* known) { return what == known; });
 }
 
 class LayoutTest : public testing_support::EngineFixture {
@@ -167,6 +168,7 @@ protected:
                     if (b->object == owner && b->shape == desktop::UiShape::Button && !Inside(e->min, e->max, b->min, b->max))
                         faults.insert(name + ": caption outside its button" + at + RectOf(*e) + " in" + RectOf(*b));
         }
+        CheckPanelsStopClicks(view, window, at);
         // One way out of a panel: a second close button beside the first is one too many.
         std::map<const engine::SceneObject*, std::vector<std::string>> closers;
         for (const desktop::UiElement* e : mine)
@@ -189,8 +191,37 @@ protected:
             }
     }
 
+    // A panel over the window, seen at all, covers all of it, dims what lies under it and takes
+    // its clicks: no button drawn before it, on any canvas, may still be reached through it.
+    void CheckPanelsStopClicks(const desktop::UiView& view, glm::vec2 window, const std::string& at) {
+        const auto& all = view.Elements();
+        for (size_t p = 0; p < all.size(); ++p) {
+            const desktop::UiElement& panel = all[p];
+            if (panel.shape != desktop::UiShape::Panel || panel.color.a <= 0.f) continue;
+            if (!Covers(panel, window)) {
+                // A page or a dimmed layer laid out over the whole screen leaves no strip bare.
+                if (FillsScreen(*panel.object)) faults.insert(PathOf(*panel.object) + ": leaves part of the window bare" + at + RectOf(panel));
+                continue;
+            }
+            for (size_t b = 0; b < p; ++b) {
+                const desktop::UiElement& button = all[b];
+                if (button.shape != desktop::UiShape::Button || button.clipped) continue;
+                const engine::Button* reached = view.ButtonAt((button.min + button.max) * 0.5f);
+                if (reached && &reached->GetObject() == button.object)
+                    faults.insert(PathOf(*button.object) + ": clickable under " + PathOf(*panel.object) + at);
+            }
+        }
+    }
+
     // Every canvas now loaded, shown as it opens and then with each of its panels in turn.
     void WalkCanvases() {
+        for (const WindowSize& size : kWindowSizes) WalkCanvases(size);
+    }
+
+    // The screen takes the window's size first, and each canvas opens afresh on it, so that a
+    // canvas that sizes itself for the screen's shape when it opens does so for this window.
+    void WalkCanvases(const WindowSize& size) {
+        GetEngine().App().GetScreen().SetSize(size.width, size.height);
         std::vector<engine::SceneObject*> canvases;
         for (const auto* scene : {&GetEngine().ActiveScene(), &GetEngine().SurvivingObjects()})
             for (const auto& root : scene->Roots())
@@ -198,13 +229,14 @@ protected:
         for (engine::SceneObject* canvas : canvases) {
             walked.insert(canvas->Name());
             const bool wasShown = canvas->ActiveSelf();
+            canvas->SetActive(false);
             canvas->SetActive(true);
-            for (const WindowSize& size : kWindowSizes) Check(*canvas, size);
+            Check(*canvas, size);
             for (const auto& child : canvas->Children()) {
                 const bool childShown = child->ActiveSelf();
                 child->SetActive(true);
-                for (const WindowSize& size : kWindowSizes) Check(*canvas, size);
-                ShowHiddenParts(*canvas, *child);
+                Check(*canvas, size);
+                ShowHiddenParts(*canvas, *child, size);
                 child->SetActive(childShown);
             }
             canvas->SetActive(wasShown);
@@ -212,16 +244,22 @@ protected:
     }
 
     // The parts of a panel that open only in some states (an offer, a badge, a second button),
-    // each shown on its own with what the panel already shows.
-    void ShowHiddenParts(const engine::SceneObject& canvas, engine::SceneObject& object) {
+    // each shown on its own with what the panel already shows — in place of a part shown in
+    // the same place, which it stands in for.
+    void ShowHiddenParts(const engine::SceneObject& canvas, engine::SceneObject& object, const WindowSize& size) {
         for (const auto& child : object.Children()) {
             if (!child->ActiveSelf()) {
+                std::vector<engine::SceneObject*> replaced;
+                for (const auto& sibling : object.Children())
+                    if (sibling != child && sibling->ActiveSelf() && SamePlace(*sibling, *child)) replaced.push_back(sibling.get());
+                for (engine::SceneObject* r : replaced) r->SetActive(false);
                 child->SetActive(true);
-                for (const WindowSize& size : kWindowSizes) Check(canvas, size);
-                ShowHiddenParts(canvas, *child);
+                Check(canvas, size);
+                ShowHiddenParts(canvas, *child, size);
                 child->SetActive(false);
+                for (engine::SceneObject* r : replaced) r->SetActive(true);
             } else {
-                ShowHiddenParts(canvas, *child);
+                ShowHiddenParts(canvas, *child, size);
             }
         }
     }
@@ -245,7 +283,33 @@ TEST_F(LayoutTest, EveryPanelOfEveryScreenFitsItsWindowAtEverySize) {
     for (const char* canvas : {"MenuCanvas", "Canvas", "UiCanvas_Tip", "UiCanvas_SettingPanel", "UiCanvas_Banner"})
         EXPECT_TRUE(walked.count(canvas)) << canvas;
     std::string report;
-    for (const std::string& fault : faults)
-        if (!Known(fault)) report += fault + "\n";
+    for (const std::string& fault : faults) report += fault + "\n";
     EXPECT_EQ(report, "");
+}
+
+TEST_F(LayoutTest, TheRaceHudKeepsEveryPieceOnScreenAndReadableInEveryWindowShape) {
+    constexpr float kReadablePixels = 14.f;   // the smallest line a phone held at arm's length shows
+    content::RegisterScenes(GetEngine());
+    GetEngine().LoadSceneNow(std::string(game::Strings::mainScene));
+    Frame();
+    engine::SceneObject* hud = GetEngine().Find("Hud");
+    ASSERT_NE(hud, nullptr);
+    // The pieces that show only during the race or in some modes, shown with the rest.
+    for (const auto& piece : hud->Children()) piece->SetActive(true);
+    for (const WindowSize& size : kWindowSizes) {
+        desktop::UiView view;
+        view.Gather(GetEngine(), size.width, size.height);
+        const glm::vec2 window{static_cast<float>(size.width), static_cast<float>(size.height)};
+        int pieces = 0;
+        for (const desktop::UiElement& e : view.Elements()) {
+            if (!e.object || !Holds(*hud, e.object)) continue;
+            ++pieces;
+            const std::string at = PathOf(*e.object) + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+            EXPECT_TRUE(Inside(e.min, e.max, glm::vec2(0.f), window)) << at << RectOf(e);
+            if (e.shape == desktop::UiShape::Text) {
+                EXPECT_GE(e.fontSize, kReadablePixels) << at;
+            }
+        }
+        EXPECT_GT(pieces, 10) << size.width << "x" << size.height;
+    }
 }

@@ -152,7 +152,7 @@ TEST_F(Screenshots, AnySceneCanBePhotographedAndItsButtonsClickedThroughToAPanel
 
     // The privacy policy from the menu's settings: its pale page fills the middle, dark text on it.
     const std::string privacy =
-        Shoot("privacy", "--scene MainMenu --after 1 --press SettingBtn,Close,PrivacyPolicyButton --size 540x960");
+        Shoot("privacy", "--scene MainMenu --after 1 --press Close,Close,SettingBtn,Close,PrivacyPolicyButton --size 540x960");
     ASSERT_FALSE(privacy.empty()) << "the screenshot command failed";
     Picture p(privacy);
     ASSERT_TRUE(p.Loaded());

@@ -1,9 +1,13 @@
-// UiView: a control scaled for its pop-in is drawn, and clicked, at its scaled size.
+// UiView: a control scaled for its pop-in is drawn, and clicked, at its scaled size; a panel
+// over the menu takes the clicks meant for what lies under it.
 #include <gtest/gtest.h>
 
 #include "app/desktop/UiView.h"
+#include "content/GameContent.h"
 #include "content/scenes/UiKit.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/Strings.h"
 #include "support/EngineFixture.h"
 
 using namespace content::ui;
@@ -29,4 +33,34 @@ TEST_F(UiViewTest, AScaledPanelAndWhatItHoldsShrinkAboutItsCentreAndAZeroScaleHi
     view.Gather(GetEngine(), 540, 960);
     EXPECT_TRUE(view.Elements().empty());
     EXPECT_EQ(view.ButtonAt({270.f, 480.f}), nullptr);
+}
+
+TEST_F(UiViewTest, AClickOnAMenuButtonBehindTheOpenSignInReachesNothingUntilTheSignInCloses) {
+    content::RegisterScenes(GetEngine());
+    GetEngine().LoadSceneNow(std::string(game::Strings::mainMenu));
+    Frames(3);   // a fresh store has a prize due, so the sign-in opens over the menu
+    engine::SceneObject* store = GetEngine().Find("StoreBtn");   // below the sign-in's window
+    engine::SceneObject* signIn = GetEngine().Find("SignInPanel");
+    ASSERT_TRUE(store && signIn && signIn->ActiveInHierarchy());
+    desktop::UiView view;
+    auto middleOf = [&view](const engine::SceneObject* object) {
+        for (const desktop::UiElement& e : view.Elements())
+            if (e.object == object) return (e.min + e.max) * 0.5f;
+        ADD_FAILURE() << object->Name() << " is not drawn";
+        return glm::vec2(0.f);
+    };
+
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
+        view.Gather(GetEngine(), width, height);
+        EXPECT_EQ(view.ButtonAt(middleOf(store)), nullptr) << width << "x" << height;
+        EXPECT_EQ(view.TopButtonNamed("StoreBtn"), nullptr);
+        // The dimmed layer covers the window's sides too, where a wide window shows the scene.
+        EXPECT_EQ(view.ButtonAt({2.f, static_cast<float>(height) / 2.f}), nullptr);
+        ASSERT_NE(view.TopButtonNamed("Claim"), nullptr);   // the panel itself still answers
+    }
+
+    signIn->SetActive(false);
+    view.Gather(GetEngine(), 540, 960);
+    EXPECT_EQ(view.ButtonAt(middleOf(store)), store->GetComponent<engine::Button>());
+    EXPECT_EQ(view.TopButtonNamed("StoreBtn"), store->GetComponent<engine::Button>());
 }
