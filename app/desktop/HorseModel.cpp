@@ -93,7 +93,7 @@ void AddTrunk(Builder& b, const mat4& body) {
 void AddNeckAndHead(Builder& b, const mat4& body, const HorseRig& rig) {
     const mat4 neck = Rotate(glm::translate(body, kNeckBase), kNeckRest + rig.neck);
     b.Add(neck, {0.f, kNeckLength * 0.53f, 0.f}, {0.2f, 0.34f, 0.26f}, HorseShade::Coat, MeshKind::Taper);
-    b.Add(Rotate(neck, rig.sway, {0.f, 0.f, 1.f}), {0.f, 0.17f, -0.12f}, {0.07f, 0.34f, 0.07f}, HorseShade::Mane);
+    b.Add(Rotate(neck, rig.sway, {0.f, 0.f, 1.f}), {0.f, 0.18f, -0.13f}, {0.08f, 0.34f, 0.09f}, HorseShade::Mane);
 
     const mat4 head = Rotate(glm::translate(neck, {0.f, kNeckLength, 0.02f}), kHeadRest + rig.head);
     b.Add(head, {0.f, 0.f, 0.1f}, {0.19f, 0.19f, 0.26f}, HorseShade::Coat);

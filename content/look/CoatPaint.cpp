@@ -12,7 +12,7 @@ constexpr float kManeShade = 0.45f;         // a light coat's mane: the coat dar
 constexpr float kLightCoat = 0.3f;          // luma above which a coat counts as light for its mane
 constexpr float kPaleCoat = 0.55f;          // luma above which a red cloth would not stand out
 constexpr Color kPaleMane{0.82f, 0.8f, 0.75f, 1.f};
-constexpr Color kRedCloth{0.8f, 0.12f, 0.15f, 1.f};
+constexpr Color kGoldCloth{0.95f, 0.72f, 0.12f, 1.f};   // on a dark coat; the own look wears red
 constexpr Color kBlueCloth{0.15f, 0.3f, 0.75f, 1.f};
 
 Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -31,7 +31,7 @@ CoatPaint CoatPaint::Of(const engine::Material& m) {
     p.coat = m.color;
     // A mane darker than a light coat and paler than a dark one shows on either.
     p.mane = Optional(m, coat::kMane).value_or(Luma(m.color) > kLightCoat ? Scaled(m.color, kManeShade) : kPaleMane);
-    p.cloth = Optional(m, coat::kCloth).value_or(Luma(m.color) > kPaleCoat ? kBlueCloth : kRedCloth);
+    p.cloth = Optional(m, coat::kCloth).value_or(Luma(m.color) > kPaleCoat ? kBlueCloth : kGoldCloth);
     p.trim = Optional(m, coat::kTrim).value_or(Color::White());
     p.blaze = Optional(m, coat::kBlaze);
     p.socks = Optional(m, coat::kSocks);

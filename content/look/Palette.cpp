@@ -92,7 +92,7 @@ std::vector<std::shared_ptr<engine::Material>> Palette::SkinMaterials() {
 
 std::shared_ptr<engine::Material> Palette::OwnLook() {
     auto m = Mat("Chestnut", {0.55f, 0.32f, 0.18f, 1});
-    m->SetSlot(std::string(coat::kMane), {0.3f, 0.15f, 0.07f, 1});
+    m->SetSlot(std::string(coat::kMane), {0.22f, 0.1f, 0.05f, 1});
     m->SetSlot(std::string(coat::kBlaze), kMarkingWhite);
     m->SetSlot(std::string(coat::kCloth), {0.8f, 0.12f, 0.15f, 1});
     m->SetSlot(std::string(coat::kTrim), {1.f, 1.f, 1.f, 1});
