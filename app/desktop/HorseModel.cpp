@@ -34,7 +34,7 @@ constexpr float kUpperLeg = 0.19f, kLowerLeg = 0.15f, kHoof = 0.06f;   // metres
 constexpr float kNeckRest = 30.f, kHeadRest = 15.f, kTailRest = 25.f, kEarTilt = -15.f;
 
 // The gallop: legs swing, knees fold as a leg comes forward, and the body rocks once a stride.
-constexpr float kStrideSwing = 30.f;      // degrees either way
+constexpr float kStrideSwing = 38.f;      // degrees either way; the hooves reach past the body, seen from above
 constexpr float kForeFold = 70.f;         // degrees a foreleg's knee folds, hoof back
 constexpr float kHindFold = -60.f;        // degrees a hind leg's hock folds, hoof forward
 constexpr float kStrideLift = 0.025f;     // metres the body bounds
@@ -132,7 +132,7 @@ HorseRig Gallop(float phase) {
     r.neck = 10.f + 6.f * std::sin(beat + 1.5f);   // stretched forward, nodding with the stride
     r.head = -4.f * std::sin(beat + 1.5f);
     r.tail = kRunningTail + 8.f * std::sin(beat + 2.f);
-    r.sway = 6.f * std::sin(beat);
+    r.sway = 10.f * std::sin(beat);
     for (size_t leg = 0; leg < 4; ++leg) {
         const float w = kTau * (phase + kLegLag[leg]);
         r.upper[leg] = kStrideSwing * std::sin(w);
@@ -171,6 +171,32 @@ HorseRig Jump(float phase) {
     return r;
 }
 
+// A winner prances: it bounces, paws with one foreleg then the other, tosses its head, tail up.
+HorseRig Cheer(float phase) {
+    constexpr float kBounce = 0.03f;   // metres
+    constexpr float kPaw = -45.f, kPawFold = 90.f, kToss = 10.f;   // degrees
+    HorseRig r;
+    const float beat = kTau * phase;
+    r.lift = kBounce * std::abs(std::sin(beat));
+    r.head = -kToss * std::abs(std::sin(beat));
+    r.tail = 30.f;
+    r.sway = 8.f * std::sin(beat);
+    const size_t pawing = phase < 0.5f ? 0 : 1;
+    const float reach = std::abs(std::sin(2.f * beat));
+    r.upper[pawing] = kPaw * reach;
+    r.lower[pawing] = kPawFold * reach;
+    return r;
+}
+
+// A loser hangs its head and lets its tail fall; it still breathes.
+HorseRig Sulk(float phase) {
+    HorseRig r = Idle(phase);
+    r.neck += 28.f;
+    r.head += 18.f;
+    r.tail = -8.f;
+    return r;
+}
+
 HorseRig Fallen() {
     HorseRig r;
     r.neck = 30.f;
@@ -190,6 +216,8 @@ HorseRig HorseModel::Rig(HorsePose pose, float phase) {
         case HorsePose::Gallop: return Gallop(phase);
         case HorsePose::Jump: return Jump(phase);
         case HorsePose::Fallen: return Fallen();
+        case HorsePose::Cheer: return Cheer(phase);
+        case HorsePose::Sulk: return Sulk(phase);
         case HorsePose::Idle: break;
     }
     return Idle(phase);

@@ -1,6 +1,7 @@
 // HorseModel: the low-poly horse the host draws for a horse or a rag doll — body, neck, head
 // with ears and muzzle, mane, tail, saddle-cloth and four legs of two parts and a hoof — in
-// the skin's unit box, posed standing, galloping, jumping or fallen, and painted from its coat.
+// the skin's unit box, posed standing, galloping, jumping, fallen, or as a winner or a loser
+// at the finish, and painted from its coat.
 #pragma once
 
 #include <array>
@@ -21,7 +22,8 @@ namespace desktop {
 enum class HorseShade { Coat, Muzzle, Mane, Blaze, Sock, Spot, Cloth, Trim, Hoof, Eye };
 inline constexpr int kHorseShadeCount = 10;
 
-enum class HorsePose { Idle, Gallop, Jump, Fallen };
+// Cheer: a winner's prance at the finish; Sulk: a loser's hanging head.
+enum class HorsePose { Idle, Gallop, Jump, Fallen, Cheer, Sulk };
 
 // The joints of one moment. Angles in degrees about the horse's side-to-side axis; a positive
 // one swings a hoof or the tail backwards and tips the nose down.

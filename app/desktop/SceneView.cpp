@@ -10,6 +10,7 @@
 #include "content/horses/HorseBuilder.h"
 #include "content/look/CoatPaint.h"
 #include "engine/anim/Animator.h"
+#include "game/foundation/Animations.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -106,14 +107,20 @@ namespace {
 
 float Fraction(float t) { return t - std::floor(t); }
 
-// The pose a horse's animator plays: the sprint gallops, the jump tucks, anything else stands.
+// The pose a horse's animator plays: the sprint gallops, the jump tucks, the finish cheers or
+// sulks, anything else stands.
 std::pair<HorsePose, float> PoseOf(const engine::Animator* animator) {
+    using game::Animations;
     if (!animator || !animator->IsActiveAndEnabled()) return {HorsePose::Idle, 0.f};
     const float t = animator->NormalizedTime();
-    if (animator->IsPlaying("Sprint")) return {HorsePose::Gallop, Fraction(t)};
-    if (animator->IsPlaying("Jump")) return {HorsePose::Jump, std::clamp(t, 0.f, 1.f)};
+    if (animator->IsPlaying(Animations::runAnim)) return {HorsePose::Gallop, Fraction(t)};
+    if (animator->IsPlaying(Animations::jumpAnim)) return {HorsePose::Jump, std::clamp(t, 0.f, 1.f)};
+    if (animator->IsPlaying(Animations::finalAnim1) || animator->IsPlaying(Animations::finalAnim3))
+        return {HorsePose::Cheer, Fraction(t)};
     const float length = animator->CurrentClip() ? animator->CurrentClip()->length : 1.f;
-    return {HorsePose::Idle, Fraction(t * length / kBreathSeconds)};
+    const float breath = Fraction(t * length / kBreathSeconds);
+    if (animator->IsPlaying(Animations::loseAnim1) || animator->IsPlaying(Animations::loseAnim2)) return {HorsePose::Sulk, breath};
+    return {HorsePose::Idle, breath};
 }
 
 } // namespace

@@ -87,9 +87,19 @@ TEST(HorseModel, AJumpTucksTheLegsUnderAndPitchesNoseUpThenNoseDown) {
     for (size_t leg = 0; leg < 4; ++leg) EXPECT_GT(tucked[leg].y - standing[leg].y, 0.1f) << "hoof " << leg;
 }
 
+TEST(HorseModel, AtTheFinishAWinnerPawsTheAirAndALoserHangsItsHead) {
+    float highestForeHoof = -1e9f;
+    for (int i = 0; i < 10; ++i)
+        for (const glm::vec3& hoof : Centres(HorsePose::Cheer, static_cast<float>(i) / 10.f, HorseShade::Hoof))
+            highestForeHoof = std::max(highestForeHoof, hoof.y);
+    EXPECT_GT(highestForeHoof, kGround + 0.1f);
+    const auto skullOf = [](HorsePose pose) { return Centres(pose, 0.3f, HorseShade::Muzzle).front().y; };
+    EXPECT_LT(skullOf(HorsePose::Sulk), skullOf(HorsePose::Idle) - 0.1f);
+}
+
 TEST(HorseModel, EveryPartStaysInsideTheColliderInEveryPoseAndMoment) {
     constexpr float kSlack = 0.06f;   // unit-box share a swinging tail or nose may reach past a side
-    for (const HorsePose pose : {HorsePose::Idle, HorsePose::Gallop, HorsePose::Jump, HorsePose::Fallen})
+    for (const HorsePose pose : {HorsePose::Idle, HorsePose::Gallop, HorsePose::Jump, HorsePose::Fallen, HorsePose::Cheer, HorsePose::Sulk})
         for (int i = 0; i <= 10; ++i) {
             const float phase = static_cast<float>(i) / 10.f;
             for (const HorsePart& part : HorseModel::Posed(pose, phase))
