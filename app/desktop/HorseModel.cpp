@@ -31,7 +31,7 @@ constexpr float kHipReach = 0.3f;               // metres fore and aft of the bo
 constexpr float kUpperLeg = 0.19f, kLowerLeg = 0.15f, kHoof = 0.06f;   // metres; together the hip's height
 
 // Rest angles, degrees: the neck leans forward, the head hangs on it, the tail falls back.
-constexpr float kNeckRest = 30.f, kHeadRest = 15.f, kTailRest = 25.f, kEarTilt = -15.f;
+constexpr float kNeckRest = 32.f, kHeadRest = 15.f, kTailRest = 25.f, kEarTilt = -15.f;
 
 // The gallop: legs swing, knees fold as a leg comes forward, and the body rocks once a stride.
 constexpr float kStrideSwing = 38.f;      // degrees either way; the hooves reach past the body, seen from above
@@ -101,7 +101,7 @@ void AddNeckAndHead(Builder& b, const mat4& body, const HorseRig& rig) {
     b.Add(head, {0.f, 0.097f, 0.12f}, {0.06f, 0.01f, 0.22f}, HorseShade::Blaze);
     b.Add(head, {0.f, 0.1f, 0.f}, {0.09f, 0.03f, 0.08f}, HorseShade::Mane);   // forelock
     for (const float side : {-1.f, 1.f})
-        b.Add(Rotate(glm::translate(head, {side * 0.06f, 0.1f, -0.02f}), kEarTilt), {0.f, 0.05f, 0.f}, {0.05f, 0.1f, 0.04f},
+        b.Add(Rotate(glm::translate(head, {side * 0.065f, 0.1f, -0.02f}), kEarTilt), {0.f, 0.055f, 0.f}, {0.06f, 0.11f, 0.05f},
               HorseShade::Coat, MeshKind::Taper);
     for (const float side : {-1.f, 1.f}) b.Add(head, {side * 0.097f, 0.03f, 0.08f}, {0.012f, 0.04f, 0.04f}, HorseShade::Eye);
 }
