@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/HorseModel.h"
@@ -70,4 +71,30 @@ TEST_F(SceneViewTest, AnOpponentsPlainCoatHasNoMarkingsButAManeAndClothOfItsOwn)
     EXPECT_TRUE(Holds(drawn, paint.mane));
     EXPECT_TRUE(Holds(drawn, paint.cloth));
     EXPECT_LT(drawn.size(), static_cast<size_t>(desktop::kHorsePartCount));   // no blaze, no dapples
+}
+
+TEST_F(SceneViewTest, TheAnimatorsStateDecidesThePoseStandingGallopingOrJumping) {
+    const auto skin = content::Palette::SkinMaterials()[0];
+    engine::SkinnedMeshRenderer& mesh = Place(content::kHorseModel, skin);
+    auto& animator = *mesh.GetObject().Parent()->GetComponent<engine::Animator>();
+    const engine::Color hoof = *desktop::HorseModel::Shades(content::CoatPaint::Of(*skin))[static_cast<size_t>(desktop::HorseShade::Hoof)];
+    // The lowest and the highest hoof, above the horse's floor (its box stands on y = -0.5).
+    auto hooves = [&](std::string_view state, float normalizedTime) {
+        animator.Play(state, normalizedTime);
+        desktop::SceneView view;
+        view.Gather(GetEngine(), 0.5625f);
+        float low = 1e9f, high = -1e9f;
+        for (const auto& item : view.items)
+            if (item.color == hoof) low = std::min(low, item.model[3].y + 0.5f), high = std::max(high, item.model[3].y + 0.5f);
+        return std::pair{low, high};
+    };
+    const auto [standingLow, standingHigh] = hooves("Idle", 0.f);
+    EXPECT_LT(standingHigh - standingLow, 0.03f);   // all four down
+    float stride = 0.f;
+    for (const float t : {0.1f, 0.35f, 0.6f, 0.85f}) {
+        const auto [low, high] = hooves("Sprint", t);
+        stride = std::max(stride, high - low);
+    }
+    EXPECT_GT(stride, 0.08f);   // some hooves up, some down
+    EXPECT_GT(hooves("Jump", 0.5f).first, standingLow + 0.1f);   // every leg folded up
 }
