@@ -1,30 +1,58 @@
-// HorseModel: the horse the host draws for the model "Horse" — body, neck, head, legs and tail
-// as boxes in the skin's unit box — and how its legs move while it gallops or jumps.
+// HorseModel: the low-poly horse the host draws for a horse or a rag doll — body, neck, head
+// with ears and muzzle, mane, tail, saddle-cloth and four legs of two parts and a hoof — in
+// the skin's unit box, posed standing, galloping, jumping, fallen, or as a winner or a loser
+// at the finish, and painted from its coat.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <glm/mat4x4.hpp>
-#include <glm/vec3.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+struct CoatPaint;
+}
 
 namespace desktop {
 
-enum class HorseShade { Coat, Hair, Hoof, Eye };   // which colour a part wears
+// Which colour a part wears; a marking's shade is empty on a coat without that marking.
+enum class HorseShade { Coat, Muzzle, Mane, Blaze, Sock, Spot, Cloth, Trim, Hoof, Eye };
+inline constexpr int kHorseShadeCount = 10;
 
-enum class HorsePose { Stand, Gallop, Jump };
+// Cheer: a winner's prance at the finish; Sulk: a loser's hanging head.
+enum class HorsePose { Idle, Gallop, Jump, Fallen, Cheer, Sulk };
 
-struct HorsePart {
-    glm::mat4 local;    // in the skin's box: -0.5 .. 0.5 on each axis is the collider
-    HorseShade shade;
+// The joints of one moment. Angles in degrees about the horse's side-to-side axis; a positive
+// one swings a hoof or the tail backwards and tips the nose down.
+struct HorseRig {
+    float lift = 0.f;                        // metres the body rises
+    float pitch = 0.f;                       // body
+    float neck = 0.f;                        // beyond the neck's rest
+    float head = 0.f;                        // beyond the head's rest
+    float tail = 0.f;                        // beyond the tail's rest
+    float sway = 0.f;                        // degrees mane and tail swing sideways
+    std::array<float, 4> upper{}, lower{};   // legs FL, FR, BL, BR: from the body, and the lower part from the upper
 };
 
-inline constexpr int kHorsePartCount = 17;
+struct HorsePart {
+    glm::mat4 local;   // in the skin's box: -0.5 .. 0.5 on each axis is the collider
+    HorseShade shade;
+    engine::MeshKind mesh;
+};
+
+inline constexpr int kHorsePartCount = 33;
 
 class HorseModel {
 public:
-    // Pose: phase is the fraction of a stride, 0 .. 1 (only the gallop uses it).
+    // Posing: phase is the fraction of the pose's cycle, 0 .. 1 — a stride, a breath, a jump.
+    [[nodiscard]] static HorseRig Rig(HorsePose pose, float phase);
     [[nodiscard]] static std::array<HorsePart, kHorsePartCount> Posed(HorsePose pose, float phase);
-    [[nodiscard]] static float LegSwingDegrees(HorsePose pose, int leg, float phase);   // leg 0..3: FL, FR, BL, BR
+
+    // Painting: the colour of each shade, by HorseShade.
+    [[nodiscard]] static std::array<std::optional<engine::Color>, kHorseShadeCount> Shades(const content::CoatPaint& paint);
 };
 
 } // namespace desktop

@@ -6,7 +6,9 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "content/look/CoatPaint.h"
 #include "content/look/Palette.h"
+#include "engine/render/Material.h"
 
 namespace desktop {
 
@@ -16,7 +18,7 @@ using glm::vec2;
 using glm::vec4;
 
 constexpr int kSamplesPerSide = 3;    // supersampling per pixel side, for smooth edges
-constexpr float kDarkShare = 0.45f;   // mane, hooves and outlines: the coat darkened this much
+constexpr float kHoofShade = 0.3f;    // hooves: the coat darkened this much
 constexpr float kLockedGrey = 0.6f;   // a locked picture's brightness against its own grey
 
 // One filled shape in cell units (0..1 across, y down).
@@ -78,9 +80,7 @@ Shape Shackle(vec2 centre, float inner, float outer, vec4 c) {
 }
 
 vec4 Shade(vec4 c, float k) { return {glm::vec3(c) * k, c.a}; }
-float Luma(vec4 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
-// Mane and tail: darker than a light coat, lighter than a dark one, so they always show.
-vec4 Mane(vec4 coat) { return Luma(coat) > 0.3f ? Shade(coat, kDarkShare) : vec4(0.8f, 0.78f, 0.72f, 1.f); }
+float Luma(vec4 c) { return content::CoatPaint::Luma({c.r, c.g, c.b, c.a}); }
 
 const vec4 kGold{1.f, 0.8f, 0.1f, 1.f}, kGoldDark{0.8f, 0.55f, 0.05f, 1.f}, kGoldLight{1.f, 0.93f, 0.5f, 1.f};
 const vec4 kInk{0.12f, 0.1f, 0.1f, 1.f}, kWhite{1.f, 1.f, 1.f, 1.f}, kSteel{0.62f, 0.66f, 0.72f, 1.f};
@@ -137,30 +137,40 @@ Drawing Lock() {
     return d;
 }
 
-// A horse side on, facing right, in its coat with a saddle-cloth.
-Drawing HorseSide(vec4 coat) {
-    const vec4 mane = Mane(coat), hoof = Shade(coat, 0.3f);
-    const vec4 cloth = Luma(coat) > 0.55f ? vec4(0.15f, 0.3f, 0.75f, 1.f) : kCloth;
+vec4 Vec(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+// A horse side on, facing right, in its skin: coat, mane and tail, markings and saddle-cloth.
+Drawing HorseSide(const content::CoatPaint& paint) {
+    const vec4 coat = Vec(paint.coat), mane = Vec(paint.mane), hoof = Shade(coat, kHoofShade);
+    const vec4 sock = paint.socks ? Vec(*paint.socks) : coat;
     Drawing d;
     d.push_back(Polygon({{0.2f, 0.42f}, {0.1f, 0.5f}, {0.06f, 0.72f}, {0.12f, 0.7f}, {0.2f, 0.52f}}, mane));   // tail
     for (const float x : {0.26f, 0.36f, 0.6f, 0.7f}) {
-        d.push_back(Rect({x, 0.56f}, {x + 0.06f, 0.84f}, Shade(coat, x < 0.3f || x > 0.65f ? 0.8f : 1.f)));
+        const bool far = x < 0.3f || x > 0.65f;   // the far legs, a shade darker
+        d.push_back(Rect({x, 0.56f}, {x + 0.06f, 0.72f}, Shade(coat, far ? 0.8f : 1.f)));
+        d.push_back(Rect({x, 0.72f}, {x + 0.06f, 0.84f}, Shade(sock, far ? 0.85f : 1.f)));
         d.push_back(Rect({x - 0.005f, 0.84f}, {x + 0.065f, 0.9f}, hoof));
     }
     d.push_back(Ellipse({0.48f, 0.5f}, {0.3f, 0.14f}, coat));                                               // body
+    if (paint.spots)
+        for (const vec2 at : {vec2(0.26f, 0.46f), vec2(0.32f, 0.54f), vec2(0.3f, 0.42f), vec2(0.37f, 0.47f)})
+            d.push_back(Circle(at, 0.03f, Vec(*paint.spots)));
     d.push_back(Polygon({{0.64f, 0.46f}, {0.72f, 0.2f}, {0.82f, 0.2f}, {0.8f, 0.5f}}, coat));               // neck
     d.push_back(Polygon({{0.72f, 0.18f}, {0.8f, 0.12f}, {0.96f, 0.3f}, {0.92f, 0.36f}, {0.78f, 0.3f}}, coat));   // head
+    if (paint.blaze) d.push_back(Polygon({{0.79f, 0.14f}, {0.82f, 0.13f}, {0.95f, 0.29f}, {0.93f, 0.32f}}, Vec(*paint.blaze)));
     d.push_back(Polygon({{0.76f, 0.16f}, {0.77f, 0.06f}, {0.81f, 0.14f}}, coat));                           // ear
     d.push_back(Polygon({{0.7f, 0.18f}, {0.77f, 0.14f}, {0.68f, 0.44f}, {0.62f, 0.44f}}, mane));            // mane
-    d.push_back(Circle({0.84f, 0.21f}, 0.025f, kInk));                                                      // eye
-    d.push_back(Rect({0.4f, 0.38f}, {0.56f, 0.58f}, cloth));                                                // saddle-cloth
-    d.push_back(Rect({0.4f, 0.55f}, {0.56f, 0.58f}, kWhite));
+    d.push_back(Circle({0.83f, 0.22f}, 0.025f, kInk));                                                      // eye
+    d.push_back(Rect({0.4f, 0.38f}, {0.56f, 0.58f}, Vec(paint.cloth)));                                     // saddle-cloth
+    d.push_back(Rect({0.4f, 0.55f}, {0.56f, 0.59f}, Vec(paint.trim)));
     return d;
 }
 
+content::CoatPaint Plain(vec4 coat) { return content::CoatPaint::Of(engine::Material{"", {coat.r, coat.g, coat.b, coat.a}}); }
+
 // A horse's head in profile for the leader board.
 Drawing HorseHead(vec4 coat) {
-    const vec4 mane = Mane(coat);
+    const vec4 mane = Vec(Plain(coat).mane);
     return {Polygon({{0.25f, 0.95f}, {0.3f, 0.4f}, {0.48f, 0.22f}, {0.62f, 0.3f}, {0.6f, 0.95f}}, coat),   // neck
             Polygon({{0.4f, 0.26f}, {0.56f, 0.16f}, {0.92f, 0.56f}, {0.86f, 0.68f}, {0.56f, 0.54f}}, coat),   // head
             Polygon({{0.44f, 0.24f}, {0.46f, 0.04f}, {0.56f, 0.2f}}, coat),                                  // ear
@@ -176,7 +186,7 @@ Drawing ModeLevels() {
 }
 
 Drawing ModeFree() {
-    Drawing d = HorseSide({0.55f, 0.32f, 0.18f, 1.f});
+    Drawing d = HorseSide(content::CoatPaint::Of(*content::Palette::OwnLook()));
     for (Shape& s : d) {   // lifted over the bar
         for (vec2& p : s.points) p.y -= 0.08f;
         if (s.kind != Shape::Kind::Polygon) s.a.y -= 0.08f;
@@ -222,8 +232,6 @@ struct Entry {
     Drawing drawing;
 };
 
-vec4 Vec(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
-
 // The greyed colour the quest ladder gives a reward not reached yet.
 vec4 LockedColor(vec4 c) {
     const float g = (c.r + c.g + c.b) / 3.f * kLockedGrey;
@@ -247,7 +255,13 @@ std::vector<Entry> Catalogue() {
     add("Mode_Free", vec4(1.f), ModeFree());
     add("Ad_Video", vec4(1.f), AdVideo());
     add("Ad_Banner", vec4(1.f), AdBanner());
-    for (const auto& skin : content::Palette::SkinIcons()) add(skin->name, Vec(skin->color), HorseSide(Vec(skin->color)));
+    // Icon 0 is the horse's own look, icon i + 1 skin index i: each painted from its material.
+    const auto icons = content::Palette::SkinIcons();
+    const auto skins = content::Palette::SkinMaterials();
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const auto material = i == 0 ? content::Palette::OwnLook() : skins.at(i - 1);
+        add(icons[i]->name, Vec(icons[i]->color), HorseSide(content::CoatPaint::Of(*material)));
+    }
     for (const auto& rival : content::Palette::OpponentIcons()) add(rival->name, Vec(rival->color), HorseHead(Vec(rival->color)));
     return entries;
 }

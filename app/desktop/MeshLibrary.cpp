@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kRoundSides = 20;   // segments round a cylinder or a sphere's waist
 constexpr int kSphereRings = 10;  // bands from pole to pole
+constexpr float kTaperTop = 0.6f;  // a taper's top face, as a share of its bottom face
+constexpr MeshKind kKinds[] = {MeshKind::Box, MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Plane, MeshKind::Taper};
 
 void Triangle(std::vector<MeshVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 na, glm::vec3 nb, glm::vec3 nc) {
     out.push_back({{a.x, a.y, a.z}, {na.x, na.y, na.z}});
@@ -32,6 +34,16 @@ void Quad(std::vector<MeshVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, g
     Flat(out, a, c, d);
 }
 
+// Eight corners, bottom four then top four, each face wound the same way round.
+void Hexahedron(std::vector<MeshVertex>& out, const glm::vec3 (&p)[8]) {
+    Quad(out, p[0], p[3], p[2], p[1]);   // -z
+    Quad(out, p[5], p[6], p[7], p[4]);   // +z
+    Quad(out, p[4], p[7], p[3], p[0]);   // -x
+    Quad(out, p[1], p[2], p[6], p[5]);   // +x
+    Quad(out, p[3], p[7], p[6], p[2]);   // +y
+    Quad(out, p[4], p[0], p[1], p[5]);   // -y
+}
+
 glm::vec3 Round(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
 
 } // namespace
@@ -43,12 +55,14 @@ std::vector<MeshVertex> MeshLibrary::Build(MeshKind kind) {
         case MeshKind::Box: {
             const glm::vec3 p[8] = {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h},
                                     {-h, -h, h},  {h, -h, h},  {h, h, h},  {-h, h, h}};
-            Quad(v, p[0], p[3], p[2], p[1]);   // -z
-            Quad(v, p[5], p[6], p[7], p[4]);   // +z
-            Quad(v, p[4], p[7], p[3], p[0]);   // -x
-            Quad(v, p[1], p[2], p[6], p[5]);   // +x
-            Quad(v, p[3], p[7], p[6], p[2]);   // +y
-            Quad(v, p[4], p[0], p[1], p[5]);   // -y
+            Hexahedron(v, p);
+            break;
+        }
+        case MeshKind::Taper: {
+            const float t = h * kTaperTop;
+            const glm::vec3 p[8] = {{-h, -h, -h}, {h, -h, -h}, {t, h, -t}, {-t, h, -t},
+                                    {-h, -h, h},  {h, -h, h},  {t, h, t},  {-t, h, t}};
+            Hexahedron(v, p);
             break;
         }
         case MeshKind::Cylinder:
@@ -88,7 +102,7 @@ MeshLibrary::~MeshLibrary() { Unload(); }
 
 void MeshLibrary::Load() {
     std::vector<MeshVertex> all;
-    for (MeshKind kind : {MeshKind::Box, MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Plane}) {
+    for (MeshKind kind : kKinds) {
         const std::vector<MeshVertex> mesh = Build(kind);
         ranges[static_cast<size_t>(kind)] = {static_cast<int>(all.size()), static_cast<int>(mesh.size())};
         all.insert(all.end(), mesh.begin(), mesh.end());

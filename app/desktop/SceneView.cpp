@@ -1,12 +1,17 @@
 #include "app/desktop/SceneView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "app/desktop/CrownModel.h"
 #include "app/desktop/HorseModel.h"
+#include "content/horses/HorseBuilder.h"
+#include "content/look/CoatPaint.h"
 #include "engine/anim/Animator.h"
+#include "game/foundation/Animations.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -22,8 +27,8 @@ namespace {
 
 constexpr float kShadowReach = 6.f;     // metres below a horse that a shadow still falls on
 constexpr float kShadowLift = 0.015f;   // metres above the ground, so the blob never fights it
+constexpr float kBreathSeconds = 3.f;   // one slow breath of a standing horse
 
-Color Scaled(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -98,30 +103,51 @@ void SceneView::Walk(const engine::SceneObject& object, engine::Engine& engine) 
             }
             items.push_back({MeshToWorld(object, *mesh), ColorOf(*mesh, 0), mesh->Mesh()});
         } else if (auto* skin = dynamic_cast<const engine::SkinnedMeshRenderer*>(c.get())) {
-            if (skin->Model() == "Horse") AddHorse(object, MeshToWorld(object, *skin), ColorOf(*skin, 0), ColorOf(*skin, 1), engine);
+            if (skin->Model() == content::kHorseModel) AddHorse(object, *skin, false, engine);
+            else if (skin->Model() == content::kRagDollModel) AddHorse(object, *skin, true, engine);
         }
     }
     for (const auto& child : object.Children()) Walk(*child, engine);
 }
 
-void SceneView::AddHorse(const engine::SceneObject& object, const glm::mat4& box, Color coat, Color hair,
-                         engine::Engine& engine) {
-    HorsePose pose = HorsePose::Stand;
-    float phase = 0.f;
-    const engine::SceneObject* owner = object.Parent() ? object.Parent() : &object;
-    if (const auto* animator = owner->GetComponent<engine::Animator>(); animator && animator->IsActiveAndEnabled()) {
-        if (animator->IsPlaying("Sprint")) {
-            pose = HorsePose::Gallop;
-            const float t = animator->NormalizedTime();
-            phase = t - static_cast<float>(static_cast<long long>(t));
-        } else if (animator->IsPlaying("Jump")) {
-            pose = HorsePose::Jump;
-        }
-    }
-    const Color shades[] = {coat, Scaled(hair, 0.45f), Color{0.12f, 0.1f, 0.09f, 1.f}, Color{0.05f, 0.05f, 0.06f, 1.f}};
-    for (const HorsePart& part : HorseModel::Posed(pose, phase))
-        items.push_back({box * part.local, shades[static_cast<int>(part.shade)], engine::MeshKind::Box});
+namespace {
 
+float Fraction(float t) { return t - std::floor(t); }
+
+// The pose a horse's animator plays: the sprint gallops, the jump tucks, the finish cheers or
+// sulks, anything else stands.
+std::pair<HorsePose, float> PoseOf(const engine::Animator* animator) {
+    using game::Animations;
+    if (!animator || !animator->IsActiveAndEnabled()) return {HorsePose::Idle, 0.f};
+    const float t = animator->NormalizedTime();
+    if (animator->IsPlaying(Animations::runAnim)) return {HorsePose::Gallop, Fraction(t)};
+    if (animator->IsPlaying(Animations::jumpAnim)) return {HorsePose::Jump, std::clamp(t, 0.f, 1.f)};
+    if (animator->IsPlaying(Animations::finalAnim1) || animator->IsPlaying(Animations::finalAnim3))
+        return {HorsePose::Cheer, Fraction(t)};
+    const float length = animator->CurrentClip() ? animator->CurrentClip()->length : 1.f;
+    const float breath = Fraction(t * length / kBreathSeconds);
+    if (animator->IsPlaying(Animations::loseAnim1) || animator->IsPlaying(Animations::loseAnim2)) return {HorsePose::Sulk, breath};
+    return {HorsePose::Idle, breath};
+}
+
+} // namespace
+
+void SceneView::AddHorse(const engine::SceneObject& object, const engine::SkinnedMeshRenderer& skin, bool fallen,
+                         engine::Engine& engine) {
+    const glm::mat4 box = MeshToWorld(object, skin);
+    const engine::SceneObject* owner = object.Parent() ? object.Parent() : &object;
+    const auto [pose, phase] = fallen ? std::pair{HorsePose::Fallen, 0.f} : PoseOf(owner->GetComponent<engine::Animator>());
+    // A skin is one material: its coat, mane, markings and cloth are all in it.
+    engine::Material plain{"", Color::Gray()};
+    const auto material = skin.Material();
+    const auto shades = HorseModel::Shades(content::CoatPaint::Of(material ? *material : plain));
+    for (const HorsePart& part : HorseModel::Posed(pose, phase))
+        if (const auto& colour = shades[static_cast<size_t>(part.shade)])
+            items.push_back({box * part.local, *colour, part.mesh});
+    AddShadow(*owner, box, engine);
+}
+
+void SceneView::AddShadow(const engine::SceneObject& owner, const glm::mat4& box, engine::Engine& engine) {
     // A soft dark patch on whatever solid ground is under the horse, smaller and fainter the higher it flies.
     const Vec3 centre = Vec3(box * glm::vec4(0.f, 0.f, 0.f, 1.f));
     const float length = glm::length(Vec3(box[2]));
@@ -129,7 +155,7 @@ void SceneView::AddHorse(const engine::SceneObject& object, const glm::mat4& box
     const float half = 0.5f * glm::length(Vec3(box[1]));
     auto hit = engine.Physics().Raycast(centre, {0.f, -1.f, 0.f}, kShadowReach, engine::PhysicsWorld::kAllLayers, false);
     // Met its own box: look on from just under the hooves, which stand a hair above the ground.
-    if (hit && hit->object == owner)
+    if (hit && hit->object == &owner)
         hit = engine.Physics().Raycast(hit->point - Vec3{0.f, 0.001f, 0.f}, {0.f, -1.f, 0.f}, kShadowReach,
                                        engine::PhysicsWorld::kAllLayers, false);
     if (!hit) return;

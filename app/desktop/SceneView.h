@@ -14,6 +14,7 @@
 namespace engine {
 class Engine;
 class SceneObject;
+class SkinnedMeshRenderer;
 } // namespace engine
 
 namespace desktop {
@@ -48,8 +49,8 @@ struct SceneView {
 
 private:
     void Walk(const engine::SceneObject& object, engine::Engine& engine);
-    void AddHorse(const engine::SceneObject& object, const glm::mat4& box, engine::Color coat, engine::Color hair,
-                  engine::Engine& engine);
+    void AddHorse(const engine::SceneObject& object, const engine::SkinnedMeshRenderer& skin, bool fallen, engine::Engine& engine);
+    void AddShadow(const engine::SceneObject& owner, const glm::mat4& box, engine::Engine& engine);
 };
 
 } // namespace desktop

@@ -1,5 +1,7 @@
 #include "content/horses/HorseBuilder.h"
 
+#include <string>
+
 #include "content/course/CoursePlan.h"
 #include "content/horses/HorseClips.h"
 #include "engine/anim/Animator.h"
@@ -30,7 +32,7 @@ SceneObject& BuildHorse(SceneObject& parent, const char* name, std::string_view 
     nameTag.GetTransform().SetLocalPosition({0.f, 1.3f, 0.f});
     SceneObject& mesh = horse.CreateChild("Horse");
     auto& skin = mesh.AddComponent<engine::SkinnedMeshRenderer>();
-    skin.SetModel("Horse");
+    skin.SetModel(std::string(kHorseModel));
     skin.SetMaterials({coat, coat});
     skin.SetSize(kHorseSize);
 
@@ -55,12 +57,13 @@ SceneObject& BuildHorse(SceneObject& parent, const char* name, std::string_view 
 
 engine::ObjectTemplate RagDollTemplate(std::shared_ptr<engine::Material> coat) {
     return {"RagDoll", [coat](SceneObject& root) {
-                // Lies on its side where the horse fell; drawn only, it takes no part in the race.
+                // Lies on its side where the horse fell, in the fallen horse's skin; drawn only, it takes
+                // no part in the race.
                 SceneObject& mesh = root.CreateChild("Horse");
                 mesh.GetTransform().SetLocalEulerAngles({0.f, 0.f, 90.f});
                 mesh.GetTransform().SetLocalPosition({0.f, -0.2f, 0.f});
                 auto& skin = mesh.AddComponent<engine::SkinnedMeshRenderer>();
-                skin.SetModel("Horse");
+                skin.SetModel(std::string(kRagDollModel));
                 skin.SetMaterials({coat, coat});
                 skin.SetSize(kHorseSize);
             }};

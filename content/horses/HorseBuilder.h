@@ -17,6 +17,9 @@ namespace content {
 
 inline constexpr engine::Vec3 kHorseSize{0.6f, 1.0f, 1.4f};   // collider: width, height, length
 inline constexpr float kHorseHeight = 0.51f;                  // the body's centre above the ground
+// The models the host draws: a horse posed by its animator, and the same horse fallen limp.
+inline constexpr std::string_view kHorseModel = "Horse";
+inline constexpr std::string_view kRagDollModel = "RagDoll";
 
 // A horse: children 0 the name tag, 1 the skinned body, then for opponents three ray origins
 // at its front (low, middle, high) and a crown above it.

@@ -1,6 +1,9 @@
 #include "content/look/Palette.h"
 
 #include <cmath>
+#include <iterator>
+
+#include "content/look/CoatPaint.h"
 
 namespace content {
 
@@ -40,15 +43,63 @@ Color SkinColor(int index) {
     }
 }
 
+// Each coat's mane, cloth and markings: picked in turn from these, skipping any too close to
+// the coat to show on it, and a marking pattern that repeats every six skins.
+constexpr Color kManes[] = {{0.13f, 0.1f, 0.09f, 1}, {0.96f, 0.88f, 0.62f, 1}, {0.96f, 0.96f, 0.94f, 1}, {0.5f, 0.18f, 0.08f, 1}};
+constexpr Color kCloths[] = {{0.8f, 0.12f, 0.15f, 1}, {0.15f, 0.3f, 0.75f, 1}, {0.12f, 0.55f, 0.25f, 1}, {0.5f, 0.2f, 0.65f, 1},
+                             {0.95f, 0.5f, 0.1f, 1},  {0.1f, 0.6f, 0.65f, 1},  {0.95f, 0.8f, 0.15f, 1}, {0.12f, 0.12f, 0.16f, 1}};
+constexpr Color kTrims[] = {{1.f, 1.f, 1.f, 1}, {1.f, 0.8f, 0.2f, 1}};
+constexpr Color kMarkingWhite{0.97f, 0.96f, 0.93f, 1};
+constexpr float kShowsOn = 0.35f;       // RGB distance a mane or cloth keeps from its coat
+constexpr float kDappleShade = 0.62f;   // a light coat's dapples: the coat darkened this much
+constexpr int kMarkingPatterns = 6;     // none, blaze, socks, blaze and socks, dapples, dapples and blaze
+
+float Distance(Color a, Color b) { return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)); }
+
+template <size_t N>
+Color Showing(const Color (&choices)[N], size_t first, Color coat) {
+    for (size_t k = 0; k < N; ++k)
+        if (const Color c = choices[(first + k) % N]; Distance(c, coat) >= kShowsOn) return c;
+    return choices[first % N];
+}
+
+Color Dapples(Color coat) {
+    if (CoatPaint::Luma(coat) > 0.5f) return {coat.r * kDappleShade, coat.g * kDappleShade, coat.b * kDappleShade, 1};
+    return {coat.r + (1 - coat.r) * 0.6f, coat.g + (1 - coat.g) * 0.6f, coat.b + (1 - coat.b) * 0.6f, 1};
+}
+
+std::shared_ptr<engine::Material> Skin(int index) {
+    const Color base = SkinColor(index);
+    auto m = Mat("Skin" + std::to_string(index + 1), base);
+    const auto i = static_cast<size_t>(index);
+    m->SetSlot(std::string(coat::kMane), Showing(kManes, i * 3, base));
+    m->SetSlot(std::string(coat::kCloth), Showing(kCloths, i * 3, base));
+    m->SetSlot(std::string(coat::kTrim), kTrims[i % std::size(kTrims)]);
+    const int pattern = index % kMarkingPatterns;
+    if (pattern == 1 || pattern == 3 || pattern == 5) m->SetSlot(std::string(coat::kBlaze), kMarkingWhite);
+    if (pattern == 2 || pattern == 3) m->SetSlot(std::string(coat::kSocks), kMarkingWhite);
+    if (pattern == 4 || pattern == 5) m->SetSlot(std::string(coat::kSpots), Dapples(base));
+    return m;
+}
+
 } // namespace
 
 std::vector<std::shared_ptr<engine::Material>> Palette::SkinMaterials() {
     std::vector<std::shared_ptr<engine::Material>> skins;
-    for (int i = 0; i < kSkinCount; ++i) skins.push_back(Mat("Skin" + std::to_string(i + 1), SkinColor(i)));
+    for (int i = 0; i < kSkinCount; ++i) skins.push_back(Skin(i));
     return skins;
 }
 
-std::shared_ptr<engine::Material> Palette::OwnLook() { return Mat("Chestnut", {0.55f, 0.32f, 0.18f, 1}); }
+std::shared_ptr<engine::Material> Palette::OwnLook() {
+    auto m = Mat("Chestnut", {0.55f, 0.32f, 0.18f, 1});
+    m->SetSlot(std::string(coat::kMane), {0.22f, 0.1f, 0.05f, 1});
+    m->SetSlot(std::string(coat::kBlaze), kMarkingWhite);
+    m->SetSlot(std::string(coat::kCloth), {0.8f, 0.12f, 0.15f, 1});
+    m->SetSlot(std::string(coat::kTrim), {1.f, 1.f, 1.f, 1});
+    return m;
+}
+
+std::shared_ptr<engine::Material> Palette::RivalCoat() { return Mat("Rival", OwnLook()->color); }
 
 std::vector<std::shared_ptr<const engine::Sprite>> Palette::SkinIcons() {
     std::vector<std::shared_ptr<const engine::Sprite>> icons;

@@ -1,5 +1,6 @@
-// Palette: the materials, sprites and sounds the scenes share — 30 skins and the horse's own
-// look, opponent colours, skies, course surfaces and the race's sound clips.
+// Palette: the materials, sprites and sounds the scenes share — 30 skins (coat, mane, markings
+// and saddle-cloth each) and the horse's own look, opponent colours, skies, course surfaces and
+// the race's sound clips.
 #pragma once
 
 #include <memory>
@@ -26,7 +27,9 @@ public:
     [[nodiscard]] static std::shared_ptr<engine::Material> OwnLook();
     [[nodiscard]] static std::vector<std::shared_ptr<const engine::Sprite>> SkinIcons();
 
-    // Opponents: five body colours and their icons, by colour index.
+    // Opponents: a coat of no markings that takes its body colour at the start, five body
+    // colours and their icons, by colour index.
+    [[nodiscard]] static std::shared_ptr<engine::Material> RivalCoat();
     [[nodiscard]] static std::vector<engine::Color> OpponentColors();
     [[nodiscard]] static std::vector<std::shared_ptr<const engine::Sprite>> OpponentIcons();
 

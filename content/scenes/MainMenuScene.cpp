@@ -45,6 +45,8 @@ constexpr glm::vec4 kSmallFace{0.98f, 0.78f, 0.35f, 1.f};
 constexpr glm::vec4 kWarning{1.f, 0.35f, 0.3f, 1.f};
 
 constexpr int kStoreColumns = 5;
+constexpr glm::vec4 kCoatCard{0.78f, 0.86f, 0.95f, 1.f};
+constexpr glm::vec4 kCoatNumber{0.2f, 0.25f, 0.4f, 1.f};
 constexpr Vec2 kCell{104.f, 112.f};     // one store item: swatch, number and its button
 constexpr float kGridTop = 860.f;       // reference pixels from the bottom
 // Everything stays above the bottom band, where the banner (or its simulated screen) shows.
@@ -75,7 +77,7 @@ void BuildShowRing(engine::Engine& engine, game::MainMenu& menu) {
     horse.GetTransform().SetEulerAngles({0.f, 215.f, 0.f});   // three quarters towards the camera
     AddHorseStates(horse.AddComponent<engine::Animator>());
     auto& mesh = horse.CreateChild("Horse").AddComponent<engine::SkinnedMeshRenderer>();
-    mesh.SetModel("Horse");
+    mesh.SetModel(std::string(kHorseModel));
     mesh.SetMaterials({Palette::OwnLook(), Palette::OwnLook()});
     mesh.SetSize(kHorseSize);
     menu.myHorse = horse;
@@ -156,9 +158,10 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         }
         const Vec2 c{62.f + kCell.x * static_cast<float>(column), kGridTop - kCell.y * (static_cast<float>(row) + 0.5f)};
         SceneObject& item = Node(*rows.back(), "Item" + std::to_string(i + 1), c, kCell);
-        const engine::Color coat = icons[static_cast<size_t>(i) + 1]->color;
-        Swatch(item, "Coat", {c.x, c.y + 22.f}, {84.f, 54.f}, {coat.r, coat.g, coat.b, 1.f});
-        Label(item, "Number", {c.x, c.y + 22.f}, std::to_string(i + 1), 18, {84.f, 54.f}).SetColor({1.f, 1.f, 1.f, 0.9f});
+        // The coat as a small horse in its colours, on a pale card so that dark coats show too.
+        Swatch(item, "Card", {c.x, c.y + 24.f}, {94.f, 64.f}, kCoatCard);
+        Swatch(item, "Coat", {c.x, c.y + 24.f}, {94.f, 64.f}, glm::vec4(1.f)).SetSprite(icons[static_cast<size_t>(i) + 1]);
+        Label(item, "Number", {c.x - 33.f, c.y + 45.f}, std::to_string(i + 1), 16, {26.f, 20.f}).SetColor(kCoatNumber);
         const Vec2 at{c.x, c.y - 30.f}, size{94.f, 40.f};
         const std::string price = std::to_string((i + 1) * game::MainMenu::kSkinPrice);
         menu.buyButtons.emplace_back(Button(item, "Buy", at, price, [m, i] { if (m) m->BuyItem(i + 1); }, size, kButtonFace, 20));

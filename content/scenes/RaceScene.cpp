@@ -153,8 +153,8 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
             if (l.who == who) return l.offset;
         return 0.f;
     };
-    auto coat1 = std::make_shared<engine::Material>(*Palette::OwnLook());
-    auto coat2 = std::make_shared<engine::Material>(*Palette::OwnLook());
+    auto coat1 = Palette::RivalCoat();
+    auto coat2 = Palette::RivalCoat();
     SceneObject& ai1 = BuildHorse(allPlayers, "AIPlayer1", game::Tags::AITag, {laneOf("ai1"), kHorseHeight, -8.f}, coat1);
     SceneObject& ai2 = BuildHorse(allPlayers, "AIPlayer2", game::Tags::AITag, {laneOf("ai2"), kHorseHeight, -8.f}, coat2);
     SceneObject& player = BuildHorse(allPlayers, "Player", game::Tags::playerTag, {laneOf("player"), kHorseHeight, -8.f}, Palette::OwnLook());

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-enum class MeshKind { Box, Cylinder, Sphere, Plane };   // a cylinder and a plane stand on local y
+// A cylinder and a plane stand on local y; a taper is a box whose top (+y) face is narrower.
+enum class MeshKind { Box, Cylinder, Sphere, Plane, Taper };
 
 class MeshRenderer final : public Renderer {
 public:

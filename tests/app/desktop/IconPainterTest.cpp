@@ -2,12 +2,14 @@
 // name without one gets the neutral shape.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 
 #include "app/desktop/IconPainter.h"
 #include "content/GameContent.h"
+#include "content/look/CoatPaint.h"
 #include "content/look/Palette.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
@@ -131,4 +133,27 @@ TEST_F(IconPainterTest, ALockedPictureIsGreyExceptForItsLock) {
             coloured += open[i] != open[i + 1] || open[i + 1] != open[i + 2];
         }
     EXPECT_GT(coloured, 0);   // the open skin is in its colours there
+}
+
+TEST_F(IconPainterTest, EachSkinsHorseIsPaintedInItsCoatManeClothAndDapples) {
+    // Pixels of exactly one colour, as the atlas stores it.
+    auto count = [](const std::string& bytes, engine::Color c) {
+        auto byte = [](float v) { return static_cast<unsigned char>(std::lround(v * 255.f)); };
+        int n = 0;
+        for (size_t i = 0; i + 3 < bytes.size(); i += 4)
+            n += static_cast<unsigned char>(bytes[i]) == byte(c.r) && static_cast<unsigned char>(bytes[i + 1]) == byte(c.g) &&
+                 static_cast<unsigned char>(bytes[i + 2]) == byte(c.b);
+        return n;
+    };
+    const auto skins = content::Palette::SkinMaterials();
+    for (size_t i = 0; i < skins.size(); ++i) {
+        const content::CoatPaint paint = content::CoatPaint::Of(*skins[i]);
+        const std::string pixels = PixelsOf(painter.Find("Icon_Skin" + std::to_string(i + 1)));
+        EXPECT_GT(count(pixels, paint.coat), 200) << skins[i]->name << " coat";
+        EXPECT_GT(count(pixels, paint.mane), 20) << skins[i]->name << " mane";
+        EXPECT_GT(count(pixels, paint.cloth), 30) << skins[i]->name << " cloth";
+        if (paint.spots) {
+            EXPECT_GT(count(pixels, *paint.spots), 4) << skins[i]->name << " dapples";
+        }
+    }
 }

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "content/look/CoatPaint.h"
 #include "content/look/Palette.h"
 
 TEST(Palette, EverySkinLooksUnlikeEveryOtherAndUnlikeThePlainHorse) {
@@ -46,4 +49,31 @@ TEST(Palette, WinterPiecesStandOutFromTheSnowAndTheLakeBeyondIsDark) {
         EXPECT_GE(std::abs(snow - Brightness((*material)->color)), kSeen) << what << " (" << (*material)->name << ")";
     EXPECT_GE(snow - Brightness(w.corner->color), kCorner);
     EXPECT_GE(snow - Brightness(content::Palette::FrozenLake()->color), 0.5f);
+}
+
+TEST(Palette, EverySkinCarriesItsManeClothAndMarkingsAndNoTwoAreDressedAlike) {
+    using content::CoatPaint;
+    auto rgb = [](engine::Color c) { return glm::vec3(c.r, c.g, c.b); };
+    auto key = [&](const std::optional<engine::Color>& c) { return c ? rgb(*c) : glm::vec3(-1.f); };
+    auto vecLess = [](glm::vec3 a, glm::vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+    auto less = [&](const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), vecLess);
+    };
+    std::set<std::vector<glm::vec3>, decltype(less)> looks(less);
+    int blazes = 0, socks = 0, dapples = 0;
+    for (const auto& skin : content::Palette::SkinMaterials()) {
+        ASSERT_NE(skin->Slot(content::coat::kMane), nullptr) << skin->name;
+        ASSERT_NE(skin->Slot(content::coat::kCloth), nullptr) << skin->name;
+        const CoatPaint p = CoatPaint::Of(*skin);
+        EXPECT_GE(glm::distance(rgb(p.mane), rgb(p.coat)), 0.3f) << skin->name << "'s mane is lost on its coat";
+        EXPECT_GE(glm::distance(rgb(p.cloth), rgb(p.coat)), 0.3f) << skin->name << "'s cloth is lost on its coat";
+        blazes += p.blaze.has_value(), socks += p.socks.has_value(), dapples += p.spots.has_value();
+        EXPECT_TRUE(looks.insert({rgb(p.coat), rgb(p.mane), rgb(p.cloth), rgb(p.trim), key(p.blaze), key(p.socks), key(p.spots)}).second)
+            << skin->name;
+    }
+    EXPECT_GE(blazes, 5);
+    EXPECT_GE(socks, 5);
+    EXPECT_GE(dapples, 5);
+    // The opponents' coat is plain: its body colour alone decides its look.
+    EXPECT_TRUE(content::Palette::RivalCoat()->slots.empty());
 }

@@ -4,7 +4,9 @@
 
 #include "content/GameContent.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/progression/MainMenu.h"
@@ -36,7 +38,16 @@ TEST_F(MainMenuSceneTest, TheMenuFindsEveryControlItNeedsAndTheStoreOffersEveryS
     EXPECT_EQ(Menu().levelLabel->GetText(), "第 1 关");
     Click("/MenuCanvas/UiManager/StoreBtn");
     EXPECT_TRUE(Menu().storePanel->ActiveSelf());
-    for (int i = 0; i < 30; ++i) EXPECT_TRUE(Menu().buyButtons[static_cast<size_t>(i)]->GetObject().ActiveInHierarchy()) << i;
+    for (int i = 0; i < 30; ++i) {
+        const SceneObject& buy = Menu().buyButtons[static_cast<size_t>(i)]->GetObject();
+        EXPECT_TRUE(buy.ActiveInHierarchy()) << i;
+        // Beside its button each coat shows as its skin's picture, never as a plain swatch.
+        const SceneObject* coat = buy.Parent()->FindChild("Coat");
+        ASSERT_NE(coat, nullptr) << i;
+        const auto& sprite = coat->GetComponent<engine::Image>()->GetSprite();
+        ASSERT_NE(sprite, nullptr) << i;
+        EXPECT_EQ(sprite->name, "Icon_Skin" + std::to_string(i + 1));
+    }
     Click("/MenuCanvas/StorePanel/Close");
     EXPECT_TRUE(Menu().UiManager->ActiveSelf());
 }
