@@ -16,6 +16,12 @@ namespace content {
 using engine::SceneObject;
 using engine::Vec3;
 
+namespace {
+
+constexpr float kCrownHeight = 0.95f;   // units above the horse's centre: just clear of its back and head
+
+} // namespace
+
 SceneObject& BuildHorse(SceneObject& parent, const char* name, std::string_view tag, Vec3 localPosition,
                         std::shared_ptr<engine::Material> coat) {
     SceneObject& horse = parent.CreateChild(name);
@@ -43,10 +49,12 @@ SceneObject& BuildHorse(SceneObject& parent, const char* name, std::string_view 
     for (int i = 0; i < 3; ++i) horse.CreateChild(rays[i]).GetTransform().SetLocalPosition({0.f, heights[i], front});
 
     SceneObject& crown = horse.CreateChild("Crown");
-    crown.GetTransform().SetLocalPosition({0.f, 1.7f, 0.f});
+    // Low over the withers and small: on the levels whose camera rides 4 units above the horse, a
+    // crown held high fills the view and hides the horse it marks.
+    crown.GetTransform().SetLocalPosition({0.f, kCrownHeight, 0.1f});
     auto& gold = crown.AddComponent<engine::MeshRenderer>();
     gold.SetMesh(engine::MeshKind::Cylinder);
-    gold.SetSize({0.45f, 0.3f, 0.45f});
+    gold.SetSize({0.34f, 0.24f, 0.34f});
     auto crownColour = std::make_shared<engine::Material>();
     crownColour->name = "Crown";
     crownColour->color = {1.f, 0.82f, 0.1f, 1.f};
