@@ -120,7 +120,9 @@ void EffectLayer::Celebrate(float seconds, bool winShowing) {
         c.angle = Between(0.f, 360.f);
         c.spinRate = Between(-400.f, 400.f);
         c.size = Between(0.018f, 0.032f);
-        c.color = kConfettiColors[static_cast<size_t>(i) % std::size(kConfettiColors)];
+        // Drawn, not counted: the pieces after the burst come one a frame, so a count would paint them all alike.
+        const auto pick = static_cast<size_t>(Between(0.f, static_cast<float>(std::size(kConfettiColors))));
+        c.color = kConfettiColors[std::min(pick, std::size(kConfettiColors) - 1)];
         confetti.push_back(c);
     }
 }

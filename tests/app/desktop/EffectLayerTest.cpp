@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/desktop/EffectLayer.h"
 
@@ -72,6 +73,12 @@ TEST(EffectLayer, AWinRainsConfettiForSecondsThatFallsAndIsSweptAwayWithTheWin) 
     const float firstY = effects.Confetti().front().position.y;
     Play(effects, 1.f, win);
     EXPECT_GT(effects.Confetti().front().position.y, firstY) << "confetti does not fall";
+    // The pieces that follow the burst, one or two a frame, come in every colour as well.
+    const auto& pieces = effects.Confetti();
+    ASSERT_GT(pieces.size(), 20u);
+    std::set<float> reds;
+    for (size_t i = pieces.size() - 20; i < pieces.size(); ++i) reds.insert(pieces[i].color.r);
+    EXPECT_GE(reds.size(), 3u) << "the later confetti is all one colour";
     Play(effects, EffectLayer::kConfettiSeconds, win);
     Play(effects, 8.f, win);
     EXPECT_TRUE(effects.Confetti().empty()) << "confetti keeps coming long after the win showed";
