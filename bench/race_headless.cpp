@@ -1,9 +1,12 @@
 // Whole levels raced headless through the runner's path: how much faster than real time every
 // shipped level runs, how much of the wall time goes to the physics step, and whether a race's
-// cost per simulated second stays flat when its course is four times as long.
+// cost per simulated second stays flat when its course is four times as long (race_ms_per_sim_s
+// takes a separately timed set-up off the whole race; racing_ms_per_sim_s times the racing
+// frames alone).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
@@ -34,9 +38,29 @@ fs::path Scratch(const std::string& what) {
 
 struct Totals {
     double sim = 0, wall = 0, cpu = 0, physics = 0, bullet = 0, setupWall = 0, setupCpu = 0;
+    double racingSim = 0, racingWall = 0;   // the frames between the start and the board alone
 };
 
-headless::RaceResult Race(const std::string& set, int level, double maxSeconds, double& cpu) {
+// Times the race's own frames, from the first after the start to the last before the board:
+// a cost per simulated second that owes nothing to the set-up or the results around it.
+struct RacingFrames {
+    std::chrono::steady_clock::time_point first, last;
+    double firstSim = -1.0, lastSim = 0.0;
+
+    void operator()(engine::Engine& engine) {
+        const auto now = std::chrono::steady_clock::now();
+        if (firstSim < 0.0) {
+            first = now;
+            firstSim = engine.Time().GameSeconds();
+        }
+        last = now;
+        lastSim = engine.Time().GameSeconds();
+    }
+    [[nodiscard]] double Sim() const { return firstSim < 0.0 ? 0.0 : lastSim - firstSim; }
+    [[nodiscard]] double Wall() const { return std::chrono::duration<double>(last - first).count(); }
+};
+
+headless::RaceResult Race(const std::string& set, int level, double maxSeconds, double& cpu, RacingFrames* frames = nullptr) {
     game::GameManager::ResetForTests();
     game::GlobalObjectManager::ResetForTests();
     headless::RaceOptions o;
@@ -46,6 +70,7 @@ headless::RaceResult Race(const std::string& set, int level, double maxSeconds, 
     o.maxSeconds = maxSeconds;
     // A player's store already exists; only the first race pays for creating the file.
     o.dataDir = Scratch("race");
+    if (frames) o.onFrame = [frames](engine::Engine& engine) { (*frames)(engine); };
     const double cpuStart = CpuSeconds();
     headless::RaceResult r = headless::RunRace(o);
     cpu = CpuSeconds() - cpuStart;
@@ -64,6 +89,7 @@ void Report(benchmark::State& state, const Totals& t) {
     state.counters["race_ms_per_sim_s"] = 1000.0 * (t.wall - t.setupWall) / t.sim;
     state.counters["race_cpu_ms_per_sim_s"] = 1000.0 * (t.cpu - t.setupCpu) / t.sim;
     state.counters["physics_ms_per_sim_s"] = 1000.0 * t.physics / t.sim;
+    state.counters["racing_ms_per_sim_s"] = 1000.0 * t.racingWall / t.racingSim;
 }
 
 void RaceLevel(benchmark::State& state, const std::string& set, int level) {
@@ -74,7 +100,10 @@ void RaceLevel(benchmark::State& state, const std::string& set, int level) {
         const headless::RaceResult setup = Race(set, level, 0.0, cpu);   // the same race, no frames past the start
         t.setupWall += setup.wallSeconds;
         t.setupCpu += cpu;
-        const headless::RaceResult r = Race(set, level, 300.0, cpu);
+        RacingFrames frames;
+        const headless::RaceResult r = Race(set, level, 300.0, cpu, &frames);
+        t.racingSim += frames.Sim();
+        t.racingWall += frames.Wall();
         t.sim += r.simSeconds;
         t.wall += r.wallSeconds;
         t.cpu += cpu;

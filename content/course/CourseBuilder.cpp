@@ -212,13 +212,24 @@ SceneObject& Place(SceneObject& parent, const Piece& p, const CourseSurfaces& lo
     return o;
 }
 
-} // namespace
-
-SceneObject& BuildLevel(SceneObject& container, const LevelPlan& level, const CourseSurfaces& look) {
+SceneObject& LevelWithWaypoints(SceneObject& container, const LevelPlan& level) {
     SceneObject& root = container.CreateChild(level.name);
     SceneObject& waypoints = root.CreateChild("Waypoints");
     for (size_t i = 0; i < level.waypoints.size(); ++i)
         waypoints.CreateChild("Waypoint" + std::to_string(i + 1)).GetTransform().SetLocalPosition(level.waypoints[i]);
+    return root;
+}
+
+} // namespace
+
+SceneObject& BuildLevelOutline(SceneObject& container, const LevelPlan& level) {
+    SceneObject& root = LevelWithWaypoints(container, level);
+    root.SetActive(false);
+    return root;
+}
+
+SceneObject& BuildLevel(SceneObject& container, const LevelPlan& level, const CourseSurfaces& look) {
+    SceneObject& root = LevelWithWaypoints(container, level);
     std::vector<SceneObject*> placed;
     placed.reserve(level.pieces.size());
     for (const Piece& p : level.pieces) placed.push_back(&Place(root, p, look, false));

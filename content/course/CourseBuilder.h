@@ -15,6 +15,9 @@ namespace content {
 // The level object: child 0 is its waypoint container, the rest its pieces. It is built
 // inactive; the race controller shows the one it keeps.
 engine::SceneObject& BuildLevel(engine::SceneObject& container, const LevelPlan& level, const CourseSurfaces& look);
+// The level object with its waypoint container only, built inactive: a level of the scene that
+// the race will not show, kept for the count and the names of its set.
+engine::SceneObject& BuildLevelOutline(engine::SceneObject& container, const LevelPlan& level);
 
 // Keeps the track's pieces and volumes from being tested against each other: a sliding hurdle
 // passing the fall volume, or a platform in its gap, can report nothing anyone listens to.

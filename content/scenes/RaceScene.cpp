@@ -1,8 +1,11 @@
 #include "content/scenes/RaceScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "content/course/CourseBuilder.h"
+#include "content/course/CourseFiles.h"
 #include "content/horses/HorseBuilder.h"
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
@@ -16,7 +19,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Skybox.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
 #include "game/platform/AdMediation.h"
@@ -48,19 +53,43 @@ constexpr float kLakeDepth = 14.f;                   // units below the course
 constexpr float kLakeMargin = 90.f;                  // units the lake reaches past the courses, beyond the haze
 constexpr float kLakeTile = 45.f;                    // units across one tile of it
 
+const char* CourseFileName(CourseKind kind) {
+    return kind == CourseKind::Winter ? "winter.json" : kind == CourseKind::Free ? "free.json" : "normal.json";
+}
+
 std::string& Folder() {
     static std::string folder = GALLOP_CONTENT_DIR "/data";
     return folder;
 }
 
+// The level of each set that the race controller will keep: it reads the same stored number
+// and lowers it to the size of the set. 0 keeps none of the set.
+struct RacedLevels {
+    int normal = 0, winter = 0, free = 0;
+};
+
+RacedLevels LevelsToRace(engine::Engine& engine) {
+    const game::GameManager& gm = game::GameManager::Instance();
+    if (gm.isFreeMode) return {0, 0, 1};
+    if (gm.isSnowMode) return {0, engine.Store().GetInt(game::Strings::snowLevel), 0};
+    return {engine.Store().GetInt(game::Strings::gameLevel), 0, 0};
+}
+
 // A course set as a container of levels; a file that does not load leaves it empty and says why.
-void BuildCourseSet(SceneObject& container, CourseKind kind, const CourseSurfaces& look) {
-    const CourseLoad load = LoadCourseSet(kind);
-    if (!load.set) {
-        engine::Log::Error("Course set not loaded: " + load.error);
+// Only the raced level gets its pieces: the controller counts the others and lets them go before
+// anyone sees them, so they stand as outlines that cost the set-up nothing.
+void BuildCourseSet(SceneObject& container, CourseKind kind, const CourseSurfaces& look, int raced) {
+    const std::shared_ptr<const CourseLoad> load = ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind);
+    if (!load->set) {
+        engine::Log::Error("Course set not loaded: " + load->error);
         return;
     }
-    for (const LevelPlan& level : load.set->levels) BuildLevel(container, level, look);
+    const std::vector<LevelPlan>& levels = load->set->levels;
+    const int kept = std::min(raced, static_cast<int>(levels.size()));
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (static_cast<int>(i) + 1 == kept) BuildLevel(container, levels[i], look);
+        else BuildLevelOutline(container, levels[i]);
+    }
 }
 
 // The lake is laid in tiles because haze is worked out at a shape's corners: one sheet reaching
@@ -103,10 +132,7 @@ engine::Handle<engine::AudioSource> Sound(SceneObject& parent, const char* name,
 void SetCourseFolder(std::string folder) { Folder() = std::move(folder); }
 const std::string& CourseFolder() { return Folder(); }
 
-CourseLoad LoadCourseSet(CourseKind kind) {
-    const char* file = kind == CourseKind::Winter ? "winter.json" : kind == CourseKind::Free ? "free.json" : "normal.json";
-    return LoadCourseFile(Folder() + "/" + file, kind);
-}
+CourseLoad LoadCourseSet(CourseKind kind) { return *ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind); }
 
 void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& controllerObject = engine.CreateObject(std::string(game::Strings::taskManager));
@@ -120,16 +146,17 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     tm.skyboxMats = Palette::Skies();
 
     // Courses: the normal set, the winter set under its scenery, the free-mode course.
+    const RacedLevels raced = LevelsToRace(engine);
     SceneObject& normal = engine.CreateObject("Levels");
     KeepTrackLayersApart(engine.Physics());
-    BuildCourseSet(normal, CourseKind::Normal, Palette::Summer());
+    BuildCourseSet(normal, CourseKind::Normal, Palette::Summer(), raced.normal);
     SceneObject& scenery = engine.CreateObject("WinterScenery");
     SceneObject& winter = scenery.CreateChild("SnowLevels");
-    BuildCourseSet(winter, CourseKind::Winter, Palette::Winter());
+    BuildCourseSet(winter, CourseKind::Winter, Palette::Winter(), raced.winter);
     BuildFrozenLake(scenery, winter);
     scenery.SetActive(false);
     SceneObject& freeSet = engine.CreateObject("FreeModeCourses");
-    BuildCourseSet(freeSet, CourseKind::Free, Palette::Summer());
+    BuildCourseSet(freeSet, CourseKind::Free, Palette::Summer(), raced.free);
     tm.totalLevels = normal;
     tm.totalSnowLevels = winter;
     if (freeSet.ChildCount() > 0) tm.freeModeLevel = freeSet.Child(0);

@@ -116,6 +116,10 @@ public:
         Engine& engine;
     };
 
+    // Mirrored transforms (see Transform::MarkMirrored): how many changes they have seen.
+    void NoteMirroredMove() { ++mirroredMoves; }
+    [[nodiscard]] uint64_t MirroredMoves() const { return mirroredMoves; }
+
     // Queries for tests and tools
     [[nodiscard]] int ComponentCount() const { return static_cast<int>(components.size()); }
     [[nodiscard]] bool InFrame() const { return inFrame; }
@@ -169,6 +173,7 @@ private:
     std::vector<Handle<SceneObject>> pendingDestroyObjects;
     std::vector<Handle<Component>> pendingDestroyComponents;
     int batchDepth = 0;
+    uint64_t mirroredMoves = 0;
     bool inFrame = false;
     int64_t lastClock = 0;
     FrameStats stats;

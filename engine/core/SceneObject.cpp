@@ -84,6 +84,12 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         parent = nullptr;
         engine.ActiveScene().roots.push_back(std::move(self));
     }
+    if (transform.Mirrored()) {
+        // New ancestors now place a mirrored object, and its world pose may have changed
+        // without a change of its own values.
+        if (parent) parent->GetTransform().MarkMirrored();
+        engine.NoteMirroredMove();
+    }
     if (keepWorld) transform.SetPositionAndRotation(worldPosition, worldRotation);
     RefreshActive(parent ? parent->activeInHierarchy : true);
 }

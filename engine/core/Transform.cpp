@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -32,7 +33,13 @@ void Transform::SetLocalScale(const Vec3& s) {
 
 void Transform::Changed() {
     ++revision;
+    if (mirrored) owner.GetEngine().NoteMirroredMove();
     identity = localPosition == Vec3{0.f} && localRotation == Quat{1.f, 0.f, 0.f, 0.f} && localScale == Vec3{1.f};
+}
+
+void Transform::MarkMirrored() {
+    // Ancestors of a marked transform are marked already.
+    for (Transform* t = this; t && !t->mirrored; t = t->Parent()) t->mirrored = true;
 }
 
 // The nearest ancestor that places its children anywhere but where they say: identity ones

@@ -52,6 +52,11 @@ public:
     // Grows whenever this transform's own values change (setting the same value is no change);
     // systems that mirror transforms (physics) compare it to learn that a script moved the object.
     [[nodiscard]] uint64_t Revision() const { return revision; }
+    // A system that keeps a copy of this object's world pose marks it, and so every transform
+    // that places it: from then on a change to any of them is counted by the engine, which lets
+    // the copies of objects that rarely move go unchecked while nothing on their way moved.
+    void MarkMirrored();
+    [[nodiscard]] bool Mirrored() const { return mirrored; }
 
 private:
     void Changed();
@@ -63,6 +68,7 @@ private:
     Vec3 localScale{1.f};
     uint64_t revision = 0;
     bool identity = true;   // places its children exactly where they say
+    bool mirrored = false;  // it or one below it is mirrored; so is every ancestor of a mirrored one
 };
 
 } // namespace engine

@@ -197,8 +197,13 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::SyncToPhysics() {
+    // Static boxes are marked mirrored: while no transform that places one changed, none moved.
+    const uint64_t moves = engine.MirroredMoves();
+    const bool staticsStill = moves == mirroredMovesSeen;
+    mirroredMovesSeen = moves;
     for (size_t i = 0; i < watches.size(); ++i) {
         PoseWatch& w = watches[i];
+        if (w.kind == EntryKind::Static && staticsStill) continue;
         const Mirrored m = Mirror(*w.object);
         const bool movedItself = m.own != w.ownRevision || m.chain != w.chainKey;
         const bool carried = !movedItself && m.parents != w.parentRevisions;
@@ -495,6 +500,7 @@ PhysicsEntry& PhysicsWorld::CreateEntry(BoxCollider* collider, Rigidbody* rigidb
         e.collisionObject = std::make_unique<btCollisionObject>();
     }
     e.collisionObject->setUserPointer(&e);
+    if (!rigidbody) e.object->GetTransform().MarkMirrored();
     if (collider) collider->entry = &e;
     if (rigidbody) rigidbody->entry = &e;
     FitShape(e);

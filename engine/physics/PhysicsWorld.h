@@ -125,6 +125,7 @@ private:
     std::vector<uint64_t> touchingNext;    // reused between steps
     std::vector<ContactStart> starts;      // reused between steps
     double bulletSeconds = 0.0;
+    uint64_t mirroredMovesSeen = 0;        // the engine's count of mirrored moves at the last step
 };
 
 } // namespace engine

@@ -320,3 +320,29 @@ TEST_F(PhysicsRays, ARaySeesAStaticBoxWhereAScriptMovedIt) {
     Frame();
     EXPECT_NEAR(Ahead()->distance, 1.75f, 0.01f);
 }
+
+// A static box is moved by what places it as much as by its own transform: the grandparent of
+// a box that waited through steps untouched, or a new parent that takes it along as it stands.
+struct StaticMove {
+    const char* name;
+    bool reparent;   // else: its grandparent moves
+};
+
+class PhysicsStaticBoxes : public PhysicsRays, public ::testing::WithParamInterface<StaticMove> {};
+
+TEST_P(PhysicsStaticBoxes, ARaySeesAStaticBoxWhereWhatPlacesItMovedIt) {
+    SceneObject& grand = GetEngine().CreateObject("Grand");
+    SceneObject& parent = grand.CreateChild("Parent");
+    SceneObject& elsewhere = GetEngine().CreateObject("Elsewhere");
+    elsewhere.GetTransform().SetPosition({0.f, 0.f, -3.f});
+    hurdle->SetParent(&parent);
+    Frames(10);
+    EXPECT_NEAR(Ahead()->distance, 4.75f, 0.01f);
+    if (GetParam().reparent) hurdle->SetParent(&elsewhere, false);
+    else grand.GetTransform().SetPosition({0.f, 0.f, -3.f});
+    Frame();
+    EXPECT_NEAR(Ahead()->distance, 1.75f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsStaticBoxes, ::testing::Values(StaticMove{"Grandparent", false}, StaticMove{"Reparented", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
