@@ -63,7 +63,7 @@ TEST_F(QuestScreenTest, TheListHasARowPerLevelOfTheShippedLadder) {
     EXPECT_EQ(screen.questManager->myQuests.back()->requiredExp->GetText(), "1500");
 }
 
-TEST_F(QuestScreenTest, EveryRowHoldsItsPartsWithinThePitchTheListScrollsBy) {
+TEST_F(QuestScreenTest, EveryRowHoldsWhatItShowsWithinThePitchTheListScrollsBy) {
     constexpr float kPitch = 250.f;   // what the manager moves the list by for each level reached
     const content::QuestScreen screen = Build();
     RunSeconds(1.1);
@@ -77,10 +77,10 @@ TEST_F(QuestScreenTest, EveryRowHoldsItsPartsWithinThePitchTheListScrollsBy) {
         EXPECT_LE(own.size.y, kPitch) << "it reaches over the next row";
         EXPECT_GE(own.min.x, 0.f);
         EXPECT_LE(own.Max().x, content.size.x) << "the row is wider than the list";
-        for (const auto& part : row.Children()) {
-            const engine::UiRect r = part->GetComponent<engine::RectTransform>()->RectIn({{0.f, 0.f}, own.size});
+        for (const auto& piece : row.Children()) {
+            const engine::UiRect r = piece->GetComponent<engine::RectTransform>()->RectIn({{0.f, 0.f}, own.size});
             EXPECT_TRUE(r.min.x >= 0.f && r.min.y >= 0.f && r.Max().x <= own.size.x && r.Max().y <= own.size.y)
-                << part->Name() << " leaves its row";
+                << piece->Name() << " leaves its row";
         }
     }
 }
