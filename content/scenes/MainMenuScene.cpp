@@ -201,7 +201,7 @@ void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     pageRect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
     pageRect.SetPivot({0.5f, 0.f});
     pageRect.SetAnchoredPosition({0.f, 0.f});
-    pageRect.SetSize(0.f, 890.f - kScreen.y);
+    pageRect.SetSize(0.f, Pixels(890.f - kScreen.y));
     panel.AddComponent<game::StoreHomePanel>();
     menu.coinsPanel = panel;
     Label(panel, "Title", {270.f, 820.f}, "金币商店", 36, {360.f, 56.f});

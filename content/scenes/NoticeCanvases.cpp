@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/platform/DocumentPanel.h"
 #include "game/platform/EmailButton.h"
 #include "game/platform/PrivacyPolicyButton.h"
 #include "game/platform/UiCanvas_Banner.h"
@@ -49,8 +50,11 @@ constexpr glm::vec4 kAdBack{0.92f, 0.92f, 0.95f, 1.f};         // the simulated 
 constexpr glm::vec4 kAdInk{0.2f, 0.2f, 0.25f, 1.f};            // so nobody takes them for real ones
 constexpr glm::vec4 kAdNote{0.75f, 0.2f, 0.15f, 1.f};
 
-constexpr int kDocumentFontSize = 20;      // reference pixels per line; the documents' heights assume it
-constexpr float kDocumentMargin = 12.f;    // reference pixels between the page's top and the text
+// The documents' own heights assume this size: 20 pixels a line on a 540-wide phone.
+constexpr int kDocumentFontSize = 27;      // reference pixels per line
+constexpr float kDocumentMargin = 16.f;    // reference pixels between the page's edges and the text
+// Grid steps: the page holds the documents' text width with the margin at each side.
+constexpr float kDocumentPage = (game::DocumentPanel::kTextWidth + 2.f * kDocumentMargin) / kPixelsPerStep;
 
 // A canvas with the group its component fades, laid out for the portrait screen.
 SceneObject& NoticeCanvas(engine::Engine& engine, const std::string& name, int order) {
@@ -70,23 +74,23 @@ engine::Text& Paragraph(SceneObject& parent, const std::string& name, Vec2 cente
 void BuildDocument(SceneObject& canvas, const std::string& title, const std::string& contentName,
                    const std::string& closeName) {
     SceneObject& dim = Panel(canvas, "Panel", kDim, true);
-    Panel(dim, "Window", kWindow, true, {270.f, 480.f}, {540.f, 900.f});
+    Panel(dim, "Window", kWindow, true, {270.f, 480.f}, {kDocumentPage + 40.f, 900.f});
     Label(dim, "Title", {270.f, 890.f}, title, 32, {400.f, 50.f});
-    SceneObject& view = Panel(dim, "Scroll", kPaper, true, {270.f, 480.f}, {540.f, 740.f});
+    SceneObject& view = Panel(dim, "Scroll", kPaper, true, {270.f, 480.f}, {kDocumentPage, 740.f});
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     // The scrolling area hangs from the view's top and stretches with its width; the panel sizes it.
     SceneObject& area = view.CreateChild("Content");
     auto& areaRect = area.AddComponent<engine::RectTransform>();
     areaRect.SetAnchors({0.f, 1.f}, {1.f, 1.f});
     areaRect.SetPivot({0.5f, 1.f});
-    areaRect.SetSize(0.f, 740.f);
+    areaRect.SetSize(0.f, Pixels(740.f));
     scroll.SetContent(&areaRect);
     SceneObject& text = area.CreateChild(contentName);
     auto& textRect = text.AddComponent<engine::RectTransform>();
     textRect.SetAnchor({0.5f, 1.f});
     textRect.SetPivot({0.5f, 1.f});
     textRect.SetAnchoredPosition({0.f, -kDocumentMargin});
-    textRect.SetSize(game::DocumentPanel::kTextWidth, 740.f);
+    textRect.SetSize(game::DocumentPanel::kTextWidth, Pixels(740.f));
     auto& label = text.AddComponent<engine::Text>();
     label.SetFontSize(kDocumentFontSize);
     label.SetColor(kPaperInk);

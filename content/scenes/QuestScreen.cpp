@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/quests/QuestLadder.h"
+#include "content/scenes/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -25,26 +26,34 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kScreen{540.f, 960.f};
-constexpr float kRowHeight = 250.f;   // the quest manager scrolls the list by this much per level
+using ui::Pixels;
 
-// The size a parent lays its children out in: its own, or the portrait layout for a canvas and
-// for a panel stretched over one, whatever the window makes of them.
+constexpr float kRowHeight = 250.f;   // reference pixels; the quest manager scrolls the list by this much per level
+constexpr float kRowWidth = 640.f;    // reference pixels, inside the list's view
+constexpr float kRowGap = 20.f;       // reference pixels between two rows
+
+// The size a parent lays its children out in, in reference pixels: its own, or the reference
+// screen for a canvas and for a panel stretched over one, whatever the window makes of them.
 Vec2 LayoutSize(const SceneObject& parent) {
     const auto* rect = parent.GetComponent<engine::RectTransform>();
-    if (!rect || parent.GetComponent<engine::Canvas>() || rect->AnchorMin() != rect->AnchorMax()) return kScreen;
+    if (!rect || parent.GetComponent<engine::Canvas>() || rect->AnchorMin() != rect->AnchorMax()) return ui::kReference;
     return rect->Size();
 }
 
-// Placed by its centre from the parent's lower-left corner, and held from the parent's centre
-// so that it stays in place in a parent stretched wider than the layout.
-SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
+// Placed by its centre from the parent's lower-left corner, in reference pixels, and held from
+// the parent's centre so that it stays in place in a parent stretched wider than the layout.
+SceneObject& Place(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
     SceneObject& o = parent.CreateChild(name);
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.SetAnchor({0.5f, 0.5f});
     rect.SetAnchoredPosition(center - LayoutSize(parent) * 0.5f);
     rect.SetSize(size);
     return o;
+}
+
+// As Place, on the layout's grid.
+SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec2 size) {
+    return Place(parent, name, Pixels(center), Pixels(size));
 }
 
 // A screen-filling panel: it covers the whole window, whatever its shape.
@@ -71,14 +80,20 @@ constexpr Vec2 kButtonSize{220.f, 64.f};
 constexpr Vec2 kButtonMiddle = kButtonSize * 0.5f;   // where a caption sits, from the button's bottom left
 constexpr float kCheckSide = 56.f;          // the double-reward check box, as tall as its row
 
-engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28,
-                    Vec2 box = kLabelBox) {
-    auto& label = Node(parent, name, center, box).AddComponent<engine::Text>();
+// A line of white text, in reference pixels.
+engine::Text& Line(SceneObject& parent, const std::string& name, Vec2 center, Vec2 box, const std::string& text, int fontPixels) {
+    auto& label = Place(parent, name, center, box).AddComponent<engine::Text>();
     label.SetText(text);
-    label.SetFontSize(size);
+    label.SetFontSize(fontPixels);
     label.SetAlignment(engine::TextAlignment::MiddleCenter);
     label.SetColor({1.f, 1.f, 1.f, 1.f});
     return label;
+}
+
+// A line of white text on the layout's grid.
+engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int size = 28,
+                    Vec2 box = kLabelBox) {
+    return Line(parent, name, Pixels(center), Pixels(box), text, ui::FontPixels(size));
 }
 
 engine::Button& Button(SceneObject& parent, const std::string& name, Vec2 center, const std::string& caption,
@@ -97,7 +112,9 @@ engine::Image& Icon(SceneObject& parent, const std::string& name, Vec2 center, f
 }
 
 // One row of the list. Rows climb from the bottom of the list, level 2 lowest, so that moving
-// the content down by a row's height per level brings the level just reached into view.
+// the content down by a row's height per level brings the level just reached into view. A row
+// is drawn in reference pixels, at the pitch the manager scrolls by: its level on top, the
+// prize at its left, the progress towards it at its right.
 engine::ObjectTemplate QuestRow() {
     return {"QuestSlot", [](SceneObject& row) {
                 const float y = kRowHeight * static_cast<float>(row.SiblingIndex());
@@ -105,19 +122,19 @@ engine::ObjectTemplate QuestRow() {
                 rect.SetAnchor({0.5f, 0.f});
                 rect.SetPivot({0.5f, 0.f});
                 rect.SetAnchoredPosition({0.f, y});
-                rect.SetSize(480.f, kRowHeight - 20.f);
+                rect.SetSize(kRowWidth, kRowHeight - kRowGap);
                 row.AddComponent<engine::LayoutElement>().SetPreferredHeight(kRowHeight);
                 row.AddComponent<engine::Image>().SetColor({1.f, 1.f, 1.f, 0.15f});
                 auto& slot = row.AddComponent<game::QuestSlot>();
-                slot.expLvl = Label(row, "Level", {240.f, 200.f}, "", 26);
-                slot.rewardIcon = Icon(row, "RewardIcon", {70.f, 110.f});
-                slot.rewardAmount = Label(row, "Amount", {70.f, 40.f}, "", 22);
-                auto& bar = Node(row, "FillBar", {300.f, 110.f}, {300.f, 24.f}).AddComponent<engine::Image>();
+                slot.expLvl = Line(row, "Level", {320.f, 192.f}, {480.f, 52.f}, "", 32);
+                slot.rewardIcon = Place(row, "RewardIcon", {96.f, 112.f}, {96.f, 96.f}).AddComponent<engine::Image>();
+                slot.rewardAmount = Line(row, "Amount", {96.f, 40.f}, {170.f, 40.f}, "", 28);
+                auto& bar = Place(row, "FillBar", {400.f, 112.f}, {400.f, 28.f}).AddComponent<engine::Image>();
                 bar.SetFilled(true);
                 bar.SetFillAmount(0.f);
                 bar.SetColor({0.3f, 0.8f, 0.4f, 1.f});
                 slot.fillBar = bar;
-                slot.requiredExp = Label(row, "RequiredExp", {300.f, 60.f}, "", 22);
+                slot.requiredExp = Line(row, "RequiredExp", {400.f, 64.f}, {400.f, 40.f}, "", 28);
             }};
 }
 
@@ -158,9 +175,10 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     list.AddComponent<game::QuestPanel>();
     Label(list, "Title", {270.f, 900.f}, "等级奖励", 36);
     SceneObject& view = Node(list, "Viewport", {270.f, 480.f}, {500.f, 760.f});
-    SceneObject& content = Node(view, "Content", {250.f, 0.f}, {500.f, kRowHeight * static_cast<float>(manager.questProps.size())});
+    SceneObject& content = Node(view, "Content", {250.f, 0.f}, {500.f, 0.f});
     auto& contentRect = *content.GetComponent<engine::RectTransform>();
     contentRect.SetPivot({0.5f, 0.f});
+    contentRect.SetSize(Pixels(500.f), kRowHeight * static_cast<float>(manager.questProps.size()));
     view.AddComponent<engine::ScrollRect>().SetContent(&contentRect);
     manager.questHolder = content;
     manager.rectTransform = contentRect;
@@ -181,7 +199,7 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     const Vec2 adRow{360.f, kCheckSide};
     SceneObject& ad = Node(reward, "ObjAD", {270.f, 380.f}, adRow);
     engine::Button& toggle = Button(ad, "BtnToggle", Vec2{kCheckSide, kCheckSide} * 0.5f, "", {});
-    toggle.GetObject().GetComponent<engine::RectTransform>()->SetSize({kCheckSide, kCheckSide});
+    toggle.GetObject().GetComponent<engine::RectTransform>()->SetSize(Pixels({kCheckSide, kCheckSide}));
     panel.BtnToggle = toggle;
     panel.ObjSign = Label(toggle.GetObject(), "ObjSign", Vec2{kCheckSide, kCheckSide} * 0.5f, "✓", 30, {kCheckSide, kCheckSide}).GetObject();
     Label(ad, "Caption", {(kCheckSide + adRow.x) * 0.5f, kCheckSide * 0.5f}, "看视频双倍领取", 24, {adRow.x - kCheckSide, kCheckSide});

@@ -70,8 +70,8 @@ engine::ObjectTemplate DayEntry() {
                 auto& rect = day.AddComponent<engine::RectTransform>();
                 rect.SetAnchor({0.f, 0.f});
                 rect.SetPivot({0.5f, 0.5f});
-                rect.SetAnchoredPosition(centre - kDaysCorner);
-                rect.SetSize(kDayCell.x - 10.f, kDayCell.y - 12.f);
+                rect.SetAnchoredPosition(Pixels(centre - kDaysCorner));
+                rect.SetSize(Pixels(kDayCell - Vec2{10.f, 12.f}));
                 auto& entry = day.AddComponent<game::DailyRewardUI>();
                 entry.showRewardName = false;
                 entry.imageRewardBackground = day.AddComponent<engine::Image>();

@@ -16,13 +16,13 @@ using engine::Vec2;
 
 namespace {
 
-// An object's rectangle in the portrait layout, from its lower-left corner. Outside any
-// rectangle (a canvas without one) it is the whole layout; a canvas is the layout whatever its
-// window, as are the panels stretched over it.
+// An object's rectangle on the reference screen, in its pixels from the lower-left corner.
+// Outside any rectangle (a canvas without one) it is the whole screen; a canvas is the screen
+// whatever its window, as are the panels stretched over it.
 engine::UiRect ScreenRect(const SceneObject& o) {
     const auto* rect = o.GetComponent<engine::RectTransform>();
     const bool top = !o.Parent() || o.GetComponent<engine::Canvas>();
-    if (!rect || top) return top ? engine::UiRect{{0.f, 0.f}, kScreen} : ScreenRect(*o.Parent());
+    if (!rect || top) return top ? engine::UiRect{{0.f, 0.f}, kReference} : ScreenRect(*o.Parent());
     return rect->RectIn(ScreenRect(*o.Parent()));
 }
 
@@ -32,14 +32,14 @@ SceneObject& CanvasRoot(engine::Engine& engine, const std::string& name, int sor
     SceneObject& canvas = engine.CreateObject(name);
     canvas.AddComponent<engine::Canvas>().SetSortOrder(sortOrder);
     auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-    scaler.SetReferenceResolution(kScreen);
+    scaler.SetReferenceResolution(kReference);
     // Any window shape shows the whole layout, centred: a wide window adds room at the sides.
     scaler.SetMatchMode(engine::ScreenMatchMode::Expand);
     // The canvas's own rectangle is the screen, so the nodes below measure from its middle.
     auto& rect = canvas.AddComponent<engine::RectTransform>();
     rect.SetAnchor({0.f, 0.f});
-    rect.SetAnchoredPosition(kScreen * 0.5f);
-    rect.SetSize(kScreen);
+    rect.SetAnchoredPosition(kReference * 0.5f);
+    rect.SetSize(kReference);
     return canvas;
 }
 
@@ -47,11 +47,11 @@ SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 center, Vec
     SceneObject& o = parent.CreateChild(name);
     auto& rect = o.AddComponent<engine::RectTransform>();
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetSize(size);
+    rect.SetSize(Pixels(size));
     // Placed from the parent's centre, so the layout stays centred in a canvas (or a panel
     // stretched over one) that a wide or square window makes larger than the layout.
     rect.SetAnchor({0.5f, 0.5f});
-    rect.SetAnchoredPosition(center - ScreenRect(parent).Center());
+    rect.SetAnchoredPosition(Pixels(center) - ScreenRect(parent).Center());
     return o;
 }
 
@@ -88,7 +88,7 @@ void PinToEdges(SceneObject& node) {
 engine::Text& Label(SceneObject& parent, const std::string& name, Vec2 center, const std::string& text, int fontSize, Vec2 box) {
     auto& label = Node(parent, name, center, box).AddComponent<engine::Text>();
     label.SetText(text);
-    label.SetFontSize(fontSize);
+    label.SetFontSize(FontPixels(fontSize));
     label.SetColor(kInk);
     label.SetAlignment(engine::TextAlignment::MiddleCenter);
     return label;

@@ -1,7 +1,8 @@
-// UiKit: the menu screens' building blocks — nodes placed by their centre in screen
-// coordinates of the 540x960 portrait layout, whatever their parent's rectangle, and the
-// panels, labels, buttons and swatches made of them. The layout stays centred in a window of
-// another shape; screen-filling panels stretch over the whole window.
+// UiKit: the menu screens' building blocks — nodes placed by their centre on the 540x960 grid
+// of the portrait layout, whatever their parent's rectangle, and the panels, labels, buttons
+// and swatches made of them. The canvases' reference resolution is the 720x1280 portrait
+// screen, four thirds of a reference pixel to a grid step. The layout stays centred in a window
+// of another shape; screen-filling panels stretch over the whole window.
 #pragma once
 
 #include <functional>
@@ -23,13 +24,21 @@ struct Sprite;
 
 namespace content::ui {
 
-inline constexpr engine::Vec2 kScreen{540.f, 960.f};   // reference pixels, from the bottom left
+inline constexpr engine::Vec2 kScreen{540.f, 960.f};       // grid steps of the layout, from the bottom left
+inline constexpr engine::Vec2 kReference{720.f, 1280.f};   // pixels: the canvases' reference resolution
+inline constexpr float kPixelsPerStep = kReference.x / kScreen.x;
+
+// From the layout's grid to reference pixels, for rectangles and fonts set up by hand.
+[[nodiscard]] constexpr engine::Vec2 Pixels(engine::Vec2 steps) { return steps * kPixelsPerStep; }
+[[nodiscard]] constexpr float Pixels(float steps) { return steps * kPixelsPerStep; }
+// Rounded down, so that a text that fits its box on the grid still fits it.
+[[nodiscard]] constexpr int FontPixels(int steps) { return static_cast<int>(static_cast<float>(steps) * kPixelsPerStep); }
 
 inline constexpr glm::vec4 kInk{1.f, 1.f, 1.f, 1.f};              // texts on dark panels
 inline constexpr glm::vec4 kButtonInk{0.25f, 0.12f, 0.02f, 1.f};  // captions on the orange buttons
 inline constexpr glm::vec4 kButtonFace{0.95f, 0.6f, 0.15f, 1.f};
 
-// A screen-filling canvas root laid out for kScreen; sortOrder stacks canvases (higher on top).
+// A screen-filling canvas root with the reference resolution; sortOrder stacks canvases (higher on top).
 engine::SceneObject& CanvasRoot(engine::Engine& engine, const std::string& name, int sortOrder = 0);
 // A child placed by its centre on the screen.
 engine::SceneObject& Node(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, engine::Vec2 size);

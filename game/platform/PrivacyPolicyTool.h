@@ -19,8 +19,8 @@ public:
     static constexpr Documents kOrvex{"隐私政策_Orvex", "用户协议_Orvex", 31000, 28000};      // the XiaoMi build's publisher
     static constexpr Documents kQuenby{"隐私政策_Quenby", "用户协议_Quenby", 3300, 16100};   // the Oppo and Vivo builds' publisher
     // A build for no store (the desktop game, the other channels) has documents of its own, so its
-    // legal panels are never empty.
-    static constexpr Documents kDefault{"隐私政策_Default", "用户协议_Default", 960, 860};
+    // legal panels are never empty; their heights hold their whole text at the panels' font size.
+    static constexpr Documents kDefault{"隐私政策_Default", "用户协议_Default", 1200, 1120};
 
     static inline std::string UserAgreementContent;   // full text of the user agreement
     static inline std::string PrivacyPolicyContent;   // full text of the privacy policy

@@ -5,18 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cctype>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <imgui.h>
-
-#include "app/desktop/GameFont.h"
 #include "app/desktop/UiView.h"
 #include "content/GameContent.h"
 #include "content/scenes/StartupScenes.h"
@@ -28,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Strings.h"
 #include "support/EngineFixture.h"
+#include "app/desktop/support/TextMeasure.h"
 
 namespace {
 
@@ -37,34 +33,6 @@ struct WindowSize {
 constexpr WindowSize kWindowSizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}, {960, 960}};
 
 constexpr float kSlackPixels = 1.f;      // rounding of the layout maths
-constexpr float kCjkEm = 1.f;            // width of a CJK glyph, in font sizes, without the atlas
-constexpr float kLatinEm = 0.55f;        // width of a Latin glyph, in font sizes, without the atlas
-
-// Text extents: the atlas's own metrics when the font file is there, else an estimate per glyph.
-class TextMeasure {
-public:
-    TextMeasure() {
-        if (!std::filesystem::exists(desktop::kFontFile)) return;
-        font = desktop::AddGameFont(atlas, std::string(GALLOP_CONTENT_DIR) + "/texts", "");
-        if (font) atlas.Build();
-    }
-    [[nodiscard]] ImVec2 Size(const std::string& text, float fontSize, float wrapWidth) const {
-        if (font) return font->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth, text.data(), text.data() + text.size());
-        float line = 0.f, widest = 0.f;
-        int lines = 1;
-        for (size_t i = 0; i < text.size(); ++i) {
-            const auto c = static_cast<unsigned char>(text[i]);
-            if (c == '\n') { widest = std::max(widest, line); line = 0.f; ++lines; continue; }
-            if ((c & 0xC0) == 0x80) continue;               // a continuation byte
-            line += fontSize * (c >= 0xE0 ? kCjkEm : kLatinEm);
-        }
-        return {std::max(widest, line), fontSize * static_cast<float>(lines)};
-    }
-
-private:
-    ImFontAtlas atlas;
-    ImFont* font = nullptr;
-};
 
 std::string RectOf(const desktop::UiElement& e) {
     std::ostringstream out;
@@ -96,7 +64,7 @@ bool FillsScreen(const engine::SceneObject& object) {
     const auto* rect = object.GetComponent<engine::RectTransform>();
     if (!rect) return false;
     const bool stretched = rect->AnchorMin() == glm::vec2(0.f) && rect->AnchorMax() == glm::vec2(1.f) && rect->Size() == glm::vec2(0.f);
-    return stretched || (rect->Size().x >= content::ui::kScreen.x && rect->Size().y >= content::ui::kScreen.y);
+    return stretched || (rect->Size().x >= content::ui::kReference.x && rect->Size().y >= content::ui::kReference.y);
 }
 
 bool Covers(const desktop::UiElement& e, glm::vec2 window) {
@@ -109,7 +77,7 @@ bool SamePlace(const engine::SceneObject& a, const engine::SceneObject& b) {
     const auto* ra = a.GetComponent<engine::RectTransform>();
     const auto* rb = b.GetComponent<engine::RectTransform>();
     if (!ra || !rb) return false;
-    const engine::UiRect x = ra->RectOnCanvas(content::ui::kScreen), y = rb->RectOnCanvas(content::ui::kScreen);
+    const engine::UiRect x = ra->RectOnCanvas(content::ui::kReference), y = rb->RectOnCanvas(content::ui::kReference);
     return glm::all(glm::lessThan(glm::abs(x.Center() - y.Center()), glm::vec2(kSlackPixels))) &&
            glm::all(glm::lessThan(glm::abs(x.size - y.size), glm::vec2(kSlackPixels)));
 }
@@ -264,7 +232,7 @@ protected:
         }
     }
 
-    TextMeasure measure;
+    testing_support::TextMeasure measure;
     std::set<std::string> faults;
     std::set<std::string> walked;   // the canvases' names
 };

@@ -4,6 +4,7 @@
 
 #include "content/scenes/QuestScreen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progression/RewardPanel.h"
 #include "tests/game/progression/QuestFixture.h"
@@ -60,6 +61,28 @@ TEST_F(QuestScreenTest, TheListHasARowPerLevelOfTheShippedLadder) {
     EXPECT_EQ(screen.questManager->myQuests.size(), 30u);
     EXPECT_EQ(screen.questManager->myQuests.back()->expLvl->GetText(), "等级 - 31");
     EXPECT_EQ(screen.questManager->myQuests.back()->requiredExp->GetText(), "1500");
+}
+
+TEST_F(QuestScreenTest, EveryRowHoldsWhatItShowsWithinThePitchTheListScrollsBy) {
+    constexpr float kPitch = 250.f;   // what the manager moves the list by for each level reached
+    const content::QuestScreen screen = Build();
+    RunSeconds(1.1);
+    ASSERT_FALSE(screen.questManager->myQuests.empty());
+    for (size_t i = 0; i < screen.questManager->myQuests.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SceneObject& row = screen.questManager->myQuests[i]->GetObject();
+        const engine::UiRect content = row.Parent()->GetComponent<engine::RectTransform>()->RectIn({{0.f, 0.f}, {0.f, 0.f}});
+        const engine::UiRect own = row.GetComponent<engine::RectTransform>()->RectIn({{0.f, 0.f}, content.size});
+        EXPECT_FLOAT_EQ(own.min.y, kPitch * static_cast<float>(i));
+        EXPECT_LE(own.size.y, kPitch) << "it reaches over the next row";
+        EXPECT_GE(own.min.x, 0.f);
+        EXPECT_LE(own.Max().x, content.size.x) << "the row is wider than the list";
+        for (const auto& piece : row.Children()) {
+            const engine::UiRect r = piece->GetComponent<engine::RectTransform>()->RectIn({{0.f, 0.f}, own.size});
+            EXPECT_TRUE(r.min.x >= 0.f && r.min.y >= 0.f && r.Max().x <= own.size.x && r.Max().y <= own.size.y)
+                << piece->Name() << " leaves its row";
+        }
+    }
 }
 
 TEST_F(QuestScreenTest, ALadderFileThatDoesNotLoadIsLoggedAndWinsThenEarnNothing) {

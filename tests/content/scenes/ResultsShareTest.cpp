@@ -6,6 +6,7 @@
 
 #include "app/headless/RaceSetup.h"
 #include "content/GameContent.h"
+#include "content/scenes/UiKit.h"
 #include "engine/device/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -31,7 +32,7 @@ protected:
     ~ResultsShare() override { engine::Log::SetStderrEnabled(true); }
 
     static engine::UiRect RectOf(const SceneObject& o) {
-        return o.GetComponent<engine::RectTransform>()->RectOnCanvas({540.f, 960.f});
+        return o.GetComponent<engine::RectTransform>()->RectOnCanvas(content::ui::kReference);
     }
     static bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
         return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
@@ -48,7 +49,7 @@ TEST_F(ResultsShare, TheButtonSitsOnTheBoardClearOfItsOtherButtons) {
     SceneObject* share = GetEngine().Find("/Canvas/StatsPanel/Share");
     ASSERT_TRUE(share);
     const engine::UiRect mine = RectOf(*share);
-    const engine::UiRect screen{{0.f, 0.f}, {540.f, 960.f}};
+    const engine::UiRect screen{{0.f, 0.f}, content::ui::kReference};
     EXPECT_TRUE(screen.Contains(mine.min) && screen.Contains(mine.Max()));
     for (const char* other : {"Next", "Restart", "Menu", "DoubleCoins", "ShareNotice", "FinalTime"}) {
         SceneObject* o = board->FindChild(other);

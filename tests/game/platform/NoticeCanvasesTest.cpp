@@ -172,8 +172,8 @@ TEST_F(NoticeCanvases, EveryChannelShowsItsPublishersDocumentsAtTheirHeights) {
         int privacyHeight, agreementHeight;
     };
     const Case cases[] = {{Channel::XiaoMi, "隐私政策_Orvex", 31000, 28000}, {Channel::Oppo, "隐私政策_Quenby", 3300, 16100},
-                          {Channel::Vivo, "隐私政策_Quenby", 3300, 16100},   {Channel::DouYin, "隐私政策_Default", 960, 860},
-                          {Channel::C233, "隐私政策_Default", 960, 860},     {Channel::None, "隐私政策_Default", 960, 860}};
+                          {Channel::Vivo, "隐私政策_Quenby", 3300, 16100},   {Channel::DouYin, "隐私政策_Default", 1200, 1120},
+                          {Channel::C233, "隐私政策_Default", 1200, 1120},     {Channel::None, "隐私政策_Default", 1200, 1120}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.channel));
         Version::SetChannelForTests(c.channel);
