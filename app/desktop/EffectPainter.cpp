@@ -102,7 +102,8 @@ void EffectPainter::DrawScreen(ImDrawList& draw, const EffectLayer& effects, int
         const ImVec2 at(c.position.x * w, c.position.y * h);
         const float a = glm::radians(c.angle);
         // A tumbling piece shows its edge now and then: its short side swells and shrinks.
-        const float half = 0.5f * c.size * w, thin = half * 0.55f * (0.25f + 0.75f * std::abs(std::cos(a * 1.7f)));
+        // Sized by the window's short side, so a landscape window does not rain slabs.
+        const float half = 0.5f * c.size * std::min(w, h), thin = half * 0.55f * (0.25f + 0.75f * std::abs(std::cos(a * 1.7f)));
         const ImVec2 u(std::cos(a) * half, std::sin(a) * half), v(-std::sin(a) * thin, std::cos(a) * thin);
         draw.AddQuadFilled(ImVec2(at.x - u.x - v.x, at.y - u.y - v.y), ImVec2(at.x + u.x - v.x, at.y + u.y - v.y),
                            ImVec2(at.x + u.x + v.x, at.y + u.y + v.y), ImVec2(at.x - u.x + v.x, at.y - u.y + v.y), Rgba(c.color, 1.f));

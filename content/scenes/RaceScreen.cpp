@@ -29,7 +29,7 @@ using ui::Button;
 using ui::Label;
 using ui::Node;
 using ui::Panel;
-using ui::kScreen;
+using ui::Swatch;
 
 namespace {
 
@@ -128,38 +128,42 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     pause.AddComponent<game::PausPanel>();
     ui.pausePanel = pause;
 
-    // Results
-    SceneObject& stats = Panel(canvas, "StatsPanel", {0.1f, 0.12f, 0.2f, 0.85f});
-    SceneObject& badges = Node(stats, "Badges", {270.f, 820.f}, {480.f, 80.f});
+    // Results: a card over the dimmed race. The badges' holder is the card itself, as the board
+    // finds its badges as its first child and the card must lie under everything else.
+    SceneObject& stats = Panel(canvas, "StatsPanel", {0.f, 0.f, 0.f, 0.55f});
+    SceneObject& badges = Node(stats, "Badges", {270.f, 470.f}, {500.f, 920.f});
+    badges.AddComponent<engine::Image>().SetColor(kWindow);
     const char* badgeNames[] = {"Victory", "Crown", "Lost", "Second", "Third", "TryAgain", "Coins"};
     const char* badgeTexts[] = {"胜利", "第一名", "失败", "第二名", "第三名", "再试一次", "金币"};
-    for (int i = 0; i < 7; ++i) {
-        // Shown one by one by child number: a win shows 0, 1 and 6, a loss 2 and 5.
-        const float x = 90.f + 120.f * static_cast<float>(i % 4);
-        const float y = i < 4 ? 850.f : 800.f;
-        Label(badges, badgeNames[i], {x, y}, badgeTexts[i], 28, {120.f, 44.f}).GetObject().SetActive(false);
-    }
-    ui.firstPlayerImg = Icon(stats, "FirstImg", {120.f, 680.f});
-    ui.secondPlayerImg = Icon(stats, "SecondImg", {120.f, 590.f});
-    ui.thirdPlayerImg = Icon(stats, "ThirdImg", {120.f, 500.f});
-    ui.firstPlayerName = Label(stats, "FirstName", {300.f, 680.f}, "");
-    ui.secondPlayerName = Label(stats, "SecondName", {300.f, 590.f}, "");
-    ui.thirdPlayerName = Label(stats, "ThirdName", {300.f, 500.f}, "");
-    ui.finalTime = Label(stats, "FinalTime", {270.f, 420.f}, "00 : 00");
-    ui.earnedCoins = Label(stats, "EarnedCoins", {270.f, 370.f}, "0");
-    auto& expBar = Node(stats, "ExpBar", {270.f, 320.f}, {400.f, 20.f}).AddComponent<engine::Image>();
+    // Shown one by one by child number: a win shows 0, 1 and 6, a loss 2 and 5. The outcome is the
+    // title, the place under it, and "金币" names the coins the race earned.
+    const Vec2 badgeAt[] = {{270.f, 862.f}, {270.f, 806.f}, {270.f, 862.f}, {270.f, 806.f}, {270.f, 806.f}, {270.f, 806.f}, {222.f, 440.f}};
+    const int badgeFont[] = {48, 30, 48, 30, 30, 30, 26};
+    for (int i = 0; i < 7; ++i)
+        Label(badges, badgeNames[i], badgeAt[i], badgeTexts[i], badgeFont[i], {i == 6 ? 90.f : 300.f, 60.f}).GetObject().SetActive(false);
+    constexpr float kRowTop = 720.f, kRowStep = 84.f;   // grid steps: the first place's row, and between rows
+    ui.firstPlayerImg = Icon(stats, "FirstImg", {150.f, kRowTop});
+    ui.secondPlayerImg = Icon(stats, "SecondImg", {150.f, kRowTop - kRowStep});
+    ui.thirdPlayerImg = Icon(stats, "ThirdImg", {150.f, kRowTop - 2.f * kRowStep});
+    ui.firstPlayerName = Label(stats, "FirstName", {330.f, kRowTop}, "", 28, {240.f, 48.f});
+    ui.secondPlayerName = Label(stats, "SecondName", {330.f, kRowTop - kRowStep}, "", 28, {240.f, 48.f});
+    ui.thirdPlayerName = Label(stats, "ThirdName", {330.f, kRowTop - 2.f * kRowStep}, "", 28, {240.f, 48.f});
+    ui.finalTime = Label(stats, "FinalTime", {270.f, 490.f}, "00 : 00", 32);
+    ui.earnedCoins = Label(stats, "EarnedCoins", {318.f, 440.f}, "0", 28, {100.f, 44.f});
+    Swatch(stats, "ExpTrack", {270.f, 396.f}, {400.f, 20.f}, {0.08f, 0.1f, 0.18f, 1.f});
+    auto& expBar = Node(stats, "ExpBar", {270.f, 396.f}, {400.f, 20.f}).AddComponent<engine::Image>();
     expBar.SetFilled(true);
     expBar.SetColor({0.3f, 0.8f, 0.4f, 1.f});
     ui.expFillBar = expBar;
     ui.positionEarned = Label(stats, "Position", {270.f, 760.f}, "");
-    Button(stats, "Next", {270.f, 220.f}, "下一关", [tm] { if (tm) tm->Next(); });
-    Button(stats, "Restart", {270.f, 140.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
-    Button(stats, "Menu", {270.f, 60.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
-    ui.rewardedCoinsBtn = Button(stats, "DoubleCoins", {270.f, 300.f}, "双倍金币", [] {});
+    Button(stats, "Next", {270.f, 250.f}, "下一关", [tm] { if (tm) tm->Next(); });
+    Button(stats, "Restart", {270.f, 170.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
+    Button(stats, "Menu", {270.f, 90.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
+    ui.rewardedCoinsBtn = Button(stats, "DoubleCoins", {270.f, 330.f}, "双倍金币", [] {});
     ui.rewardedCoinsBtn->GetObject().SetActive(false);
     // Sharing: beside the board's column of buttons; the saved picture's place under the time.
-    engine::Text& shareNotice = Label(stats, "ShareNotice", {270.f, 460.f}, "", 16, {520.f, 28.f});
-    engine::Button& share = Button(stats, "Share", {460.f, 220.f}, "分享", nullptr, {110.f, 56.f});
+    engine::Text& shareNotice = Label(stats, "ShareNotice", {270.f, 466.f}, "", 16, {480.f, 24.f});
+    engine::Button& share = Button(stats, "Share", {450.f, 250.f}, "分享", nullptr, {100.f, 56.f});
     auto& sharer = share.GetObject().AddComponent<game::ShareScreenshotButton>();
     sharer.notice = shareNotice;
     engine::Handle<game::ShareScreenshotButton> sharing = sharer;
