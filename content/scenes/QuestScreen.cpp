@@ -190,19 +190,25 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     SceneObject& reward = Panel(canvas, "RewardPanel", kDim);
     auto& panel = reward.AddComponent<game::RewardPanel>();
     // Its own window, so that the list it opens over does not show through its lines.
-    Window(reward, {270.f, 460.f}, {480.f, 760.f});
-    Label(reward, "Title", {270.f, 780.f}, "等级奖励", 40);
+    Window(reward, {270.f, 466.f}, {490.f, 912.f});   // down past the list's own close button
+    Label(reward, "Title", {270.f, 830.f}, "等级奖励", 40);
     ui.rewardIcon = Icon(reward, "RewardIcon", {270.f, 620.f}, 160.f);
     ui.rewardInfo = Label(reward, "RewardInfo", {270.f, 500.f}, "", 30);
     ui.totalCoins = Label(reward, "TotalCoins", {270.f, 450.f}, "", 24);
-    // The check box at the row's left, its caption filling the rest; places from the row's bottom left.
-    const Vec2 adRow{360.f, kCheckSide};
+    // The check box at the row's left, its caption just after it; places from the row's bottom left.
+    // The row is as wide as the two, so that centred it keeps them together under the prize.
+    constexpr float kCaptionGap = 12.f;   // grid steps between the box and its caption
+    const Vec2 adRow{260.f, kCheckSide};
     SceneObject& ad = Node(reward, "ObjAD", {270.f, 380.f}, adRow);
+    // A white box like the sign-in's, so that its tick reads as a choice and not as a button to press.
     engine::Button& toggle = Button(ad, "BtnToggle", Vec2{kCheckSide, kCheckSide} * 0.5f, "", {});
+    toggle.GetObject().GetComponent<engine::Image>()->SetColor({1.f, 1.f, 1.f, 1.f});
     toggle.GetObject().GetComponent<engine::RectTransform>()->SetSize(Pixels({kCheckSide, kCheckSide}));
     panel.BtnToggle = toggle;
     panel.ObjSign = Label(toggle.GetObject(), "ObjSign", Vec2{kCheckSide, kCheckSide} * 0.5f, "✓", 30, {kCheckSide, kCheckSide}).GetObject();
-    Label(ad, "Caption", {(kCheckSide + adRow.x) * 0.5f, kCheckSide * 0.5f}, "看视频双倍领取", 24, {adRow.x - kCheckSide, kCheckSide});
+    const float captionWidth = adRow.x - kCheckSide - kCaptionGap;
+    Label(ad, "Caption", {kCheckSide + kCaptionGap + captionWidth * 0.5f, kCheckSide * 0.5f}, "看视频双倍领取", 24, {captionWidth, kCheckSide})
+        .SetAlignment(engine::TextAlignment::MiddleLeft);
     panel.ObjAD = ad;
     engine::Button& claim = Button(reward, "BtnReward", {270.f, 290.f}, "", {});
     panel.ObjNormalTxt = Label(claim.GetObject(), "ObjNormalTxt", kButtonMiddle, "领取", 26, kButtonSize).GetObject();
