@@ -339,12 +339,19 @@ TEST_F(SignIn, AClaimKilledAtAnyMomentIsNeverPaidTwiceNorLost) {
             }
         }
         close(fds[1]);
+        // Every other child is let finish one claim before its random delay starts: on a slow
+        // machine (or under a sanitiser) the delay alone may always end inside the start-up.
+        std::string reported;
+        if (round % 2 == 1) {
+            int first = 0;
+            if (read(fds[0], &first, sizeof first) == static_cast<ssize_t>(sizeof first))
+                reported.append(reinterpret_cast<const char*>(&first), sizeof first);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
-        std::string reported;
         char buffer[4096];
         for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, static_cast<size_t>(got));
         close(fds[0]);
