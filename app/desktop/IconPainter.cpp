@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -119,6 +120,19 @@ Drawing Chest() {
             Ellipse({0.5f, 0.42f}, {0.4f, 0.22f}, Shade(kWood, 0.7f)), Ellipse({0.5f, 0.42f}, {0.36f, 0.18f}, kWood),
             Rect({0.1f, 0.4f}, {0.9f, 0.47f}, kGoldDark), Rect({0.44f, 0.36f}, {0.56f, 0.6f}, kGold),
             Circle({0.5f, 0.5f}, 0.03f, kInk)};
+}
+
+// Two lobes over a point, its darker rim drawn first a little larger, and a shine on the left lobe.
+Drawing Heart() {
+    const vec4 red{0.92f, 0.16f, 0.22f, 1.f}, rim = Shade(red, 0.6f);
+    Drawing d;
+    for (const auto& [colour, grow] : {std::pair{rim, 0.05f}, std::pair{red, 0.f}}) {
+        d.push_back(Circle({0.31f, 0.36f}, 0.2f + grow, colour));
+        d.push_back(Circle({0.69f, 0.36f}, 0.2f + grow, colour));
+        d.push_back(Polygon({{0.1f - grow, 0.44f}, {0.9f + grow, 0.44f}, {0.5f, 0.88f + grow}}, colour));
+    }
+    d.push_back(Ellipse({0.27f, 0.3f}, {0.07f, 0.05f}, {1.f, 0.75f, 0.75f, 1.f}));
+    return d;
 }
 
 void AddLock(Drawing& d, vec2 centre, float size) {
@@ -251,6 +265,7 @@ std::vector<Entry> Catalogue() {
     add("Icon_Cash", {0.3f, 0.75f, 0.35f, 1.f}, Cash());
     add("Chest", vec4(1.f), Chest());
     add("Lock", vec4(1.f), Lock());
+    add("Heart", vec4(1.f), Heart());
     add("Mode_Levels", vec4(1.f), ModeLevels());
     add("Mode_Free", vec4(1.f), ModeFree());
     add("Ad_Video", vec4(1.f), AdVideo());

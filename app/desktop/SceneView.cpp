@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/desktop/CoinModel.h"
 #include "app/desktop/CrownModel.h"
 #include "app/desktop/HorseModel.h"
 #include "content/horses/HorseBuilder.h"
@@ -98,6 +99,12 @@ void SceneView::Walk(const engine::SceneObject& object, engine::Engine& engine) 
             if (object.Name() == "Crown") {   // the leader's crown: its plain shape only marks where it stands
                 const glm::mat4 box = MeshToWorld(object, *mesh);
                 for (const CrownPart& part : CrownModel::Posed(engine.Time().GameSeconds()))
+                    items.push_back({box * part.local, part.color, part.mesh});
+                continue;
+            }
+            if (object.Name() == "CoinMesh") {   // a track coin: a spinning disc on its edge, not a plain can
+                const glm::mat4 box = MeshToWorld(object, *mesh);
+                for (const CoinPart& part : CoinModel::Posed(engine.Time().GameSeconds(), ColorOf(*mesh, 0)))
                     items.push_back({box * part.local, part.color, part.mesh});
                 continue;
             }

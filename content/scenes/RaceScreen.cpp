@@ -1,11 +1,13 @@
 #include "content/scenes/RaceScreen.h"
 
+#include <memory>
 #include <string>
 
 #include "content/look/Palette.h"
 #include "content/scenes/UiKit.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/GameManager.h"
 #include "game/platform/ShareScreenshotButton.h"
 #include "game/progression/AdPanels.h"
 #include "game/progression/FreeSkinPanel.h"
@@ -81,9 +84,13 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
         screen.bars.emplace_back(bar.AddComponent<engine::Slider>());
     }
     SceneObject& hearts = Node(hud, "Hearts", {90.f, 860.f}, {150.f, 40.f});
+    // The picture carries its own red, so the image leaves it untinted.
+    static const auto heart = std::make_shared<const engine::Sprite>(engine::Sprite{"Heart", {1.f, 1.f, 1.f, 1.f}});
     for (int i = 0; i < 3; ++i)
-        Icon(hearts, "Heart" + std::to_string(i), {40.f + 45.f * static_cast<float>(i), 860.f}).SetColor({0.9f, 0.15f, 0.2f, 1.f});
-    hearts.SetActive(false);
+        Swatch(hearts, "Heart" + std::to_string(i), {40.f + 45.f * static_cast<float>(i), 860.f}, {40.f, 40.f}, glm::vec4{1.f})
+            .SetSprite(heart);
+    // Lives count only in the free mode; the race hides a heart at each of its deaths.
+    hearts.SetActive(game::GameManager::Instance().isFreeMode);
     ui.playerHearts = hearts;
     ui.tapToRun = Label(hud, "TapToRun", {270.f, 300.f}, "按住屏幕奔跑", 36).GetObject();
     ui.pauseBtn = Button(hud, "PauseBtn", {500.f, 720.f}, "||", [tm] { if (tm) tm->PauseGame(); }, {56.f, 56.f});

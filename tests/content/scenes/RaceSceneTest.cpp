@@ -58,6 +58,9 @@ TEST_P(RaceSceneLevels, OnlyThePlayedLevelHasPiecesAndEveryLevelKeepsItsWaypoint
     }
 
     Frame();   // the controller sets the race up
+    // The hearts are the free run's lives: shown there, and nowhere else.
+    ASSERT_TRUE(tm->uI_Elements.playerHearts);
+    EXPECT_EQ(tm->uI_Elements.playerHearts->ActiveInHierarchy(), gm.isFreeMode);
     if (gm.isFreeMode) return;
     EXPECT_EQ(tm->currentLevel, played);
     ASSERT_EQ(tm->levelsList.size(), static_cast<size_t>(gm.isSnowMode ? winter : normal));
