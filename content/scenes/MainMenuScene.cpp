@@ -214,7 +214,7 @@ void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
                              .GetObject());
     }
     PopIn(panel, packs);
-    Button(panel, "Close", {270.f, 150.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});
+    Button(panel, "Close", {270.f, 115.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});   // clear of the video packs
 }
 
 // The settings are the notice canvases' settings panel, with the menu's sound switch in the
