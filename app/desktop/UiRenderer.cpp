@@ -31,6 +31,20 @@ ImU32 Halo(const glm::vec4& c) {
     return IsLight(c) ? Rgba({0.f, 0.f, 0.f, kOutlineAlpha * c.a}) : Rgba({1.f, 1.f, 1.f, 0.35f * c.a});
 }
 
+// Lays a folded window layer over everything drawn so far, as its own fill would have: exact for
+// shapes and texts (their texels are white), a shade off on a painted icon under a tinted layer.
+void VeilVertices(ImDrawList& draw, const Veil& veil) {
+    for (ImDrawVert& v : draw.VtxBuffer) {
+        const glm::vec3 c = veil.Over(glm::vec3(static_cast<float>((v.col >> IM_COL32_R_SHIFT) & 0xFF),
+                                                static_cast<float>((v.col >> IM_COL32_G_SHIFT) & 0xFF),
+                                                static_cast<float>((v.col >> IM_COL32_B_SHIFT) & 0xFF)) /
+                                      255.f);
+        auto channel = [](float x) { return static_cast<ImU32>(std::clamp(x, 0.f, 1.f) * 255.f + 0.5f); };
+        v.col = (v.col & (0xFFu << IM_COL32_A_SHIFT)) | channel(c.r) << IM_COL32_R_SHIFT | channel(c.g) << IM_COL32_G_SHIFT |
+                channel(c.b) << IM_COL32_B_SHIFT;
+    }
+}
+
 // Is every character of text in the font's ranges?
 bool Covers(const ImFont* font, const std::string& text) {
     const char* s = text.c_str();
@@ -123,15 +137,22 @@ void UiRenderer::Unload() {
     font = nullptr;
 }
 
-void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeconds, const UiOverlay& overlay) {
+void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int height, float deltaSeconds,
+                      const UiOverlay& overlay) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = std::max(deltaSeconds, 1e-4f);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
-    if (overlay.beneath) overlay.beneath(*draw, *font);
-    for (const UiElement& e : view.Elements()) {
+    if (overlay.beneath && !layers.SceneVeil().Hides()) overlay.beneath(*draw, *font);
+    const std::vector<UiElement>& elements = view.Elements();
+    for (size_t i = layers.FirstDrawn(); i < elements.size(); ++i) {
+        const UiElement& e = elements[i];
+        if (layers.Folded(i)) {
+            VeilVertices(*draw, layers.VeilOf(i));
+            continue;
+        }
         const ImVec2 a(e.min.x, e.min.y), b(e.max.x, e.max.y);
         if (e.clipped) {
             if (e.max.y < e.clipMin.y || e.min.y > e.clipMax.y) continue;   // scrolled out of sight

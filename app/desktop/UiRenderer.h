@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/desktop/IconPainter.h"
+#include "app/desktop/UiLayers.h"
 
 struct ImFont;
 struct ImDrawList;
@@ -30,8 +31,10 @@ public:
     // only a name the player typed in a rare script can still ask for.
     void CoverText(const std::string& text);
 
-    // Drawing: over whatever is in the viewport of the given size.
-    void Draw(const UiView& view, int width, int height, float deltaSeconds, const UiOverlay& overlay = {});
+    // Drawing: over whatever is in the viewport of the given size, the elements as the layers
+    // plan them — the folded window layers tint what came before instead of being filled.
+    void Draw(const UiView& view, const UiLayers& layers, int width, int height, float deltaSeconds,
+              const UiOverlay& overlay = {});
 
 private:
     bool BuildFont(std::string& error);
