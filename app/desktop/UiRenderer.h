@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/desktop/IconPainter.h"
+#include "app/desktop/OutlineFont.h"
 #include "app/desktop/UiLayers.h"
 
 struct ImFont;
@@ -38,6 +39,7 @@ public:
 
 private:
     bool BuildFont(std::string& error);
+    void UploadOutline();
     void LoadIcons();
     // A sprite's picture from the atlas, fitted square in a..b and cut at the filled share.
     void DrawIcon(ImDrawList& draw, const UiElement& e) const;
@@ -47,6 +49,8 @@ private:
     std::string covered;    // extra characters the atlas was built with
     IconPainter icons;
     unsigned int iconTexture = 0;   // the painted atlas, made once at load
+    OutlineFont outline;            // rebuilt with the font
+    unsigned int outlineTexture = 0;
 };
 
 } // namespace desktop
