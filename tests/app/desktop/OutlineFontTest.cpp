@@ -54,20 +54,23 @@ TEST_F(OutlineFontTest, EveryGlyphHasAnOutlinedTwinGrownByTheOutlineAndTheShadow
     ASSERT_NE(outlined, nullptr);
     ASSERT_EQ(outlined->Glyphs.Size, font->Glyphs.Size);
     constexpr float r = OutlineFont::kReach;
-    for (const ImWchar c : {u'0', u'升', u'→', u'！', u'驹'}) {
+    for (const ImFontGlyph& glyph : font->Glyphs) {
+        const ImWchar c = static_cast<ImWchar>(glyph.Codepoint);
         const ImFontGlyph* plain = font->FindGlyphNoFallback(c);
         const ImFontGlyph* twin = outlined->FindGlyphNoFallback(c);
         ASSERT_TRUE(plain && twin) << c;
         EXPECT_NE(plain, twin);
         EXPECT_EQ(twin->AdvanceX, plain->AdvanceX) << "texts must lay out the same";
-        EXPECT_LE(twin->X0, plain->X0 - r);
-        EXPECT_LE(twin->Y0, plain->Y0 - r);
-        EXPECT_GE(twin->X1, plain->X1 + r);
-        EXPECT_GE(twin->Y1, plain->Y1 + 2.f * r);
+        if (!plain->Visible) continue;
+        EXPECT_LE(twin->X0, plain->X0 - r) << c;
+        EXPECT_LE(twin->Y0, plain->Y0 - r) << c;
+        EXPECT_GE(twin->X1, plain->X1 + r) << c;
+        EXPECT_GE(twin->Y1, plain->Y1 + 2.f * r) << c;
         // Grown in the atlas as on screen, so the outline is not stretched.
-        EXPECT_NEAR((twin->U1 - twin->U0) * static_cast<float>(width), twin->X1 - twin->X0, 1.01f);
-        EXPECT_NEAR((twin->V1 - twin->V0) * static_cast<float>(height), twin->Y1 - twin->Y0, 1.01f);
+        EXPECT_NEAR((twin->U1 - twin->U0) * static_cast<float>(width), twin->X1 - twin->X0, 1.01f) << c;
+        EXPECT_NEAR((twin->V1 - twin->V0) * static_cast<float>(height), twin->Y1 - twin->Y0, 1.01f) << c;
     }
+    for (const ImWchar c : {u'升', u'→', u'！', u'驹'}) EXPECT_NE(outlined->FindGlyphNoFallback(c), nullptr) << c;
     EXPECT_EQ(outlined->FallbackGlyph - outlined->Glyphs.Data, font->FallbackGlyph - font->Glyphs.Data);
 }
 
