@@ -143,8 +143,9 @@ void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
         ui.CoverText(textScratch);
     }
     WatchEffects(engine);
-    scene.Draw(sceneView, width, height);
-    ui.Draw(uiView, width, height, deltaSeconds,
+    uiLayers.Plan(uiView.Elements(), width, height);
+    scene.Draw(sceneView, width, height, uiLayers.SceneVeil());
+    ui.Draw(uiView, uiLayers, width, height, deltaSeconds,
             {[&](ImDrawList& draw, ImFont& font) { EffectPainter::DrawWorld(draw, font, effects, sceneView, width, height); },
              [&](ImDrawList& draw, ImFont&) { EffectPainter::DrawScreen(draw, effects, width, height); }});
 }

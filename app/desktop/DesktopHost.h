@@ -78,6 +78,7 @@ private:
     SoundPlayer sound;
     SceneView sceneView;
     UiView uiView;
+    UiLayers uiLayers;                        // this frame's plan of what the UI pass really draws
     EffectWatch effectWatch;
     EffectLayer effects;
     int64_t effectsFrame = -1;                // the engine frame the effects last followed

@@ -51,6 +51,7 @@ in vec3 vLocal;
 uniform vec3 uHaze;
 uniform vec3 uScale;
 uniform float uRim;
+uniform vec4 uVeil;
 out vec4 fragColor;
 void main() {
     vec3 colour = vColour;
@@ -61,7 +62,7 @@ void main() {
         float edge = min(d.x, min(d.y, d.z));
         colour *= 0.72 + 0.28 * clamp(edge / uRim, 0.0, 1.0);
     }
-    fragColor = vec4(mix(colour, uHaze, vFog), 1.0);
+    fragColor = vec4(mix(colour, uHaze, vFog) * uVeil.a + uVeil.rgb, 1.0);
 }
 )";
 
@@ -82,10 +83,11 @@ const char* kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
+uniform vec4 uVeil;
 out vec4 fragColor;
 void main() {
     float t = smoothstep(-0.08, 0.3, normalize(vDirection).y);
-    fragColor = vec4(mix(uHorizon, uTop, t), 1.0);
+    fragColor = vec4(mix(uHorizon, uTop, t) * uVeil.a + uVeil.rgb, 1.0);
 }
 )";
 
@@ -103,14 +105,20 @@ void main() {
 const char* kShadowFragment = R"(#version 330 core
 in vec2 vLocal;
 uniform float uStrength;
+uniform vec4 uVeil;
 out vec4 fragColor;
 void main() {
     float r = length(vLocal);
-    fragColor = vec4(0.05, 0.06, 0.1, uStrength * (1.0 - smoothstep(0.35, 1.0, r)));
+    fragColor = vec4(vec3(0.05, 0.06, 0.1) * uVeil.a + uVeil.rgb, uStrength * (1.0 - smoothstep(0.35, 1.0, r)));
 }
 )";
 
 void SetColor3(int location, const engine::Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+// The UI's window layers, folded into every colour the scene writes (rgb added, keep in a).
+void SetVeil(const GlProgram& program, const Veil& veil) {
+    glUniform4f(program.Uniform("uVeil"), veil.add.r, veil.add.g, veil.add.b, veil.keep);
+}
 
 } // namespace
 
@@ -132,7 +140,7 @@ void SceneRenderer::Unload() {
     lit.Release();
 }
 
-void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
+void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) const {
     glViewport(0, 0, width, height);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -140,8 +148,10 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
-    glClearColor(view.skyTop.r, view.skyTop.g, view.skyTop.b, 1.f);
-    if (!view.hasCamera) {
+    const glm::vec3 clear = veil.Over({view.skyTop.r, view.skyTop.g, view.skyTop.b});
+    glClearColor(clear.r, clear.g, clear.b, 1.f);
+    // Under an opaque layer not a pixel of the scene would show.
+    if (!view.hasCamera || veil.Hides()) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
@@ -157,6 +167,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
     glUniform3f(lit.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
     SetColor3(lit.Uniform("uHaze"), view.skyHorizon);
     glUniform2f(lit.Uniform("uFog"), kFogStart, std::min(kFogEnd, view.farClip));
+    SetVeil(lit, veil);
     const int model = lit.Uniform("uModel"), normal = lit.Uniform("uNormal"), colour = lit.Uniform("uColor");
     const int scale = lit.Uniform("uScale"), rim = lit.Uniform("uRim");
     meshes.Bind();
@@ -179,6 +190,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
     glUniformMatrix3fv(sky.Uniform("uInverseView"), 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::mat3(view.view))));
     SetColor3(sky.Uniform("uTop"), view.skyTop);
     SetColor3(sky.Uniform("uHorizon"), view.skyHorizon);
+    SetVeil(sky, veil);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -189,6 +201,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height) const {
         shadow.Use();
         glUniformMatrix4fv(shadow.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         const int shadowModel = shadow.Uniform("uModel"), strength = shadow.Uniform("uStrength");
+        SetVeil(shadow, veil);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

@@ -6,6 +6,7 @@
 
 #include "app/desktop/GlProgram.h"
 #include "app/desktop/MeshLibrary.h"
+#include "app/desktop/UiLayers.h"
 
 namespace desktop {
 
@@ -17,8 +18,9 @@ public:
     bool Load(std::string& error);
     void Unload();
 
-    // Drawing: fills the whole viewport of the given size.
-    void Draw(const SceneView& view, int width, int height) const;
+    // Drawing: fills the whole viewport of the given size, every colour seen through the veil
+    // of the UI's window layers over it; only clears it when the veil hides the scene.
+    void Draw(const SceneView& view, int width, int height, const Veil& veil = {}) const;
 
 private:
     MeshLibrary meshes;

@@ -20,15 +20,22 @@ constexpr float kRounding = 0.22f;    // corner radius as a share of a button's 
 
 ImU32 Rgba(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-constexpr float kOutlineShare = 0.06f;   // a light text's dark outline, as a share of its line height
-constexpr float kOutlineAlpha = 0.8f;    // of the outline and the drop shadow under a light text
-
 bool IsLight(const glm::vec4& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b >= 0.5f; }
 
-// Dark text gets a faint light halo; light text a dark outline and a drop shadow, so that it
-// still reads on snow, sky or a white panel.
-ImU32 Halo(const glm::vec4& c) {
-    return IsLight(c) ? Rgba({0.f, 0.f, 0.f, kOutlineAlpha * c.a}) : Rgba({1.f, 1.f, 1.f, 0.35f * c.a});
+ImTextureID TextureId(unsigned int texture) { return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)); }
+
+// Lays a folded window layer over everything drawn so far, as its own fill would have: exact for
+// shapes and texts (their texels are white), a shade off on a painted icon under a tinted layer.
+void VeilVertices(ImDrawList& draw, const Veil& veil) {
+    for (ImDrawVert& v : draw.VtxBuffer) {
+        const glm::vec3 c = veil.Over(glm::vec3(static_cast<float>((v.col >> IM_COL32_R_SHIFT) & 0xFF),
+                                                static_cast<float>((v.col >> IM_COL32_G_SHIFT) & 0xFF),
+                                                static_cast<float>((v.col >> IM_COL32_B_SHIFT) & 0xFF)) /
+                                      255.f);
+        auto channel = [](float x) { return static_cast<ImU32>(std::clamp(x, 0.f, 1.f) * 255.f + 0.5f); };
+        v.col = (v.col & (0xFFu << IM_COL32_A_SHIFT)) | channel(c.r) << IM_COL32_R_SHIFT | channel(c.g) << IM_COL32_G_SHIFT |
+                channel(c.b) << IM_COL32_B_SHIFT;
+    }
 }
 
 // Is every character of text in the font's ranges?
@@ -84,7 +91,7 @@ void UiRenderer::DrawIcon(ImDrawList& draw, const UiElement& e) const {
     const ImVec2 a(centre.x - side / 2.f, centre.y - side / 2.f), b(centre.x + side / 2.f, centre.y + side / 2.f);
     const bool cut = e.fill < 1.f;
     if (cut) draw.PushClipRect(ImVec2(e.min.x, e.min.y), ImVec2(e.min.x + (e.max.x - e.min.x) * e.fill, e.max.y), true);
-    draw.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(iconTexture)), a, b, ImVec2(cell.uvMin.x, cell.uvMin.y),
+    draw.AddImage(TextureId(iconTexture), a, b, ImVec2(cell.uvMin.x, cell.uvMin.y),
                   ImVec2(cell.uvMax.x, cell.uvMax.y), Rgba(tint));
     if (cut) draw.PopClipRect();
 }
@@ -92,6 +99,7 @@ void UiRenderer::DrawIcon(ImDrawList& draw, const UiElement& e) const {
 bool UiRenderer::BuildFont(std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
+    io.Fonts->TexGlyphPadding = OutlineFont::kGlyphPadding;
     font = nullptr;
     bool ok = true;
     font = AddGameFont(*io.Fonts, GALLOP_CONTENT_DIR "/texts", covered);
@@ -101,9 +109,27 @@ bool UiRenderer::BuildFont(std::string& error) {
         ok = false;
     }
     io.Fonts->Build();
+    outline.Build(*font, *io.Fonts);
+    UploadOutline();
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
     return ok;
+}
+
+void UiRenderer::UploadOutline() {
+    if (!outlineTexture) glGenTextures(1, &outlineTexture);
+    glBindTexture(GL_TEXTURE_2D, outlineTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // One byte a pixel read as white of that coverage, as the text shader expects.
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, outline.Width(), outline.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, outline.Pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void UiRenderer::CoverText(const std::string& text) {
@@ -117,21 +143,30 @@ void UiRenderer::Unload() {
     if (!started) return;
     glDeleteTextures(1, &iconTexture);
     iconTexture = 0;
+    glDeleteTextures(1, &outlineTexture);
+    outlineTexture = 0;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
     started = false;
     font = nullptr;
 }
 
-void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeconds, const UiOverlay& overlay) {
+void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int height, float deltaSeconds,
+                      const UiOverlay& overlay) {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = std::max(deltaSeconds, 1e-4f);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
-    if (overlay.beneath) overlay.beneath(*draw, *font);
-    for (const UiElement& e : view.Elements()) {
+    if (overlay.beneath && !layers.SceneVeil().Hides()) overlay.beneath(*draw, *font);
+    const std::vector<UiElement>& elements = view.Elements();
+    for (size_t i = layers.FirstDrawn(); i < elements.size(); ++i) {
+        const UiElement& e = elements[i];
+        if (layers.Folded(i)) {
+            VeilVertices(*draw, layers.VeilOf(i));
+            continue;
+        }
         const ImVec2 a(e.min.x, e.min.y), b(e.max.x, e.max.y);
         if (e.clipped) {
             if (e.max.y < e.clipMin.y || e.min.y > e.clipMax.y) continue;   // scrolled out of sight
@@ -177,15 +212,18 @@ void UiRenderer::Draw(const UiView& view, int width, int height, float deltaSeco
                 const int column = static_cast<int>(e.alignment) % 3, row = static_cast<int>(e.alignment) / 3;
                 const float x = column == 0 ? a.x : column == 1 ? (a.x + b.x - size.x) / 2.f : b.x - size.x;
                 const float y = row == 0 ? a.y : row == 1 ? (a.y + b.y - size.y) / 2.f : b.y - size.y;
-                const ImU32 halo = Halo(e.color);
                 // A long document draws only the lines inside the clip.
                 const ImVec4* fine = e.clipped ? &draw->_ClipRectStack.back() : nullptr;
-                if (IsLight(e.color)) {
-                    const float w = std::max(1.f, e.fontSize * kOutlineShare);
-                    for (const ImVec2 d : {ImVec2(-w, -w), ImVec2(w, -w), ImVec2(-w, w), ImVec2(w, w), ImVec2(0.f, 2.f * w)})
-                        draw->AddText(font, e.fontSize, ImVec2(x + d.x, y + d.y), halo, e.text->c_str(), nullptr, wrap, fine);
+                // Light text gets a dark outline and a drop shadow, so that it still reads on
+                // snow, sky or a white panel; dark text a faint light halo.
+                if (const ImFont* outlined = outline.Font(); outlined && IsLight(e.color)) {
+                    draw->PushTextureID(TextureId(outlineTexture));
+                    outlined->RenderText(draw, e.fontSize, ImVec2(x, y), Rgba({0.f, 0.f, 0.f, e.color.a}),
+                                         fine ? *fine : draw->_ClipRectStack.back(), e.text->c_str(), nullptr, wrap, fine != nullptr);
+                    draw->PopTextureID();
                 } else {
-                    draw->AddText(font, e.fontSize, ImVec2(x + 1.f, y + 1.5f), halo, e.text->c_str(), nullptr, wrap, fine);
+                    draw->AddText(font, e.fontSize, ImVec2(x + 1.f, y + 1.5f), Rgba({1.f, 1.f, 1.f, 0.35f * e.color.a}),
+                                  e.text->c_str(), nullptr, wrap, fine);
                 }
                 draw->AddText(font, e.fontSize, ImVec2(x, y), Rgba(e.color), e.text->c_str(), nullptr, wrap, fine);
                 break;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/desktop/IconPainter.h"
+#include "app/desktop/OutlineFont.h"
+#include "app/desktop/UiLayers.h"
 
 struct ImFont;
 struct ImDrawList;
@@ -30,11 +32,14 @@ public:
     // only a name the player typed in a rare script can still ask for.
     void CoverText(const std::string& text);
 
-    // Drawing: over whatever is in the viewport of the given size.
-    void Draw(const UiView& view, int width, int height, float deltaSeconds, const UiOverlay& overlay = {});
+    // Drawing: over whatever is in the viewport of the given size, the elements as the layers
+    // plan them — the folded window layers tint what came before instead of being filled.
+    void Draw(const UiView& view, const UiLayers& layers, int width, int height, float deltaSeconds,
+              const UiOverlay& overlay = {});
 
 private:
     bool BuildFont(std::string& error);
+    void UploadOutline();
     void LoadIcons();
     // A sprite's picture from the atlas, fitted square in a..b and cut at the filled share.
     void DrawIcon(ImDrawList& draw, const UiElement& e) const;
@@ -44,6 +49,8 @@ private:
     std::string covered;    // extra characters the atlas was built with
     IconPainter icons;
     unsigned int iconTexture = 0;   // the painted atlas, made once at load
+    OutlineFont outline;            // rebuilt with the font
+    unsigned int outlineTexture = 0;
 };
 
 } // namespace desktop
