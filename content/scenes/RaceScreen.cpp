@@ -135,9 +135,10 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     pause.AddComponent<game::PausPanel>();
     ui.pausePanel = pause;
 
-    // Results: a card over the dimmed race. The badges' holder is the card itself, as the board
+    // Results: a card on a dark ground. The badges' holder is the card itself, as the board
     // finds its badges as its first child and the card must lie under everything else.
-    SceneObject& stats = Panel(canvas, "StatsPanel", {0.f, 0.f, 0.f, 0.55f});
+    // Opaque behind the card: the race need not be drawn under the board at all.
+    SceneObject& stats = Panel(canvas, "StatsPanel", {0.05f, 0.06f, 0.11f, 1.f});
     SceneObject& badges = Node(stats, "Badges", {270.f, 470.f}, {500.f, 920.f});
     badges.AddComponent<engine::Image>().SetColor(kWindow);
     const char* badgeNames[] = {"Victory", "Crown", "Lost", "Second", "Third", "TryAgain", "Coins"};
