@@ -87,12 +87,15 @@ void EffectPainter::DrawWorld(ImDrawList& draw, ImFont& font, const EffectLayer&
     for (const RisingText& r : effects.Texts()) {
         const float t = r.age / EffectLayer::kRiseSeconds;
         const float climb = 1.f - (1.f - t) * (1.f - t);   // fast at first, settling
-        const OnScreen s = project(r.position + engine::Vec3{0.f, kRiseStart + EffectLayer::kRiseHeight * climb, 0.f});
+        // It climbs up the screen, not up the world: the race camera looks down steeply, so a rise
+        // in the world would mostly come towards the eye and hardly move.
+        const OnScreen s = project(r.position + engine::Vec3{0.f, kRiseStart, 0.f});
         if (!s.seen) continue;
+        const float lift = climb * EffectLayer::kRiseHeight * s.pixelsPerUnit;
         const float size = static_cast<float>(height) * kRiseTextShare * (1.f + kRisePop * std::max(0.f, 1.f - 4.f * t));
         const ImVec2 extent = font.CalcTextSizeA(size, 1e6f, 0.f, label);
         const float alpha = t < 0.6f ? 1.f : 1.f - (t - 0.6f) / 0.4f;
-        OutlinedText(draw, font, size, ImVec2(s.at.x - extent.x / 2.f, s.at.y - extent.y / 2.f), label, alpha);
+        OutlinedText(draw, font, size, ImVec2(s.at.x - extent.x / 2.f, s.at.y - lift - extent.y / 2.f), label, alpha);
     }
 }
 
