@@ -39,6 +39,9 @@ constexpr float kMoverLook = 7.f;         // units ahead a mover is watched from
 constexpr float kMoverWait = 0.6f;        // units between the horse's nose and the mover where it stands
 constexpr float kMoverHorizon = 1.6f;     // seconds a mover's present drift is trusted for
 constexpr float kMoverSlack = 0.15f;      // units of room kept all round
+// Only movers that started this close to the horse are watched: a pass is judged at most
+// kMoverLook plus a box and a horse ahead, which leaves the rest for how far a mover roams.
+constexpr float kMoverWatchRadius = 30.f; // units
 
 // Distance ahead along the horse's heading, or a negative number when not in its way.
 float Ahead(const SceneObject& horse, const Vec3& at) {
@@ -106,6 +109,7 @@ void RaceBot::FindHazards(engine::Engine& engine) {
         if (o->Name() != "BarDoor" && o->GetComponent<engine::Rigidbody>() && o->GetComponent<engine::BoxCollider>()) {
             MoverWatch w;
             w.piece = *o;
+            w.home = o->GetTransform().TransformPoint(o->GetComponent<engine::BoxCollider>()->Center());
             movers.push_back(w);
         }
     for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::hurdleTag)))
@@ -153,10 +157,14 @@ bool RaceBot::StopsLetPass(const SceneObject& horse) const {
     return true;
 }
 
-void RaceBot::WatchMovers(double now) {
+void RaceBot::WatchMovers(double now, const Vec3& horseAt) {
     for (MoverWatch& w : movers) {
         const SceneObject* piece = w.piece.Get();
         if (!piece) continue;
+        if (const Vec3 d = w.home - horseAt; glm::dot(d, d) > kMoverWatchRadius * kMoverWatchRadius) {
+            w.seenAt = -1.0;   // a drift measured across frames it was not watched would be false
+            continue;
+        }
         const auto* box = piece->GetComponent<engine::BoxCollider>();
         const engine::Transform& t = piece->GetTransform();
         const Vec3 scale = t.LossyScale();
@@ -215,7 +223,7 @@ bool RaceBot::WantsHold(engine::Engine& engine, const SceneObject& horse) {
     if (kind == BotKind::Hold) return true;
     if (kind == BotKind::Idle) return false;
     if (!found) FindHazards(engine);
-    WatchMovers(engine.Time().GameSeconds());
+    WatchMovers(engine.Time().GameSeconds(), horse.GetTransform().Position());
     return DoorsLetPass(horse) && StopsLetPass(horse) && MoversLetPass(horse);
 }
 

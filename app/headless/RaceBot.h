@@ -35,13 +35,15 @@ private:
     void FindHazards(engine::Engine& engine);
     [[nodiscard]] bool DoorsLetPass(const engine::SceneObject& horse) const;
     [[nodiscard]] bool StopsLetPass(const engine::SceneObject& horse) const;
-    // Pieces that move by their own components: where they are now and how fast they go.
-    void WatchMovers(double now);
+    // Pieces that move by their own components and started near the horse: where they are now
+    // and how fast they go. The rest are not looked at until the horse comes near.
+    void WatchMovers(double now, const engine::Vec3& horseAt);
     [[nodiscard]] bool MoversLetPass(const engine::SceneObject& horse) const;
 
     // A mover's collider as a box in the world, and its drift since the last frame.
     struct MoverWatch {
         engine::Handle<engine::SceneObject> piece;
+        engine::Vec3 home{0.f};   // the collider's centre when the course was found
         engine::Vec3 centre{0.f}, velocity{0.f};
         engine::Vec3 axes[3]{};   // half extents along its own axes, in the world
         double seenAt = -1.0;

@@ -1,6 +1,8 @@
 // The experience ladder's file: the shipped ladder, and bad files that say where and what.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "content/look/Palette.h"
@@ -89,4 +91,20 @@ TEST(QuestLadderFile, AMissingFileSaysItCannotBeRead) {
     const QuestLadderLoad load = LoadQuestLadder("/nonexistent/quests.json");
     EXPECT_FALSE(load.ladder);
     EXPECT_EQ(load.error, "/nonexistent/quests.json: cannot be read");
+}
+
+TEST(QuestLadderFile, AFileRewrittenBetweenLoadsIsReadAfresh) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "gallop-quest-ladder-reread.json";
+    const auto write = [&](int amount) {
+        std::ofstream(file) << R"({"expPerLevel": 100, "expMultiplier": 50, "rewards": [{"type": "coins", "amount": )"
+                            << amount << "}]}";
+    };
+    write(10);
+    const QuestLadderLoad first = LoadQuestLadder(file.string());
+    write(25);
+    const QuestLadderLoad second = LoadQuestLadder(file.string());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(first.ladder && second.ladder) << first.error << second.error;
+    EXPECT_EQ(first.ladder->questProps.at(0).rewardAmount, 10);
+    EXPECT_EQ(second.ladder->questProps.at(0).rewardAmount, 25);
 }
