@@ -22,7 +22,7 @@ TEST_F(AndroidUtilitiesOnAVm, TheShareIntentCarriesTheJpegsUriItsTypeTheTextAndT
     const std::filesystem::path file =
         std::filesystem::path(GetEngine().App().PersistentDataPath()) / "Pictures" / "sharedScreenshot.jpg";
     EXPECT_TRUE(std::filesystem::exists(file));
-    EXPECT_EQ(LinesOf(Inspect("started", {javaActivity})),
+    EXPECT_EQ(LinesOf(Recorded("started", {javaActivity})),
               (std::vector<std::string>{"chooser=android.intent.action.CHOOSER", "title=Share",
                                         "action=android.intent.action.SEND", "type=image/jpeg",
                                         "stream=file://" + file.string(), "streamIsUri=true", "text=ShareText"}));
@@ -38,7 +38,7 @@ TEST_F(AndroidUtilitiesOnAVm, WithoutTheJavaHostTheShareIsTheGuardedErrorLine) {
 TEST_F(AndroidUtilitiesOnAVm, TheToastIsPostedLongOnTheUiThread) {
     AndroidUtils::MakeToast("金币已到账 😀");
     DrainUiThread();
-    EXPECT_EQ(Inspect("toasts"), "金币已到账 😀|1|ui-thread");
+    EXPECT_EQ(Recorded("toasts"), "金币已到账 😀|1|ui-thread");
 }
 
 TEST_F(AndroidUtilitiesOnAVm, TheDatePickerOpensOnTheUiThreadOnTodayWithAndroidsMonthAndIgnoresTheChosenDate) {
@@ -46,7 +46,7 @@ TEST_F(AndroidUtilitiesOnAVm, TheDatePickerOpensOnTheUiThreadOnTodayWithAndroids
     GetEngine().CreateObject("Test").AddComponent<game::Test>();
     Frame();
     DrainUiThread();
-    EXPECT_EQ(Inspect("datePicker"), "2026-11-23 on ui-thread");
-    ASSERT_TRUE(engine::JavaBridge::FindClass("org.gallop.testhost.Inspect")->CallStatic("setDate", {2027, 0, 1}));
+    EXPECT_EQ(Recorded("datePicker"), "2026-11-23 on ui-thread");
+    ASSERT_TRUE(engine::JavaBridge::FindClass("org.gallop.testhost.HostRecords")->CallStatic("setDate", {2027, 0, 1}));
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 }

@@ -41,8 +41,8 @@ struct TestHost {
     }
 
     // The test host's helpers.
-    [[nodiscard]] std::string Inspect(const char* what, const engine::JavaArgs& args = {}) {
-        return engine::JavaBridge::FindClass("org.gallop.testhost.Inspect")->CallStatic(what, args)->AsString();
+    [[nodiscard]] std::string Recorded(const char* what, const engine::JavaArgs& args = {}) {
+        return engine::JavaBridge::FindClass("org.gallop.testhost.HostRecords")->CallStatic(what, args)->AsString();
     }
     [[nodiscard]] std::vector<std::string> TakeMessages() { return LinesOf(javaActivity->Call("takeMessages")->AsString()); }
     void DrainUiThread() { ASSERT_TRUE(javaActivity->Call("drainUiThread")); }

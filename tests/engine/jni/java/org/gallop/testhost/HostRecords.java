@@ -1,12 +1,12 @@
-// Inspect: reads what the test host's fake Android classes recorded and hands it to the C++ side as text.
+// HostRecords: reads what the test host's fake Android classes recorded and hands it to the C++ side as text.
 package org.gallop.testhost;
 
 import android.app.DatePickerDialog;
 import android.content.Intent;
 import android.widget.Toast;
 
-public final class Inspect {
-    private Inspect() {}
+public final class HostRecords {
+    private HostRecords() {}
 
     /** The last chooser started and the share intent it wraps, one "key=value" a line. */
     public static String started(TestActivity activity) {
