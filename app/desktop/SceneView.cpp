@@ -9,15 +9,16 @@
 #include "app/desktop/CoinModel.h"
 #include "app/desktop/CrownModel.h"
 #include "app/desktop/HorseModel.h"
+#include "content/course/CourseBuilder.h"
 #include "content/horses/HorseBuilder.h"
 #include "content/look/CoatPaint.h"
 #include "engine/anim/Animator.h"
-#include "game/foundation/Animations.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Skybox.h"
+#include "game/foundation/Animations.h"
 
 namespace desktop {
 
@@ -96,13 +97,13 @@ void SceneView::Walk(const engine::SceneObject& object, engine::Engine& engine) 
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c.get())) {
-            if (object.Name() == "Crown") {   // the leader's crown: its plain shape only marks where it stands
+            if (object.Name() == content::kCrownObject) {   // the leader's crown: its plain shape only marks where it stands
                 const glm::mat4 box = MeshToWorld(object, *mesh);
                 for (const CrownPart& part : CrownModel::Posed(engine.Time().GameSeconds()))
                     items.push_back({box * part.local, part.color, part.mesh});
                 continue;
             }
-            if (object.Name() == "CoinMesh") {   // a track coin: a spinning disc on its edge, not a plain can
+            if (object.Name() == content::kCoinMesh) {   // a track coin: a spinning disc on its edge, not a plain can
                 const glm::mat4 box = MeshToWorld(object, *mesh);
                 for (const CoinPart& part : CoinModel::Posed(engine.Time().GameSeconds(), ColorOf(*mesh, 0)))
                     items.push_back({box * part.local, part.color, part.mesh});

@@ -1,6 +1,7 @@
 #include "content/course/CourseBuilder.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -79,7 +80,7 @@ void Dress(SceneObject& o, const Piece& p, const CourseSurfaces& look) {
 // A coin is its trigger volume, which hides and shows the visible coin, its first child.
 void DressCoin(SceneObject& volume, const Piece& p, const CourseSurfaces& look) {
     volume.AddComponent<game::CoinEnabler>();
-    SceneObject& coin = volume.CreateChild("CoinMesh");
+    SceneObject& coin = volume.CreateChild(std::string(kCoinMesh));
     coin.AddComponent<game::CoinScript>();
     auto& mesh = coin.AddComponent<engine::MeshRenderer>();
     mesh.SetMaterials({look.coin});

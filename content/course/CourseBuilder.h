@@ -2,6 +2,8 @@
 // moving platforms and doors (played by animators), coins and the waypoint container.
 #pragma once
 
+#include <string_view>
+
 #include "content/course/CoursePlan.h"
 #include "content/look/Palette.h"
 
@@ -11,6 +13,9 @@ class SceneObject;
 }
 
 namespace content {
+
+// A coin volume's visible coin, its first child; the desktop draws it as a spinning disc.
+inline constexpr std::string_view kCoinMesh = "CoinMesh";
 
 // The level object: child 0 is its waypoint container, the rest its pieces. It is built
 // inactive; the race controller shows the one it keeps.

@@ -48,7 +48,7 @@ SceneObject& BuildHorse(SceneObject& parent, const char* name, std::string_view 
     const float heights[] = {-0.25f, 0.05f, 0.35f};
     for (int i = 0; i < 3; ++i) horse.CreateChild(rays[i]).GetTransform().SetLocalPosition({0.f, heights[i], front});
 
-    SceneObject& crown = horse.CreateChild("Crown");
+    SceneObject& crown = horse.CreateChild(std::string(kCrownObject));
     // Low over the withers and small: on the levels whose camera rides 4 units above the horse, a
     // crown held high fills the view and hides the horse it marks.
     crown.GetTransform().SetLocalPosition({0.f, kCrownHeight, 0.1f});

@@ -20,6 +20,8 @@ inline constexpr float kHorseHeight = 0.51f;                  // the body's cent
 // The models the host draws: a horse posed by its animator, and the same horse fallen limp.
 inline constexpr std::string_view kHorseModel = "Horse";
 inline constexpr std::string_view kRagDollModel = "RagDoll";
+// The leader's crown, a child of every horse; the desktop draws a crown in its place.
+inline constexpr std::string_view kCrownObject = "Crown";
 
 // A horse: children 0 the name tag, 1 the skinned body, then for opponents three ray origins
 // at its front (low, middle, high) and a crown above it.

@@ -193,9 +193,9 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     tm.AIPlayer1 = ai1;
     tm.AIPlayer2 = ai2;
     tm.myPlayer = player;
-    tm.playCrown = *player.FindChild("Crown");
-    tm.AICrown1 = *ai1.FindChild("Crown");
-    tm.AICrown2 = *ai2.FindChild("Crown");
+    tm.playCrown = *player.FindChild(kCrownObject);
+    tm.AICrown1 = *ai1.FindChild(kCrownObject);
+    tm.AICrown2 = *ai2.FindChild(kCrownObject);
 
     int index = 1;
     for (SceneObject* horse : {&ai1, &ai2}) {
