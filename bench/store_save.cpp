@@ -1,4 +1,5 @@
-// Cost of one settings Save of 60 changed keys, as the game saves at the end of a race.
+// Cost of one settings Save of 60 changed keys, as the game saves at the end of a race, and of
+// opening and closing a player's store around one save, as every headless race does.
 #include "engine/store/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
@@ -40,8 +41,29 @@ void StoreSave(benchmark::State& state) {
     fs::remove_all(folder);
 }
 
+// A store as a few races leave it: about 80 keys of every kind.
+void StoreOpenSaveClose(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("gallop-bench-store-open-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    {
+        auto store = engine::SettingsStore::Open(folder);
+        for (int i = 0; i < 80; ++i) store->SetInt("key." + std::to_string(i), i);
+        store->SetString("name", "小红马");
+        store->Save();
+    }
+    std::int32_t round = 0;
+    for (auto _ : state) {
+        auto store = engine::SettingsStore::Open(folder);
+        store->SetInt("totalCoins", ++round);
+        if (!store->Save()) state.SkipWithError("Save failed");
+    }
+    fs::remove_all(folder);
+}
+
 } // namespace
 
+BENCHMARK(StoreOpenSaveClose)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(StoreSave)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

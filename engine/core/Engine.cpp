@@ -185,6 +185,20 @@ void Engine::DontDestroyOnLoad(SceneObject& object) {
     survivors->roots.push_back(std::move(owned));
 }
 
+void Engine::NoteMirroredMove(SceneObject& object) {
+    Transform& t = object.GetTransform();
+    if (t.moveNoted) return;   // an object moved twice before physics looks is looked at once
+    t.moveNoted = true;
+    mirroredMoves.emplace_back(object);
+}
+
+void Engine::TakeMirroredMoves(std::vector<Handle<SceneObject>>& into) {
+    into.clear();
+    into.swap(mirroredMoves);
+    for (const Handle<SceneObject>& h : into)
+        if (SceneObject* o = h.Get()) o->GetTransform().moveNoted = false;
+}
+
 Scene& Engine::SceneOf(const SceneObject& root) {
     for (auto& r : survivors->roots)
         if (r.get() == &root) return *survivors;

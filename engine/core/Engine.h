@@ -116,9 +116,10 @@ public:
         Engine& engine;
     };
 
-    // Mirrored transforms (see Transform::MarkMirrored): how many changes they have seen.
-    void NoteMirroredMove() { ++mirroredMoves; }
-    [[nodiscard]] uint64_t MirroredMoves() const { return mirroredMoves; }
+    // Mirrored transforms (see Transform::MarkMirrored) that changed, each object once until
+    // the next take; an object given new ancestors counts as changed.
+    void NoteMirroredMove(SceneObject& object);
+    void TakeMirroredMoves(std::vector<Handle<SceneObject>>& into);   // replaces what into held
 
     // Queries for tests and tools
     [[nodiscard]] int ComponentCount() const { return static_cast<int>(components.size()); }
@@ -173,7 +174,7 @@ private:
     std::vector<Handle<SceneObject>> pendingDestroyObjects;
     std::vector<Handle<Component>> pendingDestroyComponents;
     int batchDepth = 0;
-    uint64_t mirroredMoves = 0;
+    std::vector<Handle<SceneObject>> mirroredMoves;
     bool inFrame = false;
     int64_t lastClock = 0;
     FrameStats stats;

@@ -88,7 +88,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         // New ancestors now place a mirrored object, and its world pose may have changed
         // without a change of its own values.
         if (parent) parent->GetTransform().MarkMirrored();
-        engine.NoteMirroredMove();
+        engine.NoteMirroredMove(*this);
     }
     if (keepWorld) transform.SetPositionAndRotation(worldPosition, worldRotation);
     RefreshActive(parent ? parent->activeInHierarchy : true);

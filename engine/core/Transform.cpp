@@ -33,13 +33,19 @@ void Transform::SetLocalScale(const Vec3& s) {
 
 void Transform::Changed() {
     ++revision;
-    if (mirrored) owner.GetEngine().NoteMirroredMove();
+    if (mirrored) owner.GetEngine().NoteMirroredMove(owner);
     identity = localPosition == Vec3{0.f} && localRotation == Quat{1.f, 0.f, 0.f, 0.f} && localScale == Vec3{1.f};
 }
 
 void Transform::MarkMirrored() {
     // Ancestors of a marked transform are marked already.
     for (Transform* t = this; t && !t->mirrored; t = t->Parent()) t->mirrored = true;
+}
+
+void Transform::UnmarkMirrored() {
+    for (const auto& child : owner.Children())
+        if (child->GetTransform().mirrored) return;
+    mirrored = false;
 }
 
 // The nearest ancestor that places its children anywhere but where they say: identity ones

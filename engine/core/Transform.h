@@ -53,12 +53,15 @@ public:
     // systems that mirror transforms (physics) compare it to learn that a script moved the object.
     [[nodiscard]] uint64_t Revision() const { return revision; }
     // A system that keeps a copy of this object's world pose marks it, and so every transform
-    // that places it: from then on a change to any of them is counted by the engine, which lets
-    // the copies of objects that rarely move go unchecked while nothing on their way moved.
+    // that places it: from then on the engine notes each of them that changes, which lets the
+    // copies of objects that rarely move go unchecked unless something on their way moved.
     void MarkMirrored();
+    // The system no longer copies this object's own pose; it stays marked while one below is.
+    void UnmarkMirrored();
     [[nodiscard]] bool Mirrored() const { return mirrored; }
 
 private:
+    friend class Engine;   // notes and clears moveNoted
     void Changed();
     [[nodiscard]] const Transform* PlacingParent() const;
 
@@ -68,7 +71,8 @@ private:
     Vec3 localScale{1.f};
     uint64_t revision = 0;
     bool identity = true;   // places its children exactly where they say
-    bool mirrored = false;  // it or one below it is mirrored; so is every ancestor of a mirrored one
+    bool moveNoted = false;  // the engine holds a change of this mirrored transform for physics
+    bool mirrored = false;   // it or one below it is mirrored; so is every ancestor of a mirrored one
 };
 
 } // namespace engine

@@ -50,6 +50,22 @@ struct PhysicsEntry {
     bool rotationFrozen = false;     // every rotation axis frozen: the object's rotation is never written
     btVector3 pinned{0, 0, 0};       // the position frozen axes hold during a step
     btVector3 carry{0, 0, 0};        // velocity lent for this step by a moving parent, world units per second
+    // A kinematic box out of every body's reach is not moved in Bullet; pending is where it
+    // stands meanwhile, as of the last step, and is pushed when something comes near.
+    bool deferred = false;
+    btTransform pending = btTransform::getIdentity();
+};
+
+// Round a body that forces move: boxes that meet it keep their true poses in Bullet.
+struct ReachBox {
+    btVector3 min, max;
+};
+
+// A kinematic entry whose push waits until every body of the step is placed.
+struct Deferring {
+    PhysicsEntry* entry = nullptr;
+    btTransform pose;   // where its object puts the box now
+    bool moved = false;
 };
 
 } // namespace engine

@@ -22,6 +22,11 @@ constexpr float kLongestRay = 100000.f;   // world units; "infinite" rays stop h
 constexpr float kThinnestHalfExtent = 1e-4f;   // world units; flatter boxes are thickened to this
 // A parent that moves a body further than this in one step has teleported it, not carried it.
 constexpr btScalar kLongestCarry = 1.f;   // world units per step
+// How far round a body that forces move every box keeps its true pose in Bullet: the farthest
+// the game's rays reach from beside a horse (a shadow falls up to 6 below it, opponents look
+// 1.6 ahead), with room to spare. Each body adds its own turn and travel within the step; a ray
+// that leaves this room first brings every box up to date.
+constexpr btScalar kQueryReach = 8.f;   // world units
 
 btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
 Vec3 ToVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -197,57 +202,167 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::SyncToPhysics() {
-    // Static boxes are marked mirrored: while no transform that places one changed, none moved.
-    const uint64_t moves = engine.MirroredMoves();
-    const bool staticsStill = moves == mirroredMovesSeen;
-    mirroredMovesSeen = moves;
-    for (size_t i = 0; i < watches.size(); ++i) {
-        PoseWatch& w = watches[i];
-        if (w.kind == EntryKind::Static && staticsStill) continue;
-        const Mirrored m = Mirror(*w.object);
-        const bool movedItself = m.own != w.ownRevision || m.chain != w.chainKey;
-        const bool carried = !movedItself && m.parents != w.parentRevisions;
-        if (!movedItself && !carried && w.kind != EntryKind::Dynamic) {
-            if (w.kind == EntryKind::Kinematic) Rest(*w.entry);
-            continue;
-        }
-        PhysicsEntry& e = *w.entry;
-        btRigidBody* body = w.kind == EntryKind::Dynamic ? e.body : nullptr;
-        if (body) e.carry.setZero();
-        if (movedItself || carried) {
-            if (e.collider && w.object->GetTransform().LossyScale() != e.scale) {
-                Extract(e);
-                FitShape(e);
-                Configure(e);
-                Place(e);
-                Insert(e);
+    // Static boxes are marked mirrored: only those below a transform that changed can have moved.
+    engine.TakeMirroredMoves(mirroredMoves);
+    for (const Handle<SceneObject>& moved : mirroredMoves)
+        if (const SceneObject* o = moved.Get()) SyncStaticsUnder(*o);
+    mirroredMoves.clear();
+    for (PoseWatch& w : watches)
+        if (w.kind != EntryKind::Static) Sync(w);
+    if (deferring.empty()) return;
+    if (triggerLayersStale) FindTriggerLayers();
+    MapReach();
+    for (const Deferring& d : deferring) PushOrDefer(*d.entry, d.pose, d.moved);
+    deferring.clear();
+}
+
+void PhysicsWorld::SyncStaticsUnder(const SceneObject& object) {
+    for (const auto& c : object.Components()) {
+        const auto* box = dynamic_cast<const BoxCollider*>(c.get());
+        if (box && box->entry && box->entry->kind == EntryKind::Static) Sync(watches[box->entry->index]);
+    }
+    for (const auto& child : object.Children()) SyncStaticsUnder(*child);
+}
+
+void PhysicsWorld::Sync(PoseWatch& w) {
+    const Mirrored m = Mirror(*w.object);
+    const bool movedItself = m.own != w.ownRevision || m.chain != w.chainKey;
+    const bool carried = !movedItself && m.parents != w.parentRevisions;
+    if (!movedItself && !carried && w.kind != EntryKind::Dynamic) {
+        if (w.kind != EntryKind::Kinematic) return;
+        if (w.entry->deferred) deferring.push_back({w.entry, w.entry->pending, false});
+        else Rest(*w.entry);
+        return;
+    }
+    PhysicsEntry& e = *w.entry;
+    btRigidBody* body = w.kind == EntryKind::Dynamic ? e.body : nullptr;
+    if (body) e.carry.setZero();
+    if (movedItself || carried) {
+        if (e.collider && w.object->GetTransform().LossyScale() != e.scale) {
+            Extract(e);
+            FitShape(e);
+            Configure(e);
+            Place(e);
+            Insert(e);
+        } else {
+            Remember(w, m);
+            const btTransform pose = PoseOf(*w.object, e);
+            if (w.kind == EntryKind::Kinematic) {
+                deferring.push_back({&e, pose, true});   // once every body stands where it will
+            } else if (!body) {
+                e.collisionObject->setWorldTransform(pose);
+                world->updateSingleAabb(e.collisionObject.get());
+            } else if (const btVector3 step = pose.getOrigin() - body->getWorldTransform().getOrigin();
+                       carried && step.length2() <= kLongestCarry * kLongestCarry) {
+                // Riding a moving parent: lend the body the parent's motion for this step
+                // instead of teleporting it, so that what it stands on meets it at rest.
+                e.carry = step / kFixedStep;
+                body->getWorldTransform().setBasis(pose.getBasis());
             } else {
-                Remember(w, m);
-                const btTransform pose = PoseOf(*w.object, e);
-                if (!body) {
-                    // A kinematic body keeps its last interpolation pose, so Bullet derives the
-                    // velocity it moved with and pushes what stands in its way.
-                    e.collisionObject->setWorldTransform(pose);
-                    if (w.kind == EntryKind::Static) world->updateSingleAabb(e.collisionObject.get());
-                    else Wake(e);
-                } else if (const btVector3 step = pose.getOrigin() - body->getWorldTransform().getOrigin();
-                           carried && step.length2() <= kLongestCarry * kLongestCarry) {
-                    // Riding a moving parent: lend the body the parent's motion for this step
-                    // instead of teleporting it, so that what it stands on meets it at rest.
-                    e.carry = step / kFixedStep;
-                    body->getWorldTransform().setBasis(pose.getBasis());
-                } else {
-                    // A teleport keeps the velocity, with no sweep from the old place.
-                    body->setWorldTransform(pose);
-                    body->setInterpolationWorldTransform(pose);
-                }
+                // A teleport keeps the velocity, with no sweep from the old place.
+                body->setWorldTransform(pose);
+                body->setInterpolationWorldTransform(pose);
             }
         }
-        if (!body) continue;
-        e.pinned = body->getWorldTransform().getOrigin() + e.carry * kFixedStep;
-        body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor() + e.carry);
-        if (e.rotationFrozen) body->setAngularVelocity(btVector3(0, 0, 0));
     }
+    if (!body) return;
+    e.pinned = body->getWorldTransform().getOrigin() + e.carry * kFixedStep;
+    body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor() + e.carry);
+    if (e.rotationFrozen) body->setAngularVelocity(btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::FindTriggerLayers() {
+    triggerLayers = 0;
+    for (const auto& e : entries)
+        if (e->inWorld && e->trigger)
+            triggerLayers |= static_cast<uint32_t>(e->collisionObject->getBroadphaseHandle()->m_collisionFilterGroup);
+    triggerLayersStale = false;
+}
+
+void PhysicsWorld::MapReach() {
+    reach.clear();
+    const btScalar fall = gravity.length() * kFixedStep;
+    for (const PoseWatch& w : watches) {
+        if (w.kind != EntryKind::Dynamic || !w.entry->collider) continue;   // a body without a box meets nothing
+        const btRigidBody& body = *w.entry->body;
+        btVector3 min, max, centre;
+        btScalar radius = 0;
+        body.getCollisionShape()->getAabb(body.getWorldTransform(), min, max);
+        body.getCollisionShape()->getBoundingSphere(centre, radius);
+        const btScalar travel = 2 * (body.getLinearVelocity().length() + fall) * kFixedStep;
+        const btScalar room = kQueryReach + radius + travel;
+        reach.push_back({min - btVector3(room, room, room), max + btVector3(room, room, room)});
+    }
+}
+
+// A kinematic body that can only meet bodies forces move, and stands out of their reach both
+// where Bullet has it and where it goes, waits; otherwise it moves as it always did.
+void PhysicsWorld::PushOrDefer(PhysicsEntry& e, const btTransform& pose, bool moved) {
+    if (Defers(e) && OutOfReach(e, pose)) {
+        if (!e.deferred) {
+            Rest(e);
+            e.deferred = true;
+            ++deferredCount;
+        }
+        e.pending = pose;
+        return;
+    }
+    // From where the last step left it, so that Bullet derives the velocity it moves with now.
+    CatchUp(e);
+    if (!moved) return;
+    // A kinematic body keeps its last interpolation pose, so Bullet derives the velocity it
+    // moved with and pushes what stands in its way.
+    e.collisionObject->setWorldTransform(pose);
+    Wake(e);
+}
+
+bool PhysicsWorld::Defers(const PhysicsEntry& e) const {
+    if (e.kind != EntryKind::Kinematic || !e.body || !e.collider || e.trigger || !e.inWorld) return false;
+    // Two solid boxes that no force moves never meet; only a trigger could report this one.
+    const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
+    return proxy && (static_cast<uint32_t>(proxy->m_collisionFilterMask) & triggerLayers) == 0;
+}
+
+bool PhysicsWorld::OutOfReach(const PhysicsEntry& e, const btTransform& pose) const {
+    const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
+    btVector3 min, max;
+    e.collisionObject->getCollisionShape()->getAabb(pose, min, max);
+    const auto meets = [](const ReachBox& box, const btVector3& lo, const btVector3& hi) {
+        return lo.x() <= box.max.x() && hi.x() >= box.min.x() && lo.y() <= box.max.y() && hi.y() >= box.min.y() &&
+               lo.z() <= box.max.z() && hi.z() >= box.min.z();
+    };
+    for (const ReachBox& box : reach)
+        if (meets(box, min, max) || meets(box, proxy->m_aabbMin, proxy->m_aabbMax)) return false;
+    return true;
+}
+
+// Queries read Bullet directly, so a waiting box is brought to where the last step put it.
+void PhysicsWorld::CatchUp(PhysicsEntry& e) const {
+    if (!e.deferred) return;
+    e.deferred = false;
+    --deferredCount;
+    btRigidBody& body = *e.body;
+    body.setWorldTransform(e.pending);
+    body.setInterpolationWorldTransform(e.pending);
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    if (e.inWorld) world->updateSingleAabb(&body);
+}
+
+void PhysicsWorld::CatchUpAll() const {
+    for (const PoseWatch& w : watches)
+        if (w.entry->deferred) CatchUp(*w.entry);
+}
+
+bool PhysicsWorld::WithinReach(const btVector3& from, const btVector3& to) const {
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    for (const ReachBox& box : reach)
+        if (lo.x() >= box.min.x() && lo.y() >= box.min.y() && lo.z() >= box.min.z() && hi.x() <= box.max.x() &&
+            hi.y() <= box.max.y() && hi.z() <= box.max.z())
+            return true;
+    return false;
 }
 
 // A kinematic body that was not moved this step stands still: it sleeps, so Bullet neither
@@ -376,6 +491,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
     const float reach = std::min(maxDistance, kLongestRay);
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction / length * reach);
+    if (deferredCount > 0 && !WithinReach(from, to)) CatchUpAll();
     ClosestFilteredRay ray(from, to, layerMask, hitTriggers);
     world->rayTest(from, to, ray);
     if (!ray.hasHit()) return std::nullopt;
@@ -434,6 +550,14 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
         }
     if (box) DestroyEntry(*box->entry);
     CreateEntry(box, &rigidbody);
+    // A box that woke before its body was static for a moment; the body copies the pose now,
+    // so the object's own moves need not be noted unless another static box stays on it.
+    if (box) {
+        bool staticLeft = false;
+        for (BoxCollider* c : rigidbody.GetObject().GetComponents<BoxCollider>())
+            staticLeft = staticLeft || (c->entry && !c->entry->rigidbody);
+        if (!staticLeft) rigidbody.GetObject().GetTransform().UnmarkMirrored();
+    }
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
@@ -532,6 +656,7 @@ void PhysicsWorld::Insert(PhysicsEntry& e) {
     const size_t index = layer >= 0 && layer < 32 ? static_cast<size_t>(layer) : 0;
     const int group = static_cast<int>(1u << index);
     const int mask = static_cast<int>(layerMasks[index]);
+    triggerLayersStale = true;
     if (e.body) world->addRigidBody(e.body, group, mask);
     else world->addCollisionObject(e.collisionObject.get(), group, mask);
     e.inWorld = true;
@@ -539,6 +664,8 @@ void PhysicsWorld::Insert(PhysicsEntry& e) {
 
 void PhysicsWorld::Extract(PhysicsEntry& e) {
     if (!e.inWorld) return;
+    CatchUp(e);
+    triggerLayersStale = true;
     if (e.body) world->removeRigidBody(e.body);
     else world->removeCollisionObject(e.collisionObject.get());
     e.inWorld = false;

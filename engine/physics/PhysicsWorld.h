@@ -12,6 +12,12 @@
 // layers are set to meet (all do, until told otherwise) and their kinds can report something
 // (never two static boxes, never two solid boxes that no force moves). A box reads its object's
 // layer when it enters the world; change the layer before the object wakes.
+//
+// A kinematic box that can meet nothing but bodies that forces move, and stands farther from
+// all of them than anything reaches in a step, is left where Bullet last saw it: a long course
+// then costs little more per step than the stretch around the horses. It catches up as soon as
+// a body comes near, and before any ray that could reach it, so rays and contacts see every
+// box where the last step put it.
 #pragma once
 
 #include <array>
@@ -25,6 +31,8 @@
 #include "engine/physics/RaycastHit.h"
 
 class btBroadphaseInterface;
+class btTransform;
+class btVector3;
 class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
@@ -38,6 +46,8 @@ class Rigidbody;
 class SceneObject;
 struct PhysicsEntry;
 struct PoseWatch;
+struct ReachBox;
+struct Deferring;
 
 class PhysicsWorld {
 public:
@@ -94,6 +104,16 @@ private:
     // The fixed step
     void Step();
     void SyncToPhysics();
+    void SyncStaticsUnder(const SceneObject& object);
+    void Sync(PoseWatch& watch);
+    void FindTriggerLayers();
+    void MapReach();
+    void PushOrDefer(PhysicsEntry& entry, const btTransform& pose, bool moved);
+    [[nodiscard]] bool OutOfReach(const PhysicsEntry& entry, const btTransform& pose) const;
+    [[nodiscard]] bool Defers(const PhysicsEntry& entry) const;
+    void CatchUp(PhysicsEntry& entry) const;
+    void CatchUpAll() const;
+    [[nodiscard]] bool WithinReach(const btVector3& from, const btVector3& to) const;
     void Rest(PhysicsEntry& entry);
     void Wake(PhysicsEntry& entry);
     void WriteBack();
@@ -125,7 +145,12 @@ private:
     std::vector<uint64_t> touchingNext;    // reused between steps
     std::vector<ContactStart> starts;      // reused between steps
     double bulletSeconds = 0.0;
-    uint64_t mirroredMovesSeen = 0;        // the engine's count of mirrored moves at the last step
+    std::vector<Handle<SceneObject>> mirroredMoves;   // taken from the engine at each step, reused
+    std::vector<ReachBox> reach;           // round each body that forces move: where boxes keep true poses
+    std::vector<Deferring> deferring;      // kinematic entries to push or defer once the bodies are placed
+    uint32_t triggerLayers = 0;            // layers that hold a trigger in the world
+    bool triggerLayersStale = true;        // an entry entered or left since they were found
+    mutable int deferredCount = 0;         // entries whose pose Bullet does not have yet
 };
 
 } // namespace engine

@@ -57,7 +57,8 @@ TEST_F(BoxColliderKind, GroundTurnedIntoATriggerLetsTheBodyFallThroughAndReports
     groundA->GetComponent<BoxCollider>()->SetTrigger(false);
 }
 
-// The body takes the box on its object whichever of the two comes first.
+// The body takes the box on its object whichever of the two comes first, and then copies the
+// object's pose itself: no static box is left whose moves the engine would have to note.
 class BoxColliderOrder : public PhysicsCourse, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(BoxColliderOrder, ABoxOnABodysObjectIsTheBodysShape) {
@@ -70,6 +71,7 @@ TEST_P(BoxColliderOrder, ABoxOnABodysObjectIsTheBodysShape) {
     RunSeconds(2.0);
     EXPECT_NEAR(o.GetTransform().Position().y, 0.5f, 0.02f);
     EXPECT_THAT(log.seen, ElementsAre("collision:GroundA"));
+    EXPECT_FALSE(o.GetTransform().Mirrored());
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxFirst, BoxColliderOrder, ::testing::Bool());
@@ -81,6 +83,7 @@ TEST_F(BoxColliderKind, ABoxLeftByItsBodyStaysAsAStaticBox) {
     RunSeconds(2.0);
     EXPECT_NEAR(horse.object.GetTransform().Position().y, 0.5f, 0.02f);
     EXPECT_THAT(horse.log.seen, ElementsAre("collision:Platform"));
+    EXPECT_TRUE(platform->GetTransform().Mirrored());
 }
 
 TEST_F(BoxColliderKind, ABodyWhoseBoxIsDisabledTakesTheNextBoxOnItsObject) {

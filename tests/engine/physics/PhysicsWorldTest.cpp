@@ -346,3 +346,54 @@ TEST_P(PhysicsStaticBoxes, ARaySeesAStaticBoxWhereWhatPlacesItMovedIt) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, PhysicsStaticBoxes, ::testing::Values(StaticMove{"Grandparent", false}, StaticMove{"Reparented", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Far boxes -------------------------------------------------------------------
+
+// A horse rests at the start while a kinematic box slides along z far off at x 60, out of its
+// reach: what meets the box or looks for it must still find it where its script put it. The
+// volumes keep apart from the track, as on a course, so nothing but a body could meet the box.
+class PhysicsFarBoxes : public PhysicsCourse {
+protected:
+    static constexpr int kTrack = 0, kVolumes = 2;
+    PhysicsFarBoxes() : horse(MakeHorse({0.f, 0.5f, 5.f})) {
+        deadPoint->SetLayer(kVolumes);
+        Physics().IgnoreLayerCollision(kTrack, kVolumes);
+        far = &Box("Far", {60.f, -0.25f, 0.f}, {3.f, 0.5f, 3.f});
+        far->AddComponent<Rigidbody>().SetKinematic(true);
+        far->AddComponent<Slider>(Vec3{0.f, 0.f, 4.f});
+    }
+    std::optional<RaycastHit> Down(float z) { return Physics().Raycast({60.f, 5.f, z}, {0.f, -1.f, 0.f}, 10.f); }
+
+    Horse horse;
+    SceneObject* far = nullptr;   // 3 x 0.5 x 3, its top at y 0
+};
+
+TEST_F(PhysicsFarBoxes, ARayFromAfarSeesTheBoxWhereItsScriptMovedIt) {
+    for (int round = 1; round <= 3; ++round) {
+        Frames(30);   // half a second: 2 units along z
+        const float z = far->GetTransform().Position().z;
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_NEAR(z, 2.f * static_cast<float>(round), 0.1f);
+        const auto hit = Down(z + 1.2f);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->object, far);
+        EXPECT_NEAR(hit->point.y, 0.f, 0.01f);
+        EXPECT_FALSE(Down(z - 1.8f).has_value());   // where it stood a round before
+    }
+}
+
+TEST_F(PhysicsFarBoxes, ABodyDroppedOnTheBoxLandsOnItWhereItIs) {
+    RunSeconds(2.0);   // 8 units along: nowhere near where the box stood
+    const float z = far->GetTransform().Position().z;
+    Horse rider = MakeHorse({60.f, 1.f, z + 1.f}, "Rider");   // lands as the box slides under it
+    RunSeconds(0.5);
+    EXPECT_THAT(rider.log.seen, ElementsAre("collision:Far"));
+    EXPECT_NEAR(rider.object.GetTransform().Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsFarBoxes, ATriggerFarFromEveryBodyStillSeesTheBoxEnter) {
+    Box("Gate", {60.f, 0.f, 6.f}, {3.f, 2.f, 1.f}, true).SetLayer(5);
+    Physics().IgnoreLayerCollision(5, kVolumes);   // enters the world again on its own layer, which meets the track
+    RunSeconds(2.0);
+    EXPECT_EQ(LogOf(*far).Count("trigger:Gate"), 1);
+}
