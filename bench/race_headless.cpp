@@ -2,7 +2,8 @@
 // shipped level runs, how much of the wall time goes to the physics step, and whether a race's
 // cost per simulated second stays flat when its course is four times as long (race_ms_per_sim_s
 // takes a separately timed set-up off the whole race; racing_ms_per_sim_s times the racing
-// frames alone).
+// frames alone). A player's store stays open from race to race, as in a session of the game;
+// what opening and closing it costs is measured by bench_store_save.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "content/scenes/RaceScene.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
 
@@ -60,7 +62,8 @@ struct RacingFrames {
     [[nodiscard]] double Wall() const { return std::chrono::duration<double>(last - first).count(); }
 };
 
-headless::RaceResult Race(const std::string& set, int level, double maxSeconds, double& cpu, RacingFrames* frames = nullptr) {
+headless::RaceResult Race(const std::string& set, int level, double maxSeconds, const std::shared_ptr<engine::SettingsStore>& store,
+                          double& cpu, RacingFrames* frames = nullptr) {
     game::GameManager::ResetForTests();
     game::GlobalObjectManager::ResetForTests();
     headless::RaceOptions o;
@@ -68,8 +71,8 @@ headless::RaceResult Race(const std::string& set, int level, double maxSeconds, 
     o.level = level;
     o.seed = 7;
     o.maxSeconds = maxSeconds;
-    // A player's store already exists; only the first race pays for creating the file.
     o.dataDir = Scratch("race");
+    o.store = store;
     if (frames) o.onFrame = [frames](engine::Engine& engine) { (*frames)(engine); };
     const double cpuStart = CpuSeconds();
     headless::RaceResult r = headless::RunRace(o);
@@ -95,13 +98,14 @@ void Report(benchmark::State& state, const Totals& t) {
 void RaceLevel(benchmark::State& state, const std::string& set, int level) {
     engine::Log::SetStderrEnabled(false);
     Totals t;
+    std::shared_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(Scratch("race"));
     for (auto _ : state) {
         double cpu = 0;
-        const headless::RaceResult setup = Race(set, level, 0.0, cpu);   // the same race, no frames past the start
+        const headless::RaceResult setup = Race(set, level, 0.0, store, cpu);   // the same race, no frames past the start
         t.setupWall += setup.wallSeconds;
         t.setupCpu += cpu;
         RacingFrames frames;
-        const headless::RaceResult r = Race(set, level, 300.0, cpu, &frames);
+        const headless::RaceResult r = Race(set, level, 300.0, store, cpu, &frames);
         t.racingSim += frames.Sim();
         t.racingWall += frames.Wall();
         t.sim += r.simSeconds;
@@ -110,6 +114,7 @@ void RaceLevel(benchmark::State& state, const std::string& set, int level) {
         t.physics += r.physicsSeconds;
         t.bullet += r.bulletSeconds;
     }
+    store.reset();
     fs::remove_all(Scratch("race"));
     Report(state, t);
 }

@@ -92,7 +92,7 @@ class RaceSession {
 public:
     RaceSession(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent)
         : options(options), onEvent(onEvent), folder(FolderFor(options)),
-          engine(RaceEngineConfig(folder, options.seed, clock)) {
+          engine(RaceEngineConfig(folder, options.seed, clock, options.store)) {
         engine::Log::AddSink(log);
     }
     ~RaceSession() { engine::Log::RemoveSink(log); }

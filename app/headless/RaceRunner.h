@@ -6,12 +6,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "app/headless/RaceBot.h"
+
+namespace engine {
+class Engine;
+class SettingsStore;
+} // namespace engine
 
 namespace headless {
 
@@ -20,6 +26,9 @@ struct RaceOptions {
     std::string set = "normal";        // normal, winter or free
     uint64_t seed = 1;
     std::filesystem::path dataDir;     // empty: a temporary folder, gone with the race
+    // The store of dataDir already open, for many races in one process; the race saves what it
+    // changed and leaves it open. Default: the race opens dataDir's store and closes it.
+    std::shared_ptr<engine::SettingsStore> store;
     BotKind bot = BotKind::Smart;
     double maxSeconds = 300.0;         // of game time
     double frameSeconds = 1.0 / 60.0;  // one simulated frame

@@ -31,9 +31,11 @@ struct RaceChoice {
 [[nodiscard]] RaceChoice ChoiceOf(const CommandOptions& options);
 
 // Set-up
-// A fixed wall date and the given manual clock, so that a seed replays the same race.
+// A fixed wall date and the given manual clock, so that a seed replays the same race; store:
+// the data folder's store if it is already open.
 [[nodiscard]] engine::EngineConfig RaceEngineConfig(std::filesystem::path dataDir, uint64_t seed,
-                                                    std::shared_ptr<engine::Clock> clock);
+                                                    std::shared_ptr<engine::Clock> clock,
+                                                    std::shared_ptr<engine::SettingsStore> store = nullptr);
 // Writes what the menu would have stored and sets the mode flags; returns the race's scene.
 [[nodiscard]] std::string PrepareRace(engine::Engine& engine, const RaceChoice& choice);
 

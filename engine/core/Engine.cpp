@@ -24,7 +24,7 @@ Engine::Engine(EngineConfig cfg) : config(std::move(cfg)) {
     lastClock = config.clock->Now();
     activeScene = std::make_unique<Scene>("");
     survivors = std::make_unique<Scene>("DontDestroyOnLoad");
-    store = SettingsStore::Open(config.dataFolder);
+    store = config.store ? std::move(config.store) : std::shared_ptr<SettingsStore>(SettingsStore::Open(config.dataFolder));
     physics = std::make_unique<PhysicsWorld>(*this);
     animation = std::make_unique<AnimationSystem>(*this);
     application = std::make_unique<Application>(*this);

@@ -36,6 +36,9 @@ struct FrameStats {
 
 struct EngineConfig {
     std::filesystem::path dataFolder;       // the persistent data folder; settings.db lives here
+    // A store already open on dataFolder, kept by the caller across engines (a tool racing many
+    // times in one process, as a phone plays many races in one session); default: opened here.
+    std::shared_ptr<SettingsStore> store;
     std::shared_ptr<Clock> clock;           // default: the steady clock
     std::shared_ptr<WallClock> wallClock;   // default: the system's local time
     uint64_t seed = 1;                      // the random generator's seed
@@ -154,7 +157,7 @@ private:
     RandomGenerator random;
     SceneManager scenes;
     RoutineScheduler routines{time};
-    std::unique_ptr<SettingsStore> store;
+    std::shared_ptr<SettingsStore> store;
     std::unique_ptr<PhysicsWorld> physics;
     std::unique_ptr<AnimationSystem> animation;
     std::unique_ptr<Application> application;

@@ -18,6 +18,7 @@ namespace {
 // A contact begins only once the boxes really meet; Bullet keeps a point alive a little
 // beyond that, which spares a resting body from flickering in and out of contact.
 constexpr btScalar kTouchDistance = 0.005f;
+constexpr int kPooledPairs = 128;          // contact records Bullet keeps ready, and pair handlers
 constexpr float kLongestRay = 100000.f;   // world units; "infinite" rays stop here
 constexpr float kThinnestHalfExtent = 1e-4f;   // world units; flatter boxes are thickened to this
 // A parent that moves a body further than this in one step has teleported it, not carried it.
@@ -114,11 +115,12 @@ PairFilter pairFilter;
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine(engine) {
     layerMasks.fill(0xFFFFFFFFu);
-    // A course holds a few hundred boxes; Bullet's default pools (4096 of each) cost more to
-    // clear at every scene start than a whole race spends in them. Pools grow when full.
+    // A course holds a few hundred boxes but rarely more than a dozen pairs in touch at once;
+    // Bullet's default pools (4096 of each) cost more to clear at every scene start than a whole
+    // race spends in them. Past its pool Bullet allocates each one on its own.
     btDefaultCollisionConstructionInfo pools;
-    pools.m_defaultMaxPersistentManifoldPoolSize = 512;
-    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
     configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -132,6 +134,31 @@ TEST_F(RaceRuns, TheSameSeedAndBotGiveTheSameRace) {
     }
     EXPECT_EQ(a.board, b.board);
     EXPECT_EQ(a.clock, b.clock);
+}
+
+// Many races in one process may share the folder's open store: each goes on from what the last
+// one left in it, and once the store closes its file holds what they earned.
+TEST_F(RaceRuns, RacesOnOneOpenStoreGoOnFromEachOtherAndLeaveItInTheFile) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("gallop-shared-store-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    std::shared_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(folder);
+    RaceOptions o;
+    o.level = 2;
+    o.seed = 7;
+    o.dataDir = folder;
+    o.store = store;
+    const RaceResult first = RunRace(o);
+    Fresh();
+    const RaceResult second = RunRace(o);
+    ASSERT_GT(first.earnedCoins, 0);
+    ASSERT_GT(second.earnedCoins, 0);
+    const int total = store->GetInt("totalCoins");
+    EXPECT_EQ(total, first.earnedCoins + second.earnedCoins) << "a fresh wallet holds what both races earned";
+    EXPECT_EQ(store->PendingChanges(), 0) << "each race saves what it changed";
+    store.reset();
+    EXPECT_EQ(engine::SettingsStore::Open(folder)->GetInt("totalCoins"), total);
+    fs::remove_all(folder);
 }
 
 namespace {
