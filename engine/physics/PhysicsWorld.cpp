@@ -219,10 +219,8 @@ void PhysicsWorld::SyncToPhysics() {
 }
 
 void PhysicsWorld::SyncStaticsUnder(const SceneObject& object) {
-    for (const auto& c : object.Components()) {
-        const auto* box = dynamic_cast<const BoxCollider*>(c.get());
-        if (box && box->entry && box->entry->kind == EntryKind::Static) Sync(watches[box->entry->index]);
-    }
+    for (const BoxCollider* box : object.GetComponents<BoxCollider>())
+        if (box->entry && box->entry->kind == EntryKind::Static) Sync(watches[box->entry->index]);
     for (const auto& child : object.Children()) SyncStaticsUnder(*child);
 }
 
@@ -554,12 +552,9 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     CreateEntry(box, &rigidbody);
     // A box that woke before its body was static for a moment; the body copies the pose now,
     // so the object's own moves need not be noted unless another static box stays on it.
-    if (box) {
-        bool staticLeft = false;
-        for (BoxCollider* c : rigidbody.GetObject().GetComponents<BoxCollider>())
-            staticLeft = staticLeft || (c->entry && !c->entry->rigidbody);
-        if (!staticLeft) rigidbody.GetObject().GetTransform().UnmarkMirrored();
-    }
+    const auto boxes = rigidbody.GetObject().GetComponents<BoxCollider>();
+    if (box && std::none_of(boxes.begin(), boxes.end(), [](const BoxCollider* c) { return c->entry && !c->entry->rigidbody; }))
+        rigidbody.GetObject().GetTransform().UnmarkMirrored();
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
