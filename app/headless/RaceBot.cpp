@@ -22,12 +22,10 @@ constexpr float kLookStep = 0.05f;     // seconds between two looks into the fut
 // Bar doors: a horse (1.4 long) meets the door (0.4 deep) while their centres are this close.
 constexpr float kDoorReach = 1.0f;     // units
 constexpr float kDoorWait = 1.5f;      // units: where the horse stands while the door is not safe
-constexpr float kDoorLook = 6.f;       // units
 constexpr float kDoorClear = 2.1f;     // units: the door's centre at least this high lets a horse under
 // Stopping points: the horse jumps as it touches the volume and is carried over by the platform.
 constexpr float kStopTouch = 1.2f;     // units between the centres when the horse touches it
 constexpr float kStopWait = 1.6f;      // units
-constexpr float kStopLook = 6.f;       // units
 constexpr float kRide = 1.9f;          // seconds from the jump until the horse has left the platform
 constexpr float kHomeSlack = 0.3f;     // units the platform may stand off the route and still carry
 
@@ -35,18 +33,17 @@ constexpr float kHomeSlack = 0.3f;     // units the platform may stand off the r
 constexpr float kHorseHalfWidth = 0.3f;   // units
 constexpr float kHorseHalfLength = 0.7f;  // units
 constexpr float kHorseHeight = 1.f;       // units
-constexpr float kMoverLook = 7.f;         // units ahead a mover is watched from
 constexpr float kMoverWait = 0.6f;        // units between the horse's nose and the mover where it stands
 constexpr float kMoverHorizon = 1.6f;     // seconds a mover's present drift is trusted for
 constexpr float kMoverSlack = 0.15f;      // units of room kept all round
-// Only movers that started this close to the horse are watched: a pass is judged at most
-// kMoverLook plus a box and a horse ahead, which leaves the rest for how far a mover roams.
+// Only movers that started this close to the horse are watched, early enough to know their
+// drift before the horse stands kMoverWait short of one; the rest is for how far a mover roams.
 constexpr float kMoverWatchRadius = 30.f; // units
 
 // Distance ahead along the horse's heading, or a negative number when not in its way.
-float Ahead(const SceneObject& horse, const Vec3& at) {
-    const Vec3 d = at - horse.GetTransform().Position();
-    const Vec3 f = horse.GetTransform().Forward();
+float Ahead(const HorsePose& horse, const Vec3& at) {
+    const Vec3 d = at - horse.at;
+    const Vec3& f = horse.forward;
     const float along = glm::dot(d, f);
     const float across = glm::length(d - f * along - Vec3{0.f, d.y, 0.f});
     return across < kCorridor ? along : -1.f;
@@ -118,27 +115,27 @@ void RaceBot::FindHazards(engine::Engine& engine) {
     for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::movingTrackTag))) platforms.emplace_back(*o);
 }
 
-bool RaceBot::DoorsLetPass(const SceneObject& horse) const {
+bool RaceBot::DoorsLetPass(const HorsePose& horse) const {
     for (const auto& handle : doors) {
         const SceneObject* door = handle.Get();
         if (!door) continue;
         const float d = Ahead(horse, door->GetTransform().Position());
-        // Under it already, or too far to matter: running on is all there is to do.
-        if (d <= kDoorReach || d > kDoorLook) continue;
+        // Under it already, or farther than where it would wait: the horse runs on.
+        if (d <= kDoorReach || d > kDoorWait) continue;
         const float from = (d - kDoorReach) / kRunSpeed, to = (d + kDoorReach) / kRunSpeed;
         const bool safe = ClearThroughout(*door, from, to, [](const Vec3& at) { return at.y >= kDoorClear; });
-        if (!safe && d <= kDoorWait) return false;
+        if (!safe) return false;
     }
     return true;
 }
 
-bool RaceBot::StopsLetPass(const SceneObject& horse) const {
+bool RaceBot::StopsLetPass(const HorsePose& horse) const {
     for (const auto& handle : stops) {
         const SceneObject* stop = handle.Get();
         if (!stop) continue;
         const Vec3 at = stop->GetTransform().Position();
         const float d = Ahead(horse, at);
-        if (d <= kStopTouch || d > kStopLook) continue;
+        if (d <= kStopTouch || d > kStopWait) continue;   // it runs on until it is where it would wait
         // The platform that serves this stopping point lies just beyond it.
         const Vec3 f = stop->GetTransform().Forward(), r = stop->GetTransform().Right();
         for (const auto& p : platforms) {
@@ -151,7 +148,7 @@ bool RaceBot::StopsLetPass(const SceneObject& horse) const {
             const bool safe = ClearThroughout(*platform, jump, jump + kRide, [&](const Vec3& then) {
                 return std::abs(glm::dot(then - at, r)) < kHomeSlack;
             });
-            if (!safe && d <= kStopWait) return false;
+            if (!safe) return false;
         }
     }
     return true;
@@ -169,19 +166,20 @@ void RaceBot::WatchMovers(double now, const Vec3& horseAt) {
         const engine::Transform& t = piece->GetTransform();
         const Vec3 scale = t.LossyScale();
         const Vec3 centre = t.TransformPoint(box->Center());
+        const engine::Quat turn = t.Rotation();
         if (w.seenAt >= 0.0 && now > w.seenAt) w.velocity = (centre - w.centre) / static_cast<float>(now - w.seenAt);
         w.centre = centre;
         w.seenAt = now;
         const Vec3 half = box->Size() * scale * 0.5f;
-        w.axes[0] = t.Right() * half.x;
-        w.axes[1] = t.Up() * half.y;
-        w.axes[2] = t.Forward() * half.z;
+        w.axes[0] = engine::math::Right(turn) * half.x;
+        w.axes[1] = engine::math::Up(turn) * half.y;
+        w.axes[2] = engine::math::Forward(turn) * half.z;
     }
 }
 
-bool RaceBot::MoversLetPass(const SceneObject& horse) const {
-    const Vec3 at = horse.GetTransform().Position();
-    const Vec3 f = horse.GetTransform().Forward(), r = horse.GetTransform().Right(), up{0.f, 1.f, 0.f};
+bool RaceBot::MoversLetPass(const HorsePose& horse) const {
+    const Vec3 at = horse.at;
+    const Vec3 f = horse.forward, r = horse.right, up{0.f, 1.f, 0.f};
     const float ground = at.y - kHorseHeight / 2.f;
     for (const MoverWatch& w : movers) {
         if (!w.piece.Get() || w.seenAt < 0.0) continue;
@@ -192,7 +190,8 @@ bool RaceBot::MoversLetPass(const SceneObject& horse) const {
         const float alongReach = reach(f), acrossReach = reach(r), upReach = reach(up);
         const float along0 = glm::dot(w.centre - at, f);
         const float gap = along0 - alongReach - kHorseHalfLength;   // from the nose to the box
-        if (along0 + alongReach < -kHorseHalfLength || gap > kMoverLook) continue;
+        // Behind the horse, or the horse is not yet where it would wait for this one.
+        if (along0 + alongReach < -kHorseHalfLength || gap > kMoverWait || gap <= 0.f) continue;
         // Running on: does the box meet the horse anywhere until the horse is past it?
         const float pass = std::min(kMoverHorizon, (along0 + alongReach + kHorseHalfLength) / kRunSpeed + kLookStep);
         const SceneObject& piece = *w.piece.Get();
@@ -206,7 +205,7 @@ bool RaceBot::MoversLetPass(const SceneObject& horse) const {
                     std::abs(across) < acrossReach + kHorseHalfWidth + kMoverSlack &&
                     height - upReach < ground - at.y + kHorseHeight + kMoverSlack && height + upReach > ground - at.y;
         }
-        if (meets && gap <= kMoverWait && gap > 0.f) return false;
+        if (meets) return false;
     }
     return true;
 }
@@ -223,8 +222,11 @@ bool RaceBot::WantsHold(engine::Engine& engine, const SceneObject& horse) {
     if (kind == BotKind::Hold) return true;
     if (kind == BotKind::Idle) return false;
     if (!found) FindHazards(engine);
-    WatchMovers(engine.Time().GameSeconds(), horse.GetTransform().Position());
-    return DoorsLetPass(horse) && StopsLetPass(horse) && MoversLetPass(horse);
+    const engine::Transform& t = horse.GetTransform();
+    const engine::Quat turn = t.Rotation();
+    const HorsePose pose{t.Position(), engine::math::Forward(turn), engine::math::Right(turn)};
+    WatchMovers(engine.Time().GameSeconds(), pose.at);
+    return DoorsLetPass(pose) && StopsLetPass(pose) && MoversLetPass(pose);
 }
 
 } // namespace headless

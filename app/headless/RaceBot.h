@@ -22,6 +22,12 @@ enum class BotKind { Hold, Smart, Idle };
 
 inline constexpr engine::Vec2 kFingerAt{270.f, 480.f};   // where the finger touches the screen, in pixels
 
+// Where the horse is this frame and which way it faces, read once for every hazard.
+struct HorsePose {
+    engine::Vec3 at{0.f};
+    engine::Vec3 forward{0.f, 0.f, 1.f}, right{1.f, 0.f, 0.f};
+};
+
 class RaceBot {
 public:
     explicit RaceBot(BotKind kind) : kind(kind) {}
@@ -33,12 +39,12 @@ public:
 
 private:
     void FindHazards(engine::Engine& engine);
-    [[nodiscard]] bool DoorsLetPass(const engine::SceneObject& horse) const;
-    [[nodiscard]] bool StopsLetPass(const engine::SceneObject& horse) const;
+    [[nodiscard]] bool DoorsLetPass(const HorsePose& horse) const;
+    [[nodiscard]] bool StopsLetPass(const HorsePose& horse) const;
     // Pieces that move by their own components and started near the horse: where they are now
     // and how fast they go. The rest are not looked at until the horse comes near.
     void WatchMovers(double now, const engine::Vec3& horseAt);
-    [[nodiscard]] bool MoversLetPass(const engine::SceneObject& horse) const;
+    [[nodiscard]] bool MoversLetPass(const HorsePose& horse) const;
 
     // A mover's collider as a box in the world, and its drift since the last frame.
     struct MoverWatch {

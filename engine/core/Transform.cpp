@@ -81,14 +81,15 @@ Vec3 Transform::LossyScale() const {
     return parent ? parent->LossyScale() * localScale : localScale;
 }
 
+// Under parents that all place their children where they say, world and local values agree.
 void Transform::SetPosition(const Vec3& p) {
-    const Transform* parent = Parent();
-    SetLocalPosition(parent ? Vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(p, 1.f)) : p);
+    const Transform* placing = PlacingParent();
+    SetLocalPosition(placing ? Vec3(glm::inverse(placing->LocalToWorld()) * glm::vec4(p, 1.f)) : p);
 }
 
 void Transform::SetRotation(const Quat& q) {
     const Transform* parent = Parent();
-    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
+    SetLocalRotation(parent && PlacingParent() ? glm::inverse(parent->Rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {

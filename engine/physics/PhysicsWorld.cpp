@@ -142,6 +142,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     entries.clear();
     watches.clear();
+    movingWatchesStale = true;
     world.reset();
     solver.reset();
     broadphase.reset();
@@ -209,13 +210,21 @@ void PhysicsWorld::SyncToPhysics() {
     for (const Handle<SceneObject>& moved : mirroredMoves)
         if (const SceneObject* o = moved.Get()) SyncStaticsUnder(*o);
     mirroredMoves.clear();
-    for (PoseWatch& w : watches)
-        if (w.kind != EntryKind::Static) Sync(w);
+    for (const uint32_t i : MovingWatches()) Sync(watches[i]);
     if (deferring.empty()) return;
     if (triggerLayersStale) FindTriggerLayers();
     MapReach();
     for (const Deferring& d : deferring) PushOrDefer(*d.entry, d.pose, d.moved);
     deferring.clear();
+}
+
+const std::vector<uint32_t>& PhysicsWorld::MovingWatches() const {
+    if (!movingWatchesStale) return movingWatches;
+    movingWatches.clear();
+    for (size_t i = 0; i < watches.size(); ++i)
+        if (watches[i].kind != EntryKind::Static) movingWatches.push_back(static_cast<uint32_t>(i));
+    movingWatchesStale = false;
+    return movingWatches;
 }
 
 void PhysicsWorld::SyncStaticsUnder(const SceneObject& object) {
@@ -282,7 +291,8 @@ void PhysicsWorld::FindTriggerLayers() {
 void PhysicsWorld::MapReach() {
     reach.clear();
     const btScalar fall = gravity.length() * kFixedStep;
-    for (const PoseWatch& w : watches) {
+    for (const uint32_t i : MovingWatches()) {
+        const PoseWatch& w = watches[i];
         if (w.kind != EntryKind::Dynamic || !w.entry->collider) continue;   // a body without a box meets nothing
         const btRigidBody& body = *w.entry->body;
         btVector3 min, max, centre;
@@ -350,8 +360,8 @@ void PhysicsWorld::CatchUp(PhysicsEntry& e) const {
 }
 
 void PhysicsWorld::CatchUpAll() const {
-    for (const PoseWatch& w : watches)
-        if (w.entry->deferred) CatchUp(*w.entry);
+    for (const uint32_t i : MovingWatches())
+        if (watches[i].entry->deferred) CatchUp(*watches[i].entry);
 }
 
 bool PhysicsWorld::WithinReach(const btVector3& from, const btVector3& to) const {
@@ -381,7 +391,7 @@ void PhysicsWorld::Wake(PhysicsEntry& e) {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (size_t i = 0; i < watches.size(); ++i) {
+    for (const uint32_t i : MovingWatches()) {
         PoseWatch& w = watches[i];
         if (w.kind != EntryKind::Dynamic) continue;
         PhysicsEntry& e = *w.entry;
@@ -610,6 +620,7 @@ PhysicsEntry& PhysicsWorld::CreateEntry(BoxCollider* collider, Rigidbody* rigidb
     e.rigidbody = rigidbody;
     e.object = collider ? collider->GetObject() : rigidbody->GetObject();
     PoseWatch& w = watches.emplace_back();
+    movingWatchesStale = true;
     w.object = e.object.Get();
     w.entry = &e;
     if (rigidbody) {
@@ -645,6 +656,7 @@ void PhysicsWorld::DestroyEntry(PhysicsEntry& e) {
     entries.pop_back();
     watches[index] = watches.back();
     watches.pop_back();
+    movingWatchesStale = true;
 }
 
 void PhysicsWorld::Insert(PhysicsEntry& e) {
@@ -726,6 +738,7 @@ void PhysicsWorld::Configure(PhysicsEntry& e) {
         body.setDamping(0.f, 0.f);
         body.forceActivationState(DISABLE_DEACTIVATION);
     }
+    if (watches[e.index].kind != e.kind) movingWatchesStale = true;
     watches[e.index].kind = e.kind;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);

@@ -104,6 +104,8 @@ private:
     // The fixed step
     void Step();
     void SyncToPhysics();
+    // The watches of boxes and bodies that are not static, in the order of the watches.
+    const std::vector<uint32_t>& MovingWatches() const;
     void SyncStaticsUnder(const SceneObject& object);
     void Sync(PoseWatch& watch);
     void FindTriggerLayers();
@@ -141,6 +143,10 @@ private:
 
     std::vector<std::unique_ptr<PhysicsEntry>> entries;
     std::vector<PoseWatch> watches;        // one per entry, at the entry's index
+    // Indices of the watches that are not static: a course is mostly still track, which the
+    // step then need not walk. Found again only after an entry came, left or changed kind.
+    mutable std::vector<uint32_t> movingWatches;
+    mutable bool movingWatchesStale = true;
     std::vector<uint64_t> touching;        // entry id pairs in contact after the last step, sorted
     std::vector<uint64_t> touchingNext;    // reused between steps
     std::vector<ContactStart> starts;      // reused between steps
