@@ -39,6 +39,8 @@ constexpr float kMoverSlack = 0.15f;      // units of room kept all round
 // Only movers that started this close to the horse are watched, early enough to know their
 // drift before the horse stands kMoverWait short of one; the rest is for how far a mover roams.
 constexpr float kMoverWatchRadius = 30.f; // units
+// Doors and stopping points matter only a few units ahead, and none roams far from where it stood.
+constexpr float kHazardWatchRadius = 30.f; // units
 
 // Distance ahead along the horse's heading, or a negative number when not in its way.
 float Ahead(const HorsePose& horse, const Vec3& at) {
@@ -47,6 +49,12 @@ float Ahead(const HorsePose& horse, const Vec3& at) {
     const float along = glm::dot(d, f);
     const float across = glm::length(d - f * along - Vec3{0.f, d.y, 0.f});
     return across < kCorridor ? along : -1.f;
+}
+
+template <class Hazard>
+bool FarFromHome(const Hazard& h, const HorsePose& horse) {
+    const Vec3 d = h.home - horse.at;
+    return glm::dot(d, d) > kHazardWatchRadius * kHazardWatchRadius;
 }
 
 // Where a piece moved by its animator will be `later` seconds from now, read from its clip.
@@ -110,15 +118,16 @@ void RaceBot::FindHazards(engine::Engine& engine) {
             movers.push_back(w);
         }
     for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::hurdleTag)))
-        if (o->Name() == "BarDoor") doors.emplace_back(*o);   // bales are jumped from their pads
-    for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::stopingPoint))) stops.emplace_back(*o);
+        if (o->Name() == "BarDoor") doors.push_back({*o, o->GetTransform().Position()});   // bales are jumped from their pads
+    for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::stopingPoint)))
+        stops.push_back({*o, o->GetTransform().Position()});
     for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::movingTrackTag))) platforms.emplace_back(*o);
 }
 
 bool RaceBot::DoorsLetPass(const HorsePose& horse) const {
-    for (const auto& handle : doors) {
-        const SceneObject* door = handle.Get();
-        if (!door) continue;
+    for (const Hazard& h : doors) {
+        const SceneObject* door = h.piece.Get();
+        if (!door || FarFromHome(h, horse)) continue;
         const float d = Ahead(horse, door->GetTransform().Position());
         // Under it already, or farther than where it would wait: the horse runs on.
         if (d <= kDoorReach || d > kDoorWait) continue;
@@ -130,9 +139,9 @@ bool RaceBot::DoorsLetPass(const HorsePose& horse) const {
 }
 
 bool RaceBot::StopsLetPass(const HorsePose& horse) const {
-    for (const auto& handle : stops) {
-        const SceneObject* stop = handle.Get();
-        if (!stop) continue;
+    for (const Hazard& h : stops) {
+        const SceneObject* stop = h.piece.Get();
+        if (!stop || FarFromHome(h, horse)) continue;
         const Vec3 at = stop->GetTransform().Position();
         const float d = Ahead(horse, at);
         if (d <= kStopTouch || d > kStopWait) continue;   // it runs on until it is where it would wait

@@ -55,11 +55,19 @@ private:
         double seenAt = -1.0;
     };
 
+    // A door or a stopping point, and where it stood when the course was found: one far from
+    // there is passed over without reading where it is now.
+    struct Hazard {
+        engine::Handle<engine::SceneObject> piece;
+        engine::Vec3 home{0.f};
+    };
+
     BotKind kind;
     bool fingerDown = false;
     // The course's doors, stopping points and platforms, found once: the course does not change.
     bool found = false;
-    std::vector<engine::Handle<engine::SceneObject>> doors, stops, platforms;
+    std::vector<Hazard> doors, stops;
+    std::vector<engine::Handle<engine::SceneObject>> platforms;
     std::vector<MoverWatch> movers;
 };
 

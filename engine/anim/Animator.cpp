@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
@@ -104,8 +105,11 @@ void Animator::Advance(float gameDeltaSeconds) {
     const double step = static_cast<double>(gameDeltaSeconds) * speed;
     if (step <= 0.0) return;
 
-    // Held for the whole step: a handler may replace the state and with it the clip.
-    const std::shared_ptr<const AnimationClip> clip = states[static_cast<size_t>(current)].clip;
+    // Only an event's handler can replace the state and with it the clip: a clip with events is
+    // held for the whole step, one without is read where it stands.
+    const std::shared_ptr<const AnimationClip>& stateClip = states[static_cast<size_t>(current)].clip;
+    const std::shared_ptr<const AnimationClip> held = stateClip->events.empty() ? nullptr : stateClip;
+    const AnimationClip* clip = held ? held.get() : stateClip.get();
     const double length = std::max(0.f, clip->length);
     const bool looping = clip->loop && length > 0.0;
 
@@ -136,14 +140,15 @@ void Animator::Advance(float gameDeltaSeconds) {
 bool Animator::FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom) {
     if (clip.events.empty()) return true;
     const uint64_t serial = playSerial;
-    const Handle<Animator> self(*this);
+    std::optional<Handle<Animator>> self;   // taken before the first handler runs
     const double length = std::max(0.f, clip.length);
     for (const AnimationEvent& event : clip.events) {
         const double t = std::clamp(static_cast<double>(event.time), 0.0, length);
         if (t < from || (t == from && !includeFrom)) continue;
         if (t > to) break;
+        if (!self) self.emplace(*this);
         const bool heard = GetObject().SendMessage(event.message, event.argument);
-        if (!self) return false;
+        if (!*self) return false;
         if (!heard && reportedEvents.find(event.message) == reportedEvents.end()) {
             reportedEvents.insert(event.message);
             Log::Warning("Animation event '" + event.message + "' on '" + GetObject().Name() + "' has no receiver.");
