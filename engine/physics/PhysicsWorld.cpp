@@ -18,7 +18,7 @@ namespace {
 // A contact begins only once the boxes really meet; Bullet keeps a point alive a little
 // beyond that, which spares a resting body from flickering in and out of contact.
 constexpr btScalar kTouchDistance = 0.005f;
-constexpr int kPooledPairs = 128;          // contact records Bullet keeps ready, and pair handlers
+constexpr int kPooledPairs = 64;           // contact records Bullet keeps ready, and pair handlers
 constexpr float kLongestRay = 100000.f;   // world units; "infinite" rays stop here
 constexpr float kThinnestHalfExtent = 1e-4f;   // world units; flatter boxes are thickened to this
 // A parent that moves a body further than this in one step has teleported it, not carried it.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,8 @@ public:
     engine::Stopwatch stopwatch;             // play time of this run, on the engine's clock; stopped until Init or the first check
     std::int64_t totalTime = 0;              // ticks gathered towards the next second of the ad countdown
     std::int64_t intervalTime = engine::kTicksPerSecond;   // ticks left until the next second of the automatic-play countdown
-    engine::Texture2D img_vignetting;        // the frame laid over a shared screenshot; the game's own, loaded on creation
+    // The frame laid over a shared screenshot: the game's own, shared by every facade and never changed.
+    std::shared_ptr<const engine::Texture2D> img_vignetting;
     engine::Texture2D tempVignetting;        // the frame resized to the screenshot, while combining
 
     static constexpr std::string_view kPicturesFolder = "Pictures";            // under the data folder

@@ -76,7 +76,7 @@ std::optional<std::filesystem::path> SDKManager::SaveSharedScreenshot(const engi
     try {
         const std::filesystem::path folder =
             std::filesystem::path(GetEngine().App().PersistentDataPath()) / kPicturesFolder;
-        return WriteJpeg(folder, CombineTextures(_screenshot, img_vignetting));
+        return WriteJpeg(folder, CombineTextures(_screenshot, *img_vignetting));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("ShareScreenshot aborded => ") + e.what());
         return std::nullopt;

@@ -28,8 +28,8 @@ engine::Texture2D MakeVignette(int size) {
     return frame;
 }
 
-const engine::Texture2D& GameVignette() {
-    static const engine::Texture2D vignette = MakeVignette();
+std::shared_ptr<const engine::Texture2D> GameVignette() {
+    static const std::shared_ptr<const engine::Texture2D> vignette = std::make_shared<const engine::Texture2D>(MakeVignette());
     return vignette;
 }
 

@@ -54,7 +54,8 @@ TEST_F(Sharing, TheVignetteIsLaidOverTheBaseByItsAlphaSquared) {
 }
 
 TEST_F(Sharing, TheFacadeShipsAVignetteClearInTheMiddleAndDarkAtTheCorners) {
-    const engine::Texture2D& frame = Facade().img_vignetting;
+    ASSERT_TRUE(Facade().img_vignetting);
+    const engine::Texture2D& frame = *Facade().img_vignetting;
     ASSERT_GT(frame.Width(), 0);
     EXPECT_EQ(frame.GetPixel32(frame.Width() / 2, frame.Height() / 2).a, 0);
     EXPECT_GT(frame.GetPixel32(0, 0).a, 200);
