@@ -198,3 +198,26 @@ TEST_F(RigidbodyMotion, ABodyKeepsItsVelocityWhileItsObjectIsHidden) {
     Frames(6);
     EXPECT_NEAR(o.GetTransform().Position().x, 0.1f, 1e-4f);
 }
+
+// The step keeps its own list of the bodies that move; entries that come and go reorder the
+// world's records, and every body left must still be carried by physics and written back.
+TEST_F(RigidbodyMotion, BodiesLeftWhenOthersComeAndGoStillFallAndLand) {
+    Horse first = MakeHorse({0.f, 3.f, 4.f}, "First");
+    Horse last = MakeHorse({0.f, 3.f, 8.f}, "Last");
+    Frames(3);
+    GetEngine().Destroy(last.object);
+    RunSeconds(1.5);
+    EXPECT_NEAR(first.object.GetTransform().Position().y, 0.5f, 0.02f);
+    EXPECT_EQ(first.log.Count("collision:GroundA"), 1);
+
+    SceneObject& marker = GetEngine().CreateObject("Marker");
+    marker.GetTransform().SetPosition({-30.f, 0.f, 0.f});
+    marker.AddComponent<BoxCollider>();
+    Horse newcomer = MakeHorse({0.f, 3.f, 12.f}, "Newcomer");
+    first.body.SetVelocity({0.f, 6.f, 0.f});
+    RunSeconds(2.0);
+    EXPECT_NEAR(first.object.GetTransform().Position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(newcomer.object.GetTransform().Position().y, 0.5f, 0.02f);
+    EXPECT_EQ(first.log.Count("collision:GroundA"), 2);
+    EXPECT_EQ(newcomer.log.Count("collision:GroundA"), 1);
+}
