@@ -36,11 +36,10 @@ constexpr float kHorseHeight = 1.f;       // units
 constexpr float kMoverWait = 0.6f;        // units between the horse's nose and the mover where it stands
 constexpr float kMoverHorizon = 1.6f;     // seconds a mover's present drift is trusted for
 constexpr float kMoverSlack = 0.15f;      // units of room kept all round
-// Only movers that started this close to the horse are watched, early enough to know their
-// drift before the horse stands kMoverWait short of one; the rest is for how far a mover roams.
-constexpr float kMoverWatchRadius = 30.f; // units
-// Doors and stopping points matter only a few units ahead, and none roams far from where it stood.
-constexpr float kHazardWatchRadius = 30.f; // units
+// Only hazards that started this close to the horse are looked at: doors and stopping points
+// matter a few units ahead, movers are watched early enough to know their drift before the
+// horse stands kMoverWait short of one, and the rest is for how far a piece roams.
+constexpr float kWatchRadius = 30.f;      // units
 
 // Distance ahead along the horse's heading, or a negative number when not in its way.
 float Ahead(const HorsePose& horse, const Vec3& at) {
@@ -51,10 +50,10 @@ float Ahead(const HorsePose& horse, const Vec3& at) {
     return across < kCorridor ? along : -1.f;
 }
 
-template <class Hazard>
-bool FarFromHome(const Hazard& h, const HorsePose& horse) {
-    const Vec3 d = h.home - horse.at;
-    return glm::dot(d, d) > kHazardWatchRadius * kHazardWatchRadius;
+// Whether a piece started too far from the horse to be looked at now.
+bool FarFromHome(const Vec3& home, const Vec3& horseAt) {
+    const Vec3 d = home - horseAt;
+    return glm::dot(d, d) > kWatchRadius * kWatchRadius;
 }
 
 // Where a piece moved by its animator will be `later` seconds from now, read from its clip.
@@ -127,7 +126,7 @@ void RaceBot::FindHazards(engine::Engine& engine) {
 bool RaceBot::DoorsLetPass(const HorsePose& horse) const {
     for (const Hazard& h : doors) {
         const SceneObject* door = h.piece.Get();
-        if (!door || FarFromHome(h, horse)) continue;
+        if (!door || FarFromHome(h.home, horse.at)) continue;
         const float d = Ahead(horse, door->GetTransform().Position());
         // Under it already, or farther than where it would wait: the horse runs on.
         if (d <= kDoorReach || d > kDoorWait) continue;
@@ -141,7 +140,7 @@ bool RaceBot::DoorsLetPass(const HorsePose& horse) const {
 bool RaceBot::StopsLetPass(const HorsePose& horse) const {
     for (const Hazard& h : stops) {
         const SceneObject* stop = h.piece.Get();
-        if (!stop || FarFromHome(h, horse)) continue;
+        if (!stop || FarFromHome(h.home, horse.at)) continue;
         const Vec3 at = stop->GetTransform().Position();
         const float d = Ahead(horse, at);
         if (d <= kStopTouch || d > kStopWait) continue;   // it runs on until it is where it would wait
@@ -167,7 +166,7 @@ void RaceBot::WatchMovers(double now, const Vec3& horseAt) {
     for (MoverWatch& w : movers) {
         const SceneObject* piece = w.piece.Get();
         if (!piece) continue;
-        if (const Vec3 d = w.home - horseAt; glm::dot(d, d) > kMoverWatchRadius * kMoverWatchRadius) {
+        if (FarFromHome(w.home, horseAt)) {
             w.seenAt = -1.0;   // a drift measured across frames it was not watched would be false
             continue;
         }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "content/ParsedFileCache.h"
 #include "engine/device/Json.h"
 
 #include "content/course/MoverPlan.h"
@@ -367,11 +366,9 @@ CourseLoad ParseCourse(const std::string& text, const std::string& fileName, Cou
 }
 
 CourseLoad LoadCourseFile(const std::string& path, CourseKind kind) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, path + ": cannot be read"};
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseCourse(text.str(), path, kind);
+    const std::optional<std::string> text = ReadFileText(path);
+    if (!text) return {std::nullopt, path + ": cannot be read"};
+    return ParseCourse(*text, path, kind);
 }
 
 std::optional<std::pair<std::string, CourseKind>> CourseSetFile(const std::string& setName) {

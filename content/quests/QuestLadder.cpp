@@ -1,14 +1,11 @@
 #include "content/quests/QuestLadder.h"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <set>
-#include <sstream>
 
+#include "content/ParsedFileCache.h"
 #include "content/look/Palette.h"
 #include "engine/device/Json.h"
 #include "engine/render/Sprite.h"
@@ -139,27 +136,12 @@ QuestLadderLoad ParseQuestLadder(const std::string& text, const std::string& fil
 }
 
 QuestLadderLoad LoadQuestLadder(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, path + ": cannot be read"};
-    std::stringstream read;
-    read << in.rdbuf();
-    std::string text = std::move(read).str();
-
-    // Every race scene builds the quest screen; the ladder is parsed again only when its text
-    // changed. Icons are shared and never written, so copies of one parse may share them.
-    struct Parsed {
-        std::string text;
-        QuestLadderLoad load;
-    };
-    static std::mutex guard;
-    static std::map<std::string, Parsed> parsed;
-    const std::lock_guard lock(guard);
-    auto found = parsed.find(path);
-    if (found == parsed.end() || found->second.text != text) {
-        QuestLadderLoad load = ParseQuestLadder(text, path);
-        found = parsed.insert_or_assign(path, Parsed{std::move(text), std::move(load)}).first;
-    }
-    return found->second.load;
+    std::optional<std::string> text = ReadFileText(path);
+    if (!text) return {std::nullopt, path + ": cannot be read"};
+    // Every race scene builds the quest screen. Icons are shared and never written, so copies
+    // of one parse may share them.
+    static ParsedFileCache<QuestLadderLoad> parsed;
+    return *parsed.Get(path, std::move(*text), [&](const std::string& t) { return ParseQuestLadder(t, path); });
 }
 
 } // namespace content

@@ -88,8 +88,7 @@ void Transform::SetPosition(const Vec3& p) {
 }
 
 void Transform::SetRotation(const Quat& q) {
-    const Transform* parent = Parent();
-    SetLocalRotation(parent && PlacingParent() ? glm::inverse(parent->Rotation()) * q : q);
+    SetLocalRotation(PlacingParent() ? glm::inverse(Parent()->Rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
