@@ -77,6 +77,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     const Vec3 worldPosition = transform.Position();
     const Quat worldRotation = transform.Rotation();
     std::unique_ptr<SceneObject> self = engine.Detach(*this);
+    transform.Reparented();
     if (newParent) {
         parent = newParent;
         newParent->children.push_back(std::move(self));

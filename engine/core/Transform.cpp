@@ -33,6 +33,7 @@ void Transform::SetLocalScale(const Vec3& s) {
 
 void Transform::Changed() {
     ++revision;
+    stamp = ++changeClock;
     if (mirrored) owner.GetEngine().NoteMirroredMove(owner);
     identity = localPosition == Vec3{0.f} && localRotation == Quat{1.f, 0.f, 0.f, 0.f} && localScale == Vec3{1.f};
 }
@@ -56,12 +57,34 @@ const Transform* Transform::PlacingParent() const {
     return parent;
 }
 
+bool Transform::UnchangedSince(uint64_t at) const {
+    if (at == 0) return false;
+    for (const Transform* t = this; t; t = t->Parent())
+        if (t->stamp > at) return false;
+    return true;
+}
+
+template <class T, class Work>
+const T& Transform::Keep(Kept<T>& kept, Work work) const {
+    if (!UnchangedSince(kept.at)) {
+        kept.value = work();
+        kept.at = changeClock == 0 ? ++changeClock : changeClock;
+    }
+    return kept.value;
+}
+
 glm::mat4 Transform::LocalToWorld() const {
-    const Transform* parent = PlacingParent();
-    if (identity) return parent ? parent->LocalToWorld() : glm::mat4(1.f);
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.f), localScale);
-    return parent ? parent->LocalToWorld() * local : local;
+    return Keep(localToWorld, [this] {
+        const Transform* parent = PlacingParent();
+        if (identity) return parent ? parent->LocalToWorld() : glm::mat4(1.f);
+        glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
+                          glm::scale(glm::mat4(1.f), localScale);
+        return parent ? parent->LocalToWorld() * local : local;
+    });
+}
+
+glm::mat4 Transform::WorldToLocal() const {
+    return Keep(worldToLocal, [this] { return glm::inverse(LocalToWorld()); });
 }
 
 Vec3 Transform::Position() const {
@@ -70,21 +93,23 @@ Vec3 Transform::Position() const {
 }
 
 Quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    if (!parent) return localRotation;
-    const Transform* placing = PlacingParent();
-    return glm::normalize(placing ? placing->Rotation() * localRotation : localRotation);
+    if (!Parent()) return localRotation;
+    return Keep(rotation, [this] {
+        const Transform* placing = PlacingParent();
+        return glm::normalize(placing ? placing->Rotation() * localRotation : localRotation);
+    });
 }
 
 Vec3 Transform::LossyScale() const {
     const Transform* parent = Parent();
-    return parent ? parent->LossyScale() * localScale : localScale;
+    if (!parent) return localScale;
+    return Keep(lossyScale, [this, parent] { return parent->LossyScale() * localScale; });
 }
 
 // Under parents that all place their children where they say, world and local values agree.
 void Transform::SetPosition(const Vec3& p) {
     const Transform* placing = PlacingParent();
-    SetLocalPosition(placing ? Vec3(glm::inverse(placing->LocalToWorld()) * glm::vec4(p, 1.f)) : p);
+    SetLocalPosition(placing ? Vec3(placing->WorldToLocal() * glm::vec4(p, 1.f)) : p);
 }
 
 void Transform::SetRotation(const Quat& q) {
@@ -105,7 +130,7 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.f));
+    return Vec3(WorldToLocal() * glm::vec4(world, 1.f));
 }
 
 } // namespace engine

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] Vec3 EulerAngles() const { return math::EulerAngles(Rotation()); }
     [[nodiscard]] Vec3 LossyScale() const;
     [[nodiscard]] glm::mat4 LocalToWorld() const;
+    [[nodiscard]] glm::mat4 WorldToLocal() const;   // the inverse of LocalToWorld
     void SetPosition(const Vec3& p);
     void SetRotation(const Quat& q);
     void SetEulerAngles(const Vec3& degrees) { SetRotation(math::Euler(degrees)); }
@@ -60,16 +61,37 @@ public:
     void UnmarkMirrored();
     [[nodiscard]] bool Mirrored() const { return mirrored; }
 
+    // The object now hangs somewhere else: world values kept for it and below it are void.
+    void Reparented() { stamp = ++changeClock; }
+
 private:
     friend class Engine;   // notes and clears moveNoted
     void Changed();
     [[nodiscard]] const Transform* PlacingParent() const;
+
+    // A world value worked out once and kept until this transform, or one that places it,
+    // changes: scripts read the same poses many times a frame, and most of them stand still.
+    template <class T>
+    struct Kept {
+        T value{};
+        uint64_t at = 0;   // changeClock when it was worked out; 0: never
+    };
+    // Whether nothing on the way from here to the root changed since `at`.
+    [[nodiscard]] bool UnchangedSince(uint64_t at) const;
+    template <class T, class Work>
+    const T& Keep(Kept<T>& kept, Work work) const;
 
     SceneObject& owner;
     Vec3 localPosition{0.f};
     Quat localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale{1.f};
     uint64_t revision = 0;
+    // Counts every change of every transform; a transform's stamp is the count at its last one.
+    inline static uint64_t changeClock = 0;
+    uint64_t stamp = 0;
+    mutable Kept<glm::mat4> localToWorld, worldToLocal;
+    mutable Kept<Quat> rotation;
+    mutable Kept<Vec3> lossyScale;
     bool identity = true;   // places its children exactly where they say
     bool moveNoted = false;  // the engine holds a change of this mirrored transform for physics
     bool mirrored = false;   // it or one below it is mirrored; so is every ancestor of a mirrored one

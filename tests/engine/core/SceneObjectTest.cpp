@@ -48,6 +48,38 @@ TEST_F(SceneObjects, ReparentingKeepsTheWorldPlaceUnlessAskedNotTo) {
     EXPECT_EQ(b.Parent(), nullptr);
 }
 
+// World values are kept between reads; each change above an object must still reach them.
+TEST_F(SceneObjects, WorldValuesReadBeforeAChangeAboveFollowIt) {
+    SceneObject& grand = GetEngine().CreateObject("grand");
+    SceneObject& middle = grand.CreateChild("middle");   // stays an identity: world and local agree
+    SceneObject& child = middle.CreateChild("child");
+    SceneObject& other = GetEngine().CreateObject("other");
+    other.GetTransform().SetPosition({0, 5, 0});
+    child.GetTransform().SetLocalPosition({0, 0, 2});
+    Transform& t = child.GetTransform();
+    const auto readAll = [&t] {
+        (void)t.Position(), (void)t.Rotation(), (void)t.LossyScale(), (void)t.InverseTransformPoint({});
+    };
+
+    readAll();
+    grand.GetTransform().SetEulerAngles({0, 90, 0});
+    EXPECT_TRUE(math::Approximately(t.Position(), Vec3(2, 0, 0)));
+    EXPECT_NEAR(t.EulerAngles().y, 90.f, 1e-4f);
+
+    readAll();
+    middle.GetTransform().SetLocalScale({2, 2, 2});   // the identity in between starts to place
+    EXPECT_TRUE(math::Approximately(t.Position(), Vec3(4, 0, 0)));
+    EXPECT_TRUE(math::Approximately(t.LossyScale(), Vec3(2, 2, 2)));
+    EXPECT_TRUE(math::Approximately(t.InverseTransformPoint({6, 0, 0}), Vec3(0, 0, 1)));
+
+    readAll();
+    child.SetParent(&other, false);   // the same local values under another parent
+    EXPECT_TRUE(math::Approximately(t.Position(), Vec3(0, 5, 2)));
+    EXPECT_NEAR(t.EulerAngles().y, 0.f, 1e-4f);
+    EXPECT_TRUE(math::Approximately(t.LossyScale(), Vec3(1, 1, 1)));
+    EXPECT_TRUE(math::Approximately(t.LocalToWorld()[3], glm::vec4(0, 5, 2, 1)));
+}
+
 TEST_F(SceneObjects, ReparentingUnderAnInactiveParentDeactivates) {
     SceneObject& hidden = GetEngine().CreateObject("hidden");
     hidden.SetActive(false);
