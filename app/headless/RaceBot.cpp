@@ -57,8 +57,7 @@ bool FarFromHome(const Vec3& home, const Vec3& horseAt) {
 }
 
 // Where a piece moved by its animator will be `later` seconds from now, read from its clip.
-std::optional<Vec3> PositionIn(const SceneObject& piece, float later) {
-    const auto* animator = piece.GetComponent<engine::Animator>();
+std::optional<Vec3> PositionIn(const SceneObject& piece, const engine::Animator* animator, float later) {
     const engine::AnimationClip* clip = animator ? animator->CurrentClip() : nullptr;
     if (!clip || clip->length <= 0.f) return std::nullopt;
     for (const engine::TransformTrack& track : clip->tracks) {
@@ -74,8 +73,8 @@ std::optional<Vec3> PositionIn(const SceneObject& piece, float later) {
 
 // Where the centre of a piece's collider will be `later` seconds from now, when an animator
 // drives the piece with a clip that turns or moves it; nothing for other pieces.
-std::optional<Vec3> ColliderCentreIn(const SceneObject& piece, const Vec3& localCentre, float later) {
-    const auto* animator = piece.GetComponent<engine::Animator>();
+std::optional<Vec3> ColliderCentreIn(const SceneObject& piece, const engine::Animator* animator, const Vec3& localCentre,
+                                     float later) {
     const engine::AnimationClip* clip = animator ? animator->CurrentClip() : nullptr;
     if (!clip || clip->length <= 0.f || !animator->IsPlaying(animator->CurrentState())) return std::nullopt;
     for (const engine::TransformTrack& track : clip->tracks) {
@@ -96,9 +95,9 @@ std::optional<Vec3> ColliderCentreIn(const SceneObject& piece, const Vec3& local
 
 // Whether `clear` holds for the piece at every look from `from` to `to` seconds from now.
 template <class Clear>
-bool ClearThroughout(const SceneObject& piece, float from, float to, Clear clear) {
+bool ClearThroughout(const SceneObject& piece, const engine::Animator* animator, float from, float to, Clear clear) {
     for (float t = from; t <= to + 1e-4f; t += kLookStep) {
-        const auto at = PositionIn(piece, t);
+        const auto at = PositionIn(piece, animator, t);
         if (!at || !clear(*at)) return false;
     }
     return true;
@@ -113,14 +112,18 @@ void RaceBot::FindHazards(engine::Engine& engine) {
         if (o->Name() != "BarDoor" && o->GetComponent<engine::Rigidbody>() && o->GetComponent<engine::BoxCollider>()) {
             MoverWatch w;
             w.piece = *o;
-            w.home = o->GetTransform().TransformPoint(o->GetComponent<engine::BoxCollider>()->Center());
+            w.box = o->GetComponent<engine::BoxCollider>();
+            w.animator = o->GetComponent<engine::Animator>();
+            w.home = o->GetTransform().TransformPoint(w.box->Center());
             movers.push_back(w);
         }
     for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::hurdleTag)))
-        if (o->Name() == "BarDoor") doors.push_back({*o, o->GetTransform().Position()});   // bales are jumped from their pads
+        if (o->Name() == "BarDoor")   // bales are jumped from their pads
+            doors.push_back({*o, o->GetComponent<engine::Animator>(), o->GetTransform().Position()});
     for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::stopingPoint)))
-        stops.push_back({*o, o->GetTransform().Position()});
-    for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::movingTrackTag))) platforms.emplace_back(*o);
+        stops.push_back({*o, o->GetComponent<engine::Animator>(), o->GetTransform().Position()});
+    for (SceneObject* o : engine.FindGameObjectsWithTag(std::string(game::Tags::movingTrackTag)))
+        platforms.push_back({*o, o->GetComponent<engine::Animator>()});
 }
 
 bool RaceBot::DoorsLetPass(const HorsePose& horse) const {
@@ -131,7 +134,8 @@ bool RaceBot::DoorsLetPass(const HorsePose& horse) const {
         // Under it already, or farther than where it would wait: the horse runs on.
         if (d <= kDoorReach || d > kDoorWait) continue;
         const float from = (d - kDoorReach) / kRunSpeed, to = (d + kDoorReach) / kRunSpeed;
-        const bool safe = ClearThroughout(*door, from, to, [](const Vec3& at) { return at.y >= kDoorClear; });
+        const bool safe =
+            ClearThroughout(*door, h.animator.Get(), from, to, [](const Vec3& at) { return at.y >= kDoorClear; });
         if (!safe) return false;
     }
     return true;
@@ -146,14 +150,14 @@ bool RaceBot::StopsLetPass(const HorsePose& horse) const {
         if (d <= kStopTouch || d > kStopWait) continue;   // it runs on until it is where it would wait
         // The platform that serves this stopping point lies just beyond it.
         const Vec3 f = stop->GetTransform().Forward(), r = stop->GetTransform().Right();
-        for (const auto& p : platforms) {
-            const SceneObject* platform = p.Get();
+        for (const Platform& p : platforms) {
+            const SceneObject* platform = p.piece.Get();
             if (!platform) continue;
             const Vec3 offset = platform->GetTransform().Position() - at;
             const float along = glm::dot(offset, f);
             if (along < 0.f || along > 8.f || std::abs(glm::dot(offset, r)) > 8.f) continue;
             const float jump = (d - kStopTouch) / kRunSpeed;
-            const bool safe = ClearThroughout(*platform, jump, jump + kRide, [&](const Vec3& then) {
+            const bool safe = ClearThroughout(*platform, p.animator.Get(), jump, jump + kRide, [&](const Vec3& then) {
                 return std::abs(glm::dot(then - at, r)) < kHomeSlack;
             });
             if (!safe) return false;
@@ -165,12 +169,12 @@ bool RaceBot::StopsLetPass(const HorsePose& horse) const {
 void RaceBot::WatchMovers(double now, const Vec3& horseAt) {
     for (MoverWatch& w : movers) {
         const SceneObject* piece = w.piece.Get();
-        if (!piece) continue;
+        const engine::BoxCollider* box = w.box.Get();
+        if (!piece || !box) continue;
         if (FarFromHome(w.home, horseAt)) {
             w.seenAt = -1.0;   // a drift measured across frames it was not watched would be false
             continue;
         }
-        const auto* box = piece->GetComponent<engine::BoxCollider>();
         const engine::Transform& t = piece->GetTransform();
         const Vec3 scale = t.LossyScale();
         const Vec3 centre = t.TransformPoint(box->Center());
@@ -190,7 +194,7 @@ bool RaceBot::MoversLetPass(const HorsePose& horse) const {
     const Vec3 f = horse.forward, r = horse.right, up{0.f, 1.f, 0.f};
     const float ground = at.y - kHorseHeight / 2.f;
     for (const MoverWatch& w : movers) {
-        if (!w.piece.Get() || w.seenAt < 0.0) continue;
+        if (!w.piece.Get() || !w.box.Get() || w.seenAt < 0.0) continue;
         // Reach of the box along each of the horse's axes.
         auto reach = [&](const Vec3& n) {
             return std::abs(glm::dot(w.axes[0], n)) + std::abs(glm::dot(w.axes[1], n)) + std::abs(glm::dot(w.axes[2], n));
@@ -203,11 +207,12 @@ bool RaceBot::MoversLetPass(const HorsePose& horse) const {
         // Running on: does the box meet the horse anywhere until the horse is past it?
         const float pass = std::min(kMoverHorizon, (along0 + alongReach + kHorseHalfLength) / kRunSpeed + kLookStep);
         const SceneObject& piece = *w.piece.Get();
-        const Vec3 localCentre = piece.GetComponent<engine::BoxCollider>()->Center();
+        const engine::Animator* animator = w.animator.Get();
+        const Vec3 localCentre = w.box->Center();
         bool meets = false;
         for (float t = 0.f; t <= pass && !meets; t += kLookStep) {
             // A clip says where the piece will be; otherwise it is taken to go on as it goes now.
-            const Vec3 c = ColliderCentreIn(piece, localCentre, t).value_or(w.centre + w.velocity * t) - at;
+            const Vec3 c = ColliderCentreIn(piece, animator, localCentre, t).value_or(w.centre + w.velocity * t) - at;
             const float along = glm::dot(c, f) - kRunSpeed * t, across = glm::dot(c, r), height = glm::dot(c, up);
             meets = std::abs(along) < alongReach + kHorseHalfLength + kMoverSlack &&
                     std::abs(across) < acrossReach + kHorseHalfWidth + kMoverSlack &&

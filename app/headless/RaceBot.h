@@ -12,6 +12,8 @@
 #include "engine/math/MathUtil.h"
 
 namespace engine {
+class Animator;
+class BoxCollider;
 class Engine;
 class SceneObject;
 } // namespace engine
@@ -49,6 +51,8 @@ private:
     // A mover's collider as a box in the world, and its drift since the last frame.
     struct MoverWatch {
         engine::Handle<engine::SceneObject> piece;
+        engine::Handle<engine::BoxCollider> box;
+        engine::Handle<engine::Animator> animator;   // empty when no clip drives it
         engine::Vec3 home{0.f};   // the collider's centre when the course was found
         engine::Vec3 centre{0.f}, velocity{0.f};
         engine::Vec3 axes[3]{};   // half extents along its own axes, in the world
@@ -59,7 +63,13 @@ private:
     // there is passed over without reading where it is now.
     struct Hazard {
         engine::Handle<engine::SceneObject> piece;
+        engine::Handle<engine::Animator> animator;
         engine::Vec3 home{0.f};
+    };
+    // A platform that carries the horse over from a stopping point.
+    struct Platform {
+        engine::Handle<engine::SceneObject> piece;
+        engine::Handle<engine::Animator> animator;
     };
 
     BotKind kind;
@@ -67,7 +77,7 @@ private:
     // The course's doors, stopping points and platforms, found once: the course does not change.
     bool found = false;
     std::vector<Hazard> doors, stops;
-    std::vector<engine::Handle<engine::SceneObject>> platforms;
+    std::vector<Platform> platforms;
     std::vector<MoverWatch> movers;
 };
 
