@@ -49,7 +49,7 @@ constexpr std::string_view kAchievementCalls[] = {"GPG_Manager.UnlockAchievement
 
 struct HorseFlags {
     bool turning = false, jumping = false, killed = false, finished = false;
-    std::string turn;   // "left" or "right"
+    const char* turn = "right";   // "left" or "right"; read every frame, so no string of its own
 };
 
 // Watches one horse's flags and reports what changed since the last frame.
@@ -216,7 +216,7 @@ void RaceSession::ReportChanges() {
         if (!w.horse || !w.result.raced) continue;
         HorseFlags f = Read(w);
         const HorseFlags& was = w.seen;
-        if (f.turning && !was.turning) Emit(w.name, "corner " + f.turn);
+        if (f.turning && !was.turning) Emit(w.name, std::string("corner ") + f.turn);
         if (f.jumping && !was.jumping && !f.killed) Emit(w.name, "jump");
         if (f.killed && !was.killed) {
             ++w.result.deaths;
@@ -230,7 +230,7 @@ void RaceSession::ReportChanges() {
         }
         if (gm.startPlaying && !was.finished && !f.finished) WatchProgress(w, *controller, *w.horse, now);
         f.finished = f.finished || was.finished;   // once over the line, always
-        w.seen = std::move(f);
+        w.seen = f;
     }
 }
 

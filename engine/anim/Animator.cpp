@@ -123,7 +123,7 @@ void Animator::Advance(float gameDeltaSeconds) {
     for (;;) {
         const double to = std::min(from + remaining, length);
         remaining -= to - from;
-        if (!FireEvents(*clip, from, to, includeFrom)) return;
+        if (!clip->events.empty() && !FireEvents(*clip, from, to, includeFrom)) return;
         clipTime = to;
         if (to < length) break;
         if (!looping) {
@@ -138,12 +138,17 @@ void Animator::Advance(float gameDeltaSeconds) {
 }
 
 bool Animator::FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom) {
-    if (clip.events.empty()) return true;
+    const double length = std::max(0.f, clip.length);
+    const auto timeOf = [length](const AnimationEvent& e) { return std::clamp(static_cast<double>(e.time), 0.0, length); };
+    // Events stand in time order: the pass starts at the first one not before it.
+    const auto first = std::partition_point(clip.events.begin(), clip.events.end(),
+                                            [&](const AnimationEvent& e) { return timeOf(e) < from; });
+    if (first == clip.events.end() || timeOf(*first) > to) return true;
     const uint64_t serial = playSerial;
     std::optional<Handle<Animator>> self;   // taken before the first handler runs
-    const double length = std::max(0.f, clip.length);
-    for (const AnimationEvent& event : clip.events) {
-        const double t = std::clamp(static_cast<double>(event.time), 0.0, length);
+    for (auto it = first; it != clip.events.end(); ++it) {
+        const AnimationEvent& event = *it;
+        const double t = timeOf(event);
         if (t < from || (t == from && !includeFrom)) continue;
         if (t > to) break;
         if (!self) self.emplace(*this);

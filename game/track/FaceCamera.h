@@ -8,8 +8,15 @@ namespace game {
 
 // The tag looks along the camera's forward with the camera's up, so it reads square-on.
 inline void FaceCamera(engine::SceneObject& tag, const engine::SceneObject& camera) {
-    const engine::Transform& c = camera.GetTransform();
-    tag.GetTransform().SetRotation(engine::math::LookRotation(c.Forward(), c.Up()));
+    // Every horse's tag faces the one camera in each frame, and the camera often holds still:
+    // the look is worked out again only when the camera has turned.
+    static engine::Quat cameraTurn{0.f, 0.f, 0.f, 0.f}, look{1.f, 0.f, 0.f, 0.f};
+    const engine::Quat turn = camera.GetTransform().Rotation();
+    if (turn != cameraTurn) {
+        cameraTurn = turn;
+        look = engine::math::LookRotation(engine::math::Forward(turn), engine::math::Up(turn));
+    }
+    tag.GetTransform().SetRotation(look);
 }
 
 } // namespace game
