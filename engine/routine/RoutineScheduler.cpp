@@ -76,12 +76,19 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    // Every component that leaves comes here, most of them without a routine: only a routine
+    // that finished leaves the list to be compacted.
+    bool finished = false;
     for (auto& e : entries) {
         if (e->owner != &owner || e->dead) continue;
-        if (e->running) e->stopRequested = true;
-        else Finish(*e);
+        if (e->running) {
+            e->stopRequested = true;
+        } else {
+            Finish(*e);
+            finished = true;
+        }
     }
-    if (walking == 0) Compact();
+    if (finished && walking == 0) Compact();
 }
 
 bool RoutineScheduler::IsDue(const Entry& e) const {
