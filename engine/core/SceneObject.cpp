@@ -61,6 +61,7 @@ SceneObject& SceneObject::CreateChild(std::string childName) {
     SceneObject& ref = *child;
     ref.parent = this;
     ref.activeInHierarchy = activeInHierarchy;   // no components yet, so nothing to tell
+    if (children.empty()) children.reserve(kFirstRoom);
     children.push_back(std::move(child));
     return ref;
 }
@@ -98,6 +99,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& ref = *component;
+    if (components.empty()) components.reserve(kFirstRoom);
     components.push_back(std::move(component));
     engine.Register(ref);
 }

@@ -100,6 +100,10 @@ public:
 private:
     friend class Engine;
 
+    // Room made for the first child or component: most objects get a few of each, and a scene
+    // is built of hundreds of objects, so growing one slot at a time would cost a heap trip each.
+    static constexpr size_t kFirstRoom = 4;
+
     // A hook the class (or a base between it and Component) declares has its own member type.
     template <typename T>
     static constexpr uint8_t FrameHooksOf() {
