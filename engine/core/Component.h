@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -28,6 +29,11 @@ namespace engine {
 class Engine;
 class SceneObject;
 class Transform;
+
+// One address per component class, to tell classes apart without asking the type system
+// (not a constant, so that no linker folds two of them into one).
+template <typename T>
+inline char kindTag = 0;
 
 class Component : public Object {
 public:
@@ -71,6 +77,28 @@ public:
     virtual void OnCollisionEnter(SceneObject& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
+    // Whether this is a T (the class itself, or one derived from it). Looking components up by
+    // type mostly meets the wrong ones, and a failed dynamic_cast walks the class tree: the answer
+    // for each class it was made as is worked out once and remembered.
+    template <typename T>
+    [[nodiscard]] bool Is() const {
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return true;
+        } else {
+            struct Known {
+                const void* madeAs;
+                bool is;
+            };
+            static std::vector<Known> known;   // per T; scene objects live on the main thread only
+            if (madeAs)
+                for (const Known& k : known)
+                    if (k.madeAs == madeAs) return k.is;
+            const bool is = dynamic_cast<const T*>(this) != nullptr;
+            if (madeAs) known.push_back({madeAs, is});
+            return is;
+        }
+    }
+
 private:
     friend class Engine;
     friend class SceneObject;
@@ -83,6 +111,7 @@ private:
     bool destroyed = false;     // destruction requested
     bool finished = false;      // OnDestroy has run; deleted with the next sweep
     uint8_t frameHooks = 0;     // which of Start, Update, LateUpdate this class has (kHook*)
+    const void* madeAs = nullptr;   // the class AddComponent made it as (&kindTag<T>), or none
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers;
 };
 

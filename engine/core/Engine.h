@@ -95,7 +95,7 @@ public:
     template <typename T>
     [[nodiscard]] T* FindObjectOfType() const {
         for (Component* c : components)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed && c->GetObject().ActiveInHierarchy()) return t;
+            if (!c->destroyed && c->GetObject().ActiveInHierarchy() && c->template Is<T>()) return dynamic_cast<T*>(c);
         return nullptr;
     }
     [[nodiscard]] Scene& ActiveScene() { return *activeScene; }

@@ -56,6 +56,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         component->frameHooks = FrameHooksOf<T>();
+        component->madeAs = &kindTag<T>;
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -63,14 +64,14 @@ public:
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) return t;
+            if (!c->destroyed && c->template Is<T>()) return dynamic_cast<T*>(c.get());
         return nullptr;
     }
     template <typename T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed) found.push_back(t);
+            if (!c->destroyed && c->template Is<T>()) found.push_back(dynamic_cast<T*>(c.get()));
         return found;
     }
     // This object first, then its descendants depth first.

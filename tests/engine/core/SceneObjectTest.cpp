@@ -136,3 +136,31 @@ TEST_F(SceneObjects, GetComponentInChildrenSkipsInactiveUnlessAsked) {
     EXPECT_NE(root.GetComponentInChildren<Marker>(true), nullptr);
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 1u);
 }
+
+namespace {
+struct Tagged {
+    virtual ~Tagged() = default;
+};
+struct Base : Component {};
+struct Derived : Base, Tagged {};
+struct Unrelated : Component {};
+} // namespace
+
+// Lookups by type remember, per class, whether it is the type asked for: every later lookup on
+// any object must still find exactly what a cast would.
+TEST_F(SceneObjects, ComponentsAreFoundByTheirClassABaseOrAnInterfaceOnEveryLookup) {
+    SceneObject& a = GetEngine().CreateObject("a");
+    SceneObject& b = GetEngine().CreateObject("b");
+    a.AddComponent<Unrelated>();
+    Derived& derived = a.AddComponent<Derived>();
+    Base& base = b.AddComponent<Base>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a.GetComponent<Base>(), &derived);
+        EXPECT_EQ(a.GetComponent<Tagged>(), static_cast<Tagged*>(&derived));
+        EXPECT_EQ(b.GetComponent<Base>(), &base);
+        EXPECT_EQ(b.GetComponent<Derived>(), nullptr);
+        EXPECT_EQ(b.GetComponent<Tagged>(), nullptr);
+        EXPECT_EQ(a.GetComponents<Component>().size(), 2u);
+        EXPECT_EQ(GetEngine().FindObjectOfType<Derived>(), &derived);
+    }
+}
