@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/core/TokenPool.h"
+
 namespace engine {
 
 class Object;
@@ -14,7 +16,7 @@ struct LifeToken {
 
 class Object {
 public:
-    Object() : token(std::make_shared<LifeToken>(LifeToken{this})) {}
+    Object() : token(std::allocate_shared<LifeToken>(TokenAllocator<LifeToken>{}, LifeToken{this})) {}
     virtual ~Object() { token->object = nullptr; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
