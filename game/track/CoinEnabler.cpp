@@ -16,8 +16,9 @@ void CoinEnabler::OnTriggerEnter(engine::SceneObject& other) {
 }
 
 void CoinEnabler::Update() {
+    if (!isEntered) return;   // most coins, most frames: no handle to follow
     const engine::SceneObject* horse = playerHorse.Get();
-    if (!horse || !isEntered) return;
+    if (!horse) return;
     if (glm::distance(horse->GetTransform().Position(), GetTransform().Position()) >= kShowAgainDistance) EnableCoin();
 }
 
