@@ -99,6 +99,12 @@ void RaceLevel(benchmark::State& state, const std::string& set, int level) {
     engine::Log::SetStderrEnabled(false);
     Totals t;
     std::shared_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(Scratch("race"));
+    // Once untimed: what a process loads only once (course files, the vignette) would otherwise
+    // count as the first level's set-up.
+    {
+        double cpu = 0;
+        (void)Race(set, level, 0.0, store, cpu);
+    }
     for (auto _ : state) {
         double cpu = 0;
         const headless::RaceResult setup = Race(set, level, 0.0, store, cpu);   // the same race, no frames past the start
