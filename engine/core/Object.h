@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/TokenPool.h"
+#include "engine/core/BlockPool.h"
 
 namespace engine {
 
@@ -16,12 +16,17 @@ struct LifeToken {
 
 class Object {
 public:
-    Object() : token(std::allocate_shared<LifeToken>(TokenAllocator<LifeToken>{}, LifeToken{this})) {}
+    Object() : token(std::allocate_shared<LifeToken>(PooledAllocator<LifeToken>{}, LifeToken{this})) {}
     virtual ~Object() { token->object = nullptr; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     [[nodiscard]] const std::shared_ptr<LifeToken>& Token() const { return token; }
+
+    // Objects and components come from the block pool (the destructor is virtual, so the size
+    // handed back is the whole object's).
+    static void* operator new(size_t bytes) { return BlockPool::Take(bytes); }
+    static void operator delete(void* block, size_t bytes) noexcept { BlockPool::Give(block, bytes); }
 
 private:
     std::shared_ptr<LifeToken> token;

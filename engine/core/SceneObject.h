@@ -54,6 +54,7 @@ public:
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        static_assert(alignof(T) <= BlockPool::kGranule, "components come from the block pool, which aligns to its granule");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         component->frameHooks = FrameHooksOf<T>();
         component->madeAs = &kindTag<T>;
