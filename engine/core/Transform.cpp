@@ -32,7 +32,6 @@ void Transform::SetLocalScale(const Vec3& s) {
 }
 
 void Transform::Changed() {
-    ++revision;
     stamp = ++changeClock;
     if (mirrored) owner.GetEngine().NoteMirroredMove(owner);
     identity = localPosition == Vec3{0.f} && localRotation == Quat{1.f, 0.f, 0.f, 0.f} && localScale == Vec3{1.f};
@@ -68,7 +67,7 @@ template <class T, class Work>
 const T& Transform::Keep(Kept<T>& kept, Work work) const {
     if (!UnchangedSince(kept.at)) {
         kept.value = work();
-        kept.at = changeClock == 0 ? ++changeClock : changeClock;
+        kept.at = changeClock;
     }
     return kept.value;
 }

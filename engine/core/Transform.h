@@ -50,9 +50,10 @@ public:
     [[nodiscard]] Transform* Parent() const;
     [[nodiscard]] SceneObject& Owner() const { return owner; }
 
-    // Grows whenever this transform's own values change (setting the same value is no change);
-    // systems that mirror transforms (physics) compare it to learn that a script moved the object.
-    [[nodiscard]] uint64_t Revision() const { return revision; }
+    // Grows whenever this transform's own values change (setting the same value is no change) or
+    // it is moved under another parent; systems that mirror transforms (physics) compare it to
+    // learn that a script moved the object.
+    [[nodiscard]] uint64_t Revision() const { return stamp; }
     // A system that keeps a copy of this object's world pose marks it, and so every transform
     // that places it: from then on the engine notes each of them that changes, which lets the
     // copies of objects that rarely move go unchecked unless something on their way moved.
@@ -85,9 +86,9 @@ private:
     Vec3 localPosition{0.f};
     Quat localRotation{1.f, 0.f, 0.f, 0.f};
     Vec3 localScale{1.f};
-    uint64_t revision = 0;
-    // Counts every change of every transform; a transform's stamp is the count at its last one.
-    inline static uint64_t changeClock = 0;
+    // Counts every change of every transform (from 1, so that no kept value is ever stamped 0);
+    // a transform's stamp is the count at its last change, 0 before its first.
+    inline static uint64_t changeClock = 1;
     uint64_t stamp = 0;
     mutable Kept<glm::mat4> localToWorld, worldToLocal;
     mutable Kept<Quat> rotation;
