@@ -1,5 +1,5 @@
 // Whole levels raced headless through the runner's path: how much faster than real time every
-// shipped level runs, how much of the wall time goes to the physics step, and whether a race's
+// shipped level runs, how much of the wall time goes to physics, and whether a race's
 // cost per simulated second stays flat when its course is four times as long (race_ms_per_sim_s
 // takes a separately timed set-up off the whole race; racing_ms_per_sim_s times the racing
 // frames alone). A player's store stays open from race to race, as in a session of the game;
@@ -39,7 +39,7 @@ fs::path Scratch(const std::string& what) {
 }
 
 struct Totals {
-    double sim = 0, wall = 0, cpu = 0, physics = 0, bullet = 0, setupWall = 0, setupCpu = 0;
+    double sim = 0, wall = 0, cpu = 0, physics = 0, step = 0, bullet = 0, setupWall = 0, setupCpu = 0;
     double racingSim = 0, racingWall = 0;   // the frames between the start and the board alone
 };
 
@@ -84,8 +84,10 @@ void Report(benchmark::State& state, const Totals& t) {
     const double n = static_cast<double>(state.iterations());
     state.counters["sim_per_wall"] = t.sim / t.wall;
     state.counters["sim_per_cpu"] = t.sim / t.cpu;
-    state.counters["physics_share"] = t.physics / t.wall;   // the whole physics step: sync, Bullet, contacts
+    // The physics world's whole time: its set-up, bodies coming and going, steps, rays.
+    state.counters["physics_share"] = t.physics / t.wall;
     state.counters["outside_physics"] = 1.0 - t.physics / t.wall;
+    state.counters["step_share"] = t.step / t.wall;         // the fixed steps alone: sync, Bullet, contacts
     state.counters["bullet_share"] = t.bullet / t.wall;     // Bullet's own stepSimulation
     state.counters["sim_seconds"] = t.sim / n;
     // Per simulated second, the set-up and the end of a race (measured alone) taken out.
@@ -118,6 +120,7 @@ void RaceLevel(benchmark::State& state, const std::string& set, int level) {
         t.wall += r.wallSeconds;
         t.cpu += cpu;
         t.physics += r.physicsSeconds;
+        t.step += r.stepSeconds;
         t.bullet += r.bulletSeconds;
     }
     store.reset();

@@ -285,7 +285,8 @@ void RaceSession::CollectTheRace() {
     result.won = result.finished && (free || result.place == 1);
     for (const HorseWatch& w : watches) result.horses.push_back(w.result);
     result.simSeconds = engine.Time().GameSeconds();
-    result.physicsSeconds = engine.Stats().physicsSeconds;
+    result.physicsSeconds = engine.Physics().BusySeconds();
+    result.stepSeconds = engine.Stats().physicsSeconds;
     result.bulletSeconds = engine.Physics().BulletSeconds();
     for (const engine::LogLine& line : log->Lines())
         for (std::string_view call : kAchievementCalls)

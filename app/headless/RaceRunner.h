@@ -69,7 +69,10 @@ struct RaceResult {
     int deaths = 0;                   // the player's
     double simSeconds = 0.0;
     double wallSeconds = 0.0;
-    double physicsSeconds = 0.0;      // wall time spent inside the physics step (our layer and Bullet)
+    // Wall time inside the physics world (our layer and Bullet): its set-up, the bodies and
+    // boxes the scene adds and takes away, the steps with their contacts, and rays.
+    double physicsSeconds = 0.0;
+    double stepSeconds = 0.0;         // of which inside the fixed steps
     double bulletSeconds = 0.0;       // of which inside Bullet's own step
     int level = 0;                    // the level actually played (after clamping)
     std::vector<RaceEvent> events;

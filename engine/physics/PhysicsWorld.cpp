@@ -113,7 +113,28 @@ PairFilter pairFilter;
 
 } // namespace
 
+// Times a call into the world; one made from inside another (a contact hook that adds a box
+// during a step) is already counted by the outer one.
+class PhysicsWorld::Busy {
+public:
+    explicit Busy(const PhysicsWorld& world) : world(world), outermost(world.busyDepth++ == 0) {
+        if (outermost) start = std::chrono::steady_clock::now();
+    }
+    ~Busy() {
+        --world.busyDepth;
+        if (outermost) world.busySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    const PhysicsWorld& world;
+    const bool outermost;
+    std::chrono::steady_clock::time_point start;
+};
+
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine(engine) {
+    const Busy busy(*this);
     layerMasks.fill(0xFFFFFFFFu);
     // A course holds a few hundred boxes but rarely more than a dozen pairs in touch at once;
     // Bullet's default pools (4096 of each) cost more to clear at every scene start than a whole
@@ -158,6 +179,7 @@ void PhysicsWorld::SetGravity(const Vec3& value) {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    const Busy busy(*this);
     if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return;
     const uint32_t a = 1u << layerA, b = 1u << layerB;
     const uint32_t beforeA = layerMasks[static_cast<size_t>(layerA)], beforeB = layerMasks[static_cast<size_t>(layerB)];
@@ -183,6 +205,7 @@ int PhysicsWorld::PairCount() const { return world->getPairCache()->getNumOverla
 // Stepping ------------------------------------------------------------------
 
 void PhysicsWorld::Simulate(float gameDeltaSeconds) {
+    const Busy busy(*this);
     if (!(gameDeltaSeconds > 0.f)) return;
     pendingSeconds += gameDeltaSeconds;
     // Frame times come from integer ticks, so a 60 Hz frame may fall a hair short of a step.
@@ -496,6 +519,7 @@ struct ClosestFilteredRay : btCollisionWorld::ClosestRayResultCallback {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 uint32_t layerMask, bool hitTriggers) const {
+    const Busy busy(*this);
     const float length = glm::length(direction);
     if (!(length > 0.f) || !(maxDistance > 0.f)) return std::nullopt;
     const float reach = std::min(maxDistance, kLongestRay);
@@ -517,6 +541,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
 // Registration --------------------------------------------------------------
 
 void PhysicsWorld::Add(BoxCollider& collider) {
+    const Busy busy(*this);
     if (collider.entry) return;
     // A body on the same object that has no box yet takes this one.
     if (Rigidbody* r = collider.GetObject().GetComponent<Rigidbody>(); r && r->entry && !r->entry->collider) {
@@ -534,6 +559,7 @@ void PhysicsWorld::Add(BoxCollider& collider) {
 }
 
 void PhysicsWorld::Remove(BoxCollider& collider) {
+    const Busy busy(*this);
     PhysicsEntry* e = collider.entry;
     if (!e) return;
     if (!e->rigidbody) {
@@ -551,6 +577,7 @@ void PhysicsWorld::Remove(BoxCollider& collider) {
 }
 
 void PhysicsWorld::Add(Rigidbody& rigidbody) {
+    const Busy busy(*this);
     if (rigidbody.entry) return;
     BoxCollider* box = nullptr;
     for (BoxCollider* c : rigidbody.GetObject().GetComponents<BoxCollider>())
@@ -568,6 +595,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+    const Busy busy(*this);
     PhysicsEntry* e = rigidbody.entry;
     if (!e) return;
     if (e->kind == EntryKind::Dynamic) {
@@ -592,6 +620,7 @@ void PhysicsWorld::AttachSpareCollider(PhysicsEntry& body) {
 }
 
 void PhysicsWorld::Reconfigure(Rigidbody& rigidbody) {
+    const Busy busy(*this);
     PhysicsEntry* e = rigidbody.entry;
     if (!e) return;
     Extract(*e);
@@ -600,6 +629,7 @@ void PhysicsWorld::Reconfigure(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::Reshape(BoxCollider& collider) {
+    const Busy busy(*this);
     PhysicsEntry* e = collider.entry;
     if (!e) return;
     Extract(*e);

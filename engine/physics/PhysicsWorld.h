@@ -78,10 +78,14 @@ public:
                                                     uint32_t layerMask = kAllLayers, bool hitTriggers = true) const;
     [[nodiscard]] int EntryCount() const { return static_cast<int>(entries.size()); }   // bodies and static boxes
     [[nodiscard]] double BulletSeconds() const { return bulletSeconds; }   // wall time inside Bullet's own step
+    // Wall time inside the world altogether: its own set-up, bodies and boxes coming, going and
+    // changing, the steps with their contact hooks, and rays.
+    [[nodiscard]] double BusySeconds() const { return busySeconds; }
 
 private:
     friend class BoxCollider;
     friend class Rigidbody;
+    class Busy;
 
     // Registration, from the components' hooks
     void Add(BoxCollider& collider);
@@ -151,6 +155,8 @@ private:
     std::vector<uint64_t> touchingNext;    // reused between steps
     std::vector<ContactStart> starts;      // reused between steps
     double bulletSeconds = 0.0;
+    mutable double busySeconds = 0.0;
+    mutable int busyDepth = 0;             // calls into the world under way: only the outermost is timed
     std::vector<Handle<SceneObject>> mirroredMoves;   // taken from the engine at each step, reused
     std::vector<ReachBox> reach;           // round each body that forces move: where boxes keep true poses
     std::vector<Deferring> deferring;      // kinematic entries to push or defer once the bodies are placed

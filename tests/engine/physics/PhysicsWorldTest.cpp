@@ -1,6 +1,9 @@
 // How the physics world steps, reports contacts and answers rays.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <functional>
+
 #include "tests/engine/physics/PhysicsCourse.h"
 
 using namespace engine;
@@ -396,4 +399,48 @@ TEST_F(PhysicsFarBoxes, ATriggerFarFromEveryBodyStillSeesTheBoxEnter) {
     Physics().IgnoreLayerCollision(5, kVolumes);   // enters the world again on its own layer, which meets the track
     RunSeconds(2.0);
     EXPECT_EQ(LogOf(*far).Count("trigger:Gate"), 1);
+}
+
+// Time inside the world --------------------------------------------------------
+
+namespace {
+
+// Fills the course with boxes from inside a contact, as a handler that lays track would.
+class TrackLayer : public Component {
+public:
+    void OnTriggerEnter(SceneObject&) override {
+        for (int i = 0; i < 200; ++i) {
+            SceneObject& o = GetEngine().CreateObject("Laid");
+            o.GetTransform().SetPosition({-20.f, 0.f, static_cast<float>(i)});
+            o.AddComponent<BoxCollider>(Vec3{1.f});
+        }
+    }
+};
+
+double WallSecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+class PhysicsBusyTime : public PhysicsCourse {};
+
+TEST_F(PhysicsBusyTime, CountsBoxesEnteringAndRaysAsWellAsSteps) {
+    const double before = Physics().BusySeconds();
+    Box("Extra", {-10.f, 0.f, 0.f}, {1.f, 1.f, 1.f});
+    const double afterBox = Physics().BusySeconds();
+    EXPECT_GT(afterBox, before);
+    (void)Physics().Raycast({0.f, 5.f, 5.f}, {0.f, -1.f, 0.f}, 10.f);
+    EXPECT_GT(Physics().BusySeconds(), afterBox);
+}
+
+TEST_F(PhysicsBusyTime, CountsWhatAContactHandlerAddsInsideAStepOnlyOnce) {
+    deadPoint->AddComponent<TrackLayer>();
+    (void)MakeHorse({0.f, -2.f, 21.5f});   // inside the dead point: the first step reports it
+    const double before = Physics().BusySeconds();
+    const double wall = WallSecondsOf([&] { Physics().Simulate(PhysicsWorld::kFixedStep); });
+    ASSERT_EQ(LogOf(*deadPoint).Count("trigger:Horse"), 1);
+    EXPECT_LE(Physics().BusySeconds() - before, wall);
 }
