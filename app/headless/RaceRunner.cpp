@@ -286,7 +286,7 @@ void RaceSession::CollectTheRace() {
     for (const HorseWatch& w : watches) result.horses.push_back(w.result);
     result.simSeconds = engine.Time().GameSeconds();
     result.physicsSeconds = engine.Physics().BusySeconds();
-    result.stepSeconds = engine.Stats().physicsSeconds;
+    result.stepSeconds = engine.Physics().StepSeconds();
     result.bulletSeconds = engine.Physics().BulletSeconds();
     for (const engine::LogLine& line : log->Lines())
         for (std::string_view call : kAchievementCalls)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/MessageQueue.h"
@@ -69,9 +68,7 @@ void Engine::Tick() {
 
     input.BeginFrame();                        // 1
     DeliverMessages();
-    const auto physicsStart = std::chrono::steady_clock::now();
     physics->Simulate(time.DeltaTime());       // 2
-    stats.physicsSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - physicsStart).count();
     ++stats.frames;
     StartAndUpdate();                          // 3
     routines.ResumeDue();                      // 4

@@ -28,10 +28,9 @@ class PhysicsWorld;
 class AnimationSystem;
 class Application;
 
-// Where the frames' wall time went, for tools and benchmarks.
+// What the frames did, for tools and benchmarks.
 struct FrameStats {
     int64_t frames = 0;
-    double physicsSeconds = 0.0;   // inside the physics step (bodies, contacts, their hooks)
 };
 
 struct EngineConfig {

@@ -114,21 +114,27 @@ PairFilter pairFilter;
 } // namespace
 
 // Times a call into the world; one made from inside another (a contact hook that adds a box
-// during a step) is already counted by the outer one.
+// during a step) is already counted by the outer one. A call may add its time to a count of its
+// own kind as well.
 class PhysicsWorld::Busy {
 public:
-    explicit Busy(const PhysicsWorld& world) : world(world), outermost(world.busyDepth++ == 0) {
+    explicit Busy(const PhysicsWorld& world, double* alsoInto = nullptr)
+        : world(world), alsoInto(alsoInto), outermost(world.busyDepth++ == 0) {
         if (outermost) start = std::chrono::steady_clock::now();
     }
     ~Busy() {
         --world.busyDepth;
-        if (outermost) world.busySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!outermost) return;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        world.busySeconds += seconds;
+        if (alsoInto) *alsoInto += seconds;
     }
     Busy(const Busy&) = delete;
     Busy& operator=(const Busy&) = delete;
 
 private:
     const PhysicsWorld& world;
+    double* const alsoInto;
     const bool outermost;
     std::chrono::steady_clock::time_point start;
 };
@@ -205,7 +211,7 @@ int PhysicsWorld::PairCount() const { return world->getPairCache()->getNumOverla
 // Stepping ------------------------------------------------------------------
 
 void PhysicsWorld::Simulate(float gameDeltaSeconds) {
-    const Busy busy(*this);
+    const Busy busy(*this, &stepSeconds);
     if (!(gameDeltaSeconds > 0.f)) return;
     pendingSeconds += gameDeltaSeconds;
     // Frame times come from integer ticks, so a 60 Hz frame may fall a hair short of a step.

@@ -81,6 +81,7 @@ public:
     // Wall time inside the world altogether: its own set-up, bodies and boxes coming, going and
     // changing, the steps with their contact hooks, and rays.
     [[nodiscard]] double BusySeconds() const { return busySeconds; }
+    [[nodiscard]] double StepSeconds() const { return stepSeconds; }   // of which inside Simulate
 
 private:
     friend class BoxCollider;
@@ -156,6 +157,7 @@ private:
     std::vector<ContactStart> starts;      // reused between steps
     double bulletSeconds = 0.0;
     mutable double busySeconds = 0.0;
+    double stepSeconds = 0.0;
     mutable int busyDepth = 0;             // calls into the world under way: only the outermost is timed
     std::vector<Handle<SceneObject>> mirroredMoves;   // taken from the engine at each step, reused
     std::vector<ReachBox> reach;           // round each body that forces move: where boxes keep true poses

@@ -433,7 +433,12 @@ TEST_F(PhysicsBusyTime, CountsBoxesEnteringAndRaysAsWellAsSteps) {
     const double afterBox = Physics().BusySeconds();
     EXPECT_GT(afterBox, before);
     (void)Physics().Raycast({0.f, 5.f, 5.f}, {0.f, -1.f, 0.f}, 10.f);
-    EXPECT_GT(Physics().BusySeconds(), afterBox);
+    const double afterRay = Physics().BusySeconds();
+    EXPECT_GT(afterRay, afterBox);
+    EXPECT_EQ(Physics().StepSeconds(), 0.0);   // neither was a step
+    Physics().Simulate(PhysicsWorld::kFixedStep);
+    EXPECT_GT(Physics().StepSeconds(), 0.0);
+    EXPECT_NEAR(Physics().BusySeconds() - afterRay, Physics().StepSeconds(), 1e-12);
 }
 
 TEST_F(PhysicsBusyTime, CountsWhatAContactHandlerAddsInsideAStepOnlyOnce) {
