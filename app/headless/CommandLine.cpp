@@ -1,7 +1,10 @@
 #include "app/headless/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
+#include <system_error>
 #include <cstdio>
 
 namespace headless {
@@ -148,23 +151,31 @@ std::optional<int> ParseCommandLine(const CommandSpec& spec, const std::vector<s
     return std::nullopt;
 }
 
+namespace {
+
+// Plain decimal only, for whole numbers and fractions alike: from_chars takes no hex, no
+// leading space and no locale. A leading '+' is allowed, as people write it.
+std::string_view Digits(const std::string& text) {
+    std::string_view digits = text;
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+') digits.remove_prefix(1);
+    return digits;
+}
+
+} // namespace
+
 std::optional<long long> ParseInteger(const std::string& text) {
-    try {
-        size_t used = 0;
-        const long long v = std::stoll(text, &used);
-        if (used == text.size()) return v;
-    } catch (...) {   // out of range or no digits at all
-    }
-    return std::nullopt;
+    const std::string_view digits = Digits(text);
+    long long v = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) return v;
+    return std::nullopt;   // out of range, no digits, or more than a number
 }
 
 std::optional<double> ParseNumber(const std::string& text) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(v)) return v;
-    } catch (...) {
-    }
+    const std::string_view digits = Digits(text);
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::general);
+    if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty() && std::isfinite(v)) return v;
     return std::nullopt;
 }
 

@@ -51,8 +51,9 @@ struct CommandSpec {
 // returns 2, the exit code for bad arguments.
 int BadArguments(const CommandSpec& spec, const std::string& why);
 
-// Numbers: a text that is not wholly a number gives nothing, and so does a number that is
-// not finite ("nan", "inf"): no option means anything by them.
+// Numbers: a text that is not wholly a plain decimal number gives nothing — hex ("0x10") and
+// surrounding spaces included — and so does a number that is not finite ("nan", "inf"): no
+// option means anything by them, and a whole number and a fraction are read by the same rule.
 [[nodiscard]] std::optional<long long> ParseInteger(const std::string& text);
 [[nodiscard]] std::optional<double> ParseNumber(const std::string& text);
 

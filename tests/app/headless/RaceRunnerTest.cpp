@@ -161,6 +161,35 @@ TEST_F(RaceRuns, RacesOnOneOpenStoreGoOnFromEachOtherAndLeaveItInTheFile) {
     fs::remove_all(folder);
 }
 
+// A store that can be read and not written (a read-only card): the race plays on, and its report
+// gives what the file still holds, not what the race would have saved.
+TEST_F(RaceRuns, ARaceOnAStoreThatCannotBeWrittenReportsWhatTheFileHolds) {
+    const testing_support::TempFolder data;
+    {
+        const auto store = engine::SettingsStore::Open(data.Path());
+        store->SetInt("totalCoins", 4242);
+        ASSERT_TRUE(store->Save());
+    }
+    RaceOptions o;
+    o.level = 1;
+    o.seed = 3;
+    o.dataDir = data.Path();
+    o.store = engine::SettingsStore::OpenToRead(data.Path());
+    const RaceResult r = RunRace(o);
+    ASSERT_TRUE(r.won);
+    EXPECT_GT(r.earnedCoins, 0);
+    EXPECT_FALSE(r.store.saved);
+    EXPECT_TRUE(r.store.readOnly);
+    EXPECT_FALSE(r.store.unusable);
+    const auto coins = std::find_if(r.stored.begin(), r.stored.end(), [](const StoredValue& v) { return v.key == "totalCoins"; });
+    ASSERT_NE(coins, r.stored.end());
+    ASSERT_TRUE(coins->value);
+    EXPECT_EQ(std::get<int32_t>(*coins->value), 4242);
+    const auto level = std::find_if(r.stored.begin(), r.stored.end(), [](const StoredValue& v) { return v.key == "Level"; });
+    ASSERT_NE(level, r.stored.end());
+    EXPECT_FALSE(level->value) << "the file never got the next level";
+}
+
 namespace {
 
 struct Output {
@@ -313,4 +342,55 @@ TEST(RaceCommand, ACourseSetThatDoesNotLoadStopsTheRaceAtOnce) {
     EXPECT_THAT(err, HasSubstr("gallop race: the normal course set does not load: "));
     EXPECT_THAT(err, HasSubstr("gallop screenshot: the normal course set does not load: "));
     EXPECT_FALSE(std::filesystem::exists(courses.Path() / "x.png"));
+}
+
+// A folder or a dangling link where settings.db should be: nothing the race changed is kept, and
+// the command says so once and exits with 3 instead of reporting a saved win.
+TEST(RaceCommand, ARaceThatSavedNothingSaysSoOnceAndExitsWithThree) {
+    namespace fs = std::filesystem;
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a dangling link");
+        const testing_support::TempFolder data;
+        const fs::path file = data.Path() / "settings.db";
+        if (folder) fs::create_directories(file);
+        else fs::create_symlink(data.Path() / "gone" / "settings.db", file);
+        const std::string dir = " --data-dir " + data.Path().string();
+        const Output lines = RunGallop("race --level 1 --seed 3" + dir);
+        EXPECT_EQ(lines.code, kNotSavedExit) << lines.text;
+        EXPECT_THAT(lines.text, Not(HasSubstr("changes not saved")));
+        EXPECT_THAT(lines.text, HasSubstr("stored Level: (none)"));
+        size_t said = 0;
+        for (size_t at = lines.text.find("the race was not saved"); at != std::string::npos;
+             at = lines.text.find("the race was not saved", at + 1))
+            ++said;
+        EXPECT_EQ(said, 1u) << lines.text;
+
+        const Output json = RunGallop("race --level 1 --seed 3 --json" + dir);
+        EXPECT_EQ(json.code, kNotSavedExit);
+        // The object, then the one line on the error stream.
+        const auto parsed = nlohmann::json::parse(json.text.substr(0, json.text.find('\n')), nullptr, false);
+        EXPECT_EQ(std::count(json.text.begin(), json.text.end(), '\n'), 2) << json.text;
+        ASSERT_FALSE(parsed.is_discarded()) << json.text;
+        EXPECT_EQ(parsed["won"], true) << "the race itself was won";
+        EXPECT_EQ(parsed["stored"]["Level"], nullptr);
+        EXPECT_EQ(parsed["store"]["saved"], false);
+        EXPECT_EQ(parsed["store"]["unusable"], true);
+        EXPECT_EQ(parsed["store"]["read_only"], false);
+        EXPECT_TRUE(parsed["store"]["problem"].is_string());
+    }
+}
+
+TEST(RaceCommand, JsonSaysWhereADamagedStoreWentAndThatTheFreshOneWasSaved) {
+    const testing_support::TempFolder data;
+    std::ofstream(data.Path() / "settings.db") << std::string(5000, 'D');
+    const Output o = RunGallop("race --level 1 --seed 3 --json --data-dir " + data.Path().string());
+    EXPECT_EQ(o.code, 0);
+    const auto parsed = nlohmann::json::parse(o.text, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << o.text;
+    const auto& store = parsed["store"];
+    EXPECT_EQ(store["saved"], true);
+    EXPECT_EQ(store["read_only"], false);
+    ASSERT_TRUE(store["moved_aside"].is_string()) << store.dump();
+    EXPECT_TRUE(std::filesystem::exists(store["moved_aside"].get<std::string>()));
+    EXPECT_EQ(parsed["stored"]["Level"], 2);
 }
