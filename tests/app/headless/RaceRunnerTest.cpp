@@ -394,3 +394,31 @@ TEST(RaceCommand, JsonSaysWhereADamagedStoreWentAndThatTheFreshOneWasSaved) {
     EXPECT_TRUE(std::filesystem::exists(store["moved_aside"].get<std::string>()));
     EXPECT_EQ(parsed["stored"]["Level"], 2);
 }
+
+// A stored level that names no level (written by hand, or by an old build) plays the nearest
+// level once, with one warning, and the win moves on from there as from any level.
+TEST(RaceCommand, ABadStoredLevelIsRacedAsTheNearestLevelAndHealsForTheNextRace) {
+    struct Case {
+        const char* set;
+        const char* store;
+    };
+    const Case cases[] = {{"normal", "Level int 0"}, {"normal", "Level int -4"}, {"normal", "Level float 1.2"},
+                          {"normal", "Level text first"}, {"winter", "SnowLevel int 0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.store);
+        const testing_support::TempFolder data;
+        const std::string dir = " --data-dir " + data.Path().string();
+        ASSERT_EQ(RunGallop(std::string("store set ") + c.store + dir).code, 0);
+        const Output first = RunGallop(std::string("race --seed 3 --set ") + c.set + dir);
+        EXPECT_EQ(first.code, 0) << first.text;
+        EXPECT_THAT(first.text, HasSubstr("won: yes"));
+        size_t warnings = 0;
+        for (size_t at = first.text.find("[warning]"); at != std::string::npos; at = first.text.find("[warning]", at + 1)) ++warnings;
+        EXPECT_EQ(warnings, 1u) << first.text;
+        EXPECT_THAT(first.text, HasSubstr(std::string(c.set) == "winter" ? "stored SnowLevel: 2" : "stored Level: 2"));
+        const Output second = RunGallop(std::string("race --seed 3 --json --set ") + c.set + dir);
+        EXPECT_EQ(second.code, 0) << second.text;
+        EXPECT_THAT(second.text, HasSubstr("\"level\":2,"));
+        EXPECT_THAT(second.text, Not(HasSubstr("[warning]")));
+    }
+}
