@@ -223,6 +223,7 @@ void MainMenu::GoBack() {
 // Modes
 
 void MainMenu::LoadMainScene(int index) {
+    if (pendingLoad) return;   // a press while a race loads would change the flags it loads with
     GameManager& gm = GameManager::Instance();
     switch (index) {
         case 1: gm.isFreeMode = true; gm.isSnowMode = false; break;
@@ -235,6 +236,7 @@ void MainMenu::LoadMainScene(int index) {
 }
 
 void MainMenu::LoadFreeMode() {
+    if (pendingLoad) return;
     // The winter flag stays: a free run after a winter race takes the winter branches.
     GameManager::Instance().isFreeMode = true;
     LoadingAds(true);
@@ -256,7 +258,7 @@ void MainMenu::LoadingAds(bool toErrorLog) {
 }
 
 void MainMenu::StartLoading(const std::string& sceneName) {
-    if (pendingLoad) return;   // one race at a time: a second press while loading does nothing
+    if (pendingLoad) return;   // one race at a time
     Show(UiManager, "UiManager", false);
     Show(loadingBg, "loadingBg", true);
     // The race scene is ready at once; it waits behind the dots until they have gone round once,
