@@ -6,6 +6,7 @@
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
 #include "content/scenes/NoticeCanvases.h"
+#include "content/scenes/RaceScene.h"
 #include "content/scenes/RewardPanels.h"
 #include "content/scenes/UiKit.h"
 #include "engine/anim/Animator.h"
@@ -101,6 +102,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     // The wallet and the level stay on top of the main page and the coins panel.
     SceneObject& top = Node(canvas, "TopBar", {270.f, 925.f}, {540.f, 70.f});
     menu.levelLabel = Label(top, "Level", {110.f, 925.f}, "第 1 关", 26, {200.f, 48.f});
+    menu.normalLevelCount = CourseLevelCount(CourseKind::Normal);
     CoinMark(top, "CoinIcon", {392.f, 925.f});
     engine::Text& coins = Label(top, "Coins", {470.f, 925.f}, "0", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);

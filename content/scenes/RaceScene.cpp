@@ -131,6 +131,11 @@ const std::string& CourseFolder() { return Folder(); }
 
 CourseLoad LoadCourseSet(CourseKind kind) { return *ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind); }
 
+int CourseLevelCount(CourseKind kind) {
+    const std::shared_ptr<const CourseLoad> load = ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind);
+    return load->set ? static_cast<int>(load->set->levels.size()) : 0;
+}
+
 void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& controllerObject = engine.CreateObject(std::string(game::Strings::taskManager));
     auto& tm = controllerObject.AddComponent<game::TaskManager>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"
+#include "game/foundation/StoredLevel.h"
 #include "game/foundation/Strings.h"
 #include "game/platform/AdMediation.h"
 #include "game/platform/SDKManager.h"
@@ -71,7 +72,9 @@ void MainMenu::Start() {
     ApplyWinterRule();
     // The main page shows the wallet and the level from the start, not only after a change.
     if (auto* label = controls.Need(totalCoins2, "totalCoins2")) label->SetText(std::to_string(gm.totalCoins));
-    if (auto* label = levelLabel.Get()) label->SetText("第 " + std::to_string(challengeLevel) + " 关");
+    // The level the next race plays, however the key came to hold something else.
+    const int nextLevel = normalLevelCount > 0 ? ReadStoredLevel(store, Strings::gameLevel, normalLevelCount).level : challengeLevel;
+    if (auto* label = levelLabel.Get()) label->SetText("第 " + std::to_string(nextLevel) + " 关");
     WearSkin(store.GetInt(Strings::selectedIndex));
     InitialState();
     SoundsManagement();
