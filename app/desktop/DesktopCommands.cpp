@@ -41,16 +41,17 @@ const headless::CommandSpec kScreenshot{
     "usage: gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"
     "                         [--after SECONDS] [--press BUTTON[,BUTTON...]] [--size WxH] [--data-dir DIR]\n"
     "                         [--verbose] --out FILE.png\n"
-    "       gallop screenshot --scene NAME [--press BUTTON[,BUTTON...]] [--after SECONDS] [--size WxH]\n"
-    "                         [--data-dir DIR] [--verbose] --out FILE.png\n"
+    "       gallop screenshot --scene NAME [--press BUTTON[,BUTTON...]] [--scroll PIXELS] [--after SECONDS]\n"
+    "                         [--size WxH] [--data-dir DIR] [--verbose] --out FILE.png\n"
     "  plays a bot race for that much game time (default 3) and saves the frame;\n"
     "  without --level the race plays the level the store holds.\n"
     "  --scene shows that scene instead (ConsentScene, SplashScreen, MainMenu, MainScene, FreeModeScene)\n"
     "  for that much time. Either way --press then clicks each named button (a panel's opener: StoreBtn,\n"
     "  SettingBtn, PrivacyPolicyButton, ...; Continue on the race's level-up) and lets it settle for a\n"
-    "  second before the picture\n",
+    "  second before the picture; --scroll then turns the wheel over the window's middle by that many\n"
+    "  pixels (the store's list, a legal text) and lets it settle too\n",
     {Option::Level, Option::Set, Option::Seed, Option::Bot, Option::After, Option::Size, Option::DataDir, Option::Verbose,
-     Option::Out, Option::Scene, Option::Press}};
+     Option::Out, Option::Scene, Option::Press, Option::Scroll}};
 
 constexpr double kSettleSeconds = 1.0;   // after a press: a panel's pop-in, an ad's delay
 
@@ -137,6 +138,13 @@ int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     visit.RunSeconds(o.after);
     if (!PressInTurn(host, engine, o.press, [&visit] { visit.RunSeconds(kSettleSeconds); })) return 1;
+    if (o.scroll != 0.0) {
+        if (!host.ScrollMiddle(engine, static_cast<float>(o.scroll))) {
+            std::fprintf(stderr, "gallop screenshot: nothing to scroll in the middle of %s\n", engine.Scenes().ActiveSceneName().c_str());
+            return 1;
+        }
+        visit.RunSeconds(kSettleSeconds);
+    }
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(options.frameSeconds));
     if (!WritePicture(host, o.out)) return 1;
