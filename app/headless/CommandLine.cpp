@@ -16,6 +16,7 @@ constexpr double kMaxGameSeconds = 1000000.0;
 constexpr double kMaxWallSeconds = 3600.0;
 constexpr int kMinWindowSide = 64;            // pixels
 constexpr int kMaxWindowSide = 8192;          // pixels
+constexpr double kMaxScrollPixels = 100000.0; // window pixels; far beyond the longest document
 
 struct Named {
     Option option;
@@ -31,6 +32,7 @@ constexpr Named kOptions[] = {
     {Option::Size, "--size", true},         {Option::Out, "--out", true},
     {Option::Json, "--json", false},        {Option::Verbose, "--verbose", false},
     {Option::Scene, "--scene", true},       {Option::Press, "--press", true},
+    {Option::Scroll, "--scroll", true},
 };
 
 const Named* Find(const std::string& flag) {
@@ -101,6 +103,12 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
             if (v.empty()) return flag + " needs a scene name";
             o.scene = v;
             return std::nullopt;
+        case Option::Scroll: {
+            const auto n = ParseNumber(v);
+            if (!n || std::abs(*n) > kMaxScrollPixels) return quoted + " is not a number of pixels from -100000 to 100000";
+            o.scroll = *n;
+            return std::nullopt;
+        }
         case Option::Press: {
             // NAME[,NAME...]: a button's object name, pressed in the order given.
             size_t start = 0;

@@ -13,7 +13,7 @@
 
 namespace headless {
 
-enum class Option { Level, Set, Seed, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press };
+enum class Option { Level, Set, Seed, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll };
 
 struct CommandOptions {
     std::optional<int> level;             // 1-based; empty: the level the store holds
@@ -31,6 +31,7 @@ struct CommandOptions {
     bool verbose = false;                 // every log line on the terminal, the SDK's included
     std::string scene;                    // a scene to show by its name instead of a race
     std::vector<std::string> press;       // buttons to press by object name, in order
+    double scroll = 0.0;                  // window pixels to scroll the view in the window's middle, after the presses
     std::vector<std::string> words;       // the plain words a command takes (store set: KEY KIND VALUE)
 };
 

@@ -26,6 +26,7 @@
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
 #include "game/platform/AdMediation.h"
+#include "game/progression/BgSoundController.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/race/TaskManager.h"
 #include "game/track/AIPlayerManager.h"
@@ -232,7 +233,8 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     follow.forwardOffSet = {0.f, kFollowHeight, 0.f};
     follow.backwardOffset = {0.f, kFinishHeight, 0.f};
 
-    // Sounds
+    // Sounds: the race's own music takes over from the menu's, which waits for the menu.
+    game::BgSoundController::StopMusic();
     SceneObject& sounds = engine.CreateObject("Sounds");
     game::Gameplay_Sounds& s = tm.gameplay_Sounds;
     s.bgSound = Sound(sounds, "RaceMusic", 16.f, true);

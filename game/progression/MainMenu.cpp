@@ -1,6 +1,7 @@
 // The menu's start — stored defaults, the shared race state, the winter rule, the name —
 // its sound switch, its mode buttons behind the loading dots, and its links.
 #include "game/progression/MainMenu.h"
+#include "game/progression/BgSoundController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -77,6 +78,9 @@ void MainMenu::Start() {
     if (auto* label = levelLabel.Get()) label->SetText("第 " + std::to_string(nextLevel) + " 关");
     WearSkin(store.GetInt(Strings::selectedIndex));
     InitialState();
+    // The music goes on from the last visit: the object that carries it outlived that scene,
+    // and this visit's own copy has given way to it.
+    if (auto carried = BgSoundController::Music()) menuSounds.bgSound = carried;
     SoundsManagement();
     // A typed name lasts until the menu starts again.
     gm.playerName = kDefaultName;

@@ -119,3 +119,14 @@ TEST(DataFolder, ATemporaryFolderGoesWithEverythingInIt) {
     }
     EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+TEST(CommandLine, AScrollTakesWindowPixelsEitherWayAndRefusesWhatIsNoNumberOrFarTooMany) {
+    const CommandSpec shot{"screenshot", "usage: gallop screenshot ...\n", {Option::Scene, Option::Scroll}};
+    EXPECT_DOUBLE_EQ(Parse({"--scroll", "-250.5"}, shot).options.scroll, -250.5);
+    EXPECT_DOUBLE_EQ(Parse({"--scene", "MainMenu"}, shot).options.scroll, 0.0) << "no --scroll: nothing scrolls";
+    for (const char* bad : {"down", "nan", "1e9"}) {
+        const Parsed p = Parse({"--scroll", bad}, shot);
+        EXPECT_EQ(p.stop, 2) << bad;
+        EXPECT_THAT(p.err, HasSubstr("is not a number of pixels")) << bad;
+    }
+}

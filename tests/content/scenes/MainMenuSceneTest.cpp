@@ -54,7 +54,7 @@ TEST_F(MainMenuSceneTest, TheMenuFindsEveryControlItNeedsAndTheStoreOffersEveryS
 }
 
 TEST_F(MainMenuSceneTest, TheSettingsPanelSwitchesTheSoundOffAndOn) {
-    Click("/MenuCanvas/UiManager/SettingBtn");
+    Click("/MenuCanvas/TopBar/SettingBtn");
     Click("/UiCanvas_SettingPanel/Panel/Window/SoundOn");
     EXPECT_FALSE(game::GameManager::Instance().playSound);
     EXPECT_FALSE(Menu().menuSounds.bgSound->Enabled());
