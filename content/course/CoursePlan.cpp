@@ -6,6 +6,7 @@
 #include "content/ParsedFileCache.h"
 #include "engine/device/Json.h"
 
+#include "content/course/LimitText.h"
 #include "content/course/MoverPlan.h"
 #include "game/foundation/Tags.h"
 
@@ -113,9 +114,16 @@ float Number(const nlohmann::json& step, const char* key, float fallback, float 
     // Checked as a double: a number beyond the float range has no float to check.
     const double x = v.get<double>();
     if (!(x >= min && x <= max))
-        throw StepError{std::string("'") + key + "' must lie between " + std::to_string(static_cast<int>(min)) +
-                        " and " + std::to_string(static_cast<int>(max))};
+        throw StepError{std::string("'") + key + "' must lie between " + LimitText(min) + " and " + LimitText(max)};
     return static_cast<float>(x);
+}
+
+// A count: a whole number within its bounds, never a fraction cut down to one.
+int Count(const nlohmann::json& step, const char* key, int min, int max) {
+    const float x = Number(step, key, static_cast<float>(min), static_cast<float>(min), static_cast<float>(max));
+    if (step.contains(key) && !step[key].is_number_integer() && step[key].get<double>() != std::floor(step[key].get<double>()))
+        throw StepError{std::string("'") + key + "' must be a whole number"};
+    return static_cast<int>(x);
 }
 
 std::string Text(const nlohmann::json& object, const char* key, std::string fallback) {
@@ -200,7 +208,7 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
     if (type == "straight") {
         const float length = Number(step, "length", 0.f, 1.f, 200.f);
         if (length == 0.f) throw StepError{"a straight needs a 'length'"};
-        const int coins = static_cast<int>(Number(step, "coins", 0.f, 0.f, 50.f));
+        const int coins = Count(step, "coins", 0, 50);
         lay.Ground(0.f, length);
         float playerLane = 0.f;
         for (const Lane& l : lay.level.lanes)
