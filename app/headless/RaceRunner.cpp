@@ -328,7 +328,7 @@ namespace {
 const CommandSpec kRace{
     "race",
     "usage: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
-    "                   [--bot smart|hold|idle] [--max-seconds T] [--json] [--verbose]\n"
+    "                   [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]\n"
     "  races one level headless with a bot as the finger; without --level it plays the level the\n"
     "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments.\n",
     {Option::Level, Option::Set, Option::Seed, Option::DataDir, Option::Bot, Option::MaxSeconds, Option::Json,
