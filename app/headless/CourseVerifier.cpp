@@ -42,6 +42,21 @@ std::optional<double> EventTime(const RaceResult& r, const std::string& horse, c
     return std::nullopt;
 }
 
+// A loop's laps, counted by the player's corners; and when the last of `laps` laps was run.
+int Laps(const RaceResult& r, size_t lapCorners) {
+    size_t corners = 0;
+    for (const RaceEvent& e : r.events) corners += e.horse == "Player" && e.what.rfind("corner", 0) == 0;
+    return lapCorners ? static_cast<int>(corners / lapCorners) : 0;
+}
+
+std::optional<double> LapsRunAt(const RaceResult& r, size_t lapCorners, int laps) {
+    size_t corners = 0;
+    for (const RaceEvent& e : r.events)
+        if (e.horse == "Player" && e.what.rfind("corner", 0) == 0 && ++corners == lapCorners * static_cast<size_t>(laps))
+            return e.simSeconds;
+    return std::nullopt;
+}
+
 void NoteStalls(LevelReport& report, const RaceResult& r, uint64_t seed, bool withPlayer) {
     for (const HorseResult& h : r.horses) {
         if (!h.raced || (!withPlayer && h.horse == "Player") || h.longestStall < kStuckSeconds) continue;
@@ -54,23 +69,30 @@ void NoteStalls(LevelReport& report, const RaceResult& r, uint64_t seed, bool wi
 
 } // namespace
 
-LevelReport VerifyLevel(const std::string& set, int level, const std::string& name, int seeds) {
+LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, int seeds) {
     LevelReport report;
     report.set = set;
-    report.level = level;
-    report.name = name;
+    report.level = plan.number;
+    report.name = plan.name;
     report.seeds = seeds;
+    const int level = plan.number;
+    const size_t lapCorners = plan.loop ? plan.waypoints.size() : 0;
     std::vector<double> clocks;
     for (int s = 1; s <= seeds; ++s) {
         const auto seed = static_cast<uint64_t>(s);
-        // The bot races; its finish stops the opponents where they stand, as the game does.
+        // The bot races; its finish stops the opponents where they stand, as the game does. On a
+        // loop it runs until its lives or the time are gone, and its laps count.
         const RaceResult bot = Race(set, level, seed, BotKind::Smart, kRaceSeconds);
         const std::optional<double> start = EventTime(bot, "Race", "start");
-        const std::optional<double> finish = EventTime(bot, "Player", "finish");
-        if (bot.finished && start && finish) {
+        const std::optional<double> finish =
+            plan.loop ? LapsRunAt(bot, lapCorners, kFreeLaps) : EventTime(bot, "Player", "finish");
+        if ((plan.loop || bot.finished) && start && finish) {
             ++report.finishes;
             clocks.push_back(*finish - *start);
         }
+        // Whoever crossed the line stands there; a careful player who comes after them finishes too.
+        const RaceResult late = Race(set, level, seed, BotKind::Late, kRaceSeconds);
+        report.lateFinishes += plan.loop ? Laps(late, lapCorners) >= 1 : late.finished;
         report.deaths += bot.deaths;
         report.deathsMax = std::max(report.deathsMax, bot.deaths);
         if (bot.finished && set != "free" && bot.place != 1) ++report.opponentWins;
@@ -116,7 +138,7 @@ SetReport VerifySet(const std::string& set, int seeds, const std::function<void(
         return report;
     }
     for (const content::LevelPlan& level : load.set->levels) {
-        report.levels.push_back(VerifyLevel(set, level.number, level.name, seeds));
+        report.levels.push_back(VerifyLevel(set, level, seeds));
         if (onLevel) onLevel(report.levels.back());
     }
     return report;
@@ -135,9 +157,10 @@ std::string Row(const LevelReport& l) {
     char line[256];
     const std::string opponents = l.opponents == 0 ? "-" : std::to_string(l.opponentFinishes) + "/" +
                                                              std::to_string(l.opponents * l.seeds);
-    std::snprintf(line, sizeof line, "%-6s %3d  %-24.24s %5s  %6.1f %6.1f %6.1f  %4d %3d  %7s  %5d  %s", l.set.c_str(),
+    std::snprintf(line, sizeof line, "%-6s %3d  %-24.24s %5s  %6.1f %6.1f %6.1f  %4d %3d  %7s  %5d  %5s  %s", l.set.c_str(),
                   l.level, l.name.c_str(), (std::to_string(l.finishes) + "/" + std::to_string(l.seeds)).c_str(),
                   l.clockMin, l.clockMedian, l.clockMax, l.deaths, l.deathsMax, opponents.c_str(), l.opponentWins,
+                  (std::to_string(l.lateFinishes) + "/" + std::to_string(l.seeds)).c_str(),
                   l.Passed() ? (l.stuck.empty() ? "ok" : "ok, stuck") : "FAILS");
     std::string row = line;
     for (const std::string& s : l.stuck) row += "\n             stuck: " + s;
@@ -150,6 +173,7 @@ nlohmann::ordered_json Json(const LevelReport& l) {
             {"name", l.name},
             {"seeds", l.seeds},
             {"finished", l.finishes},
+            {"late_finished", l.lateFinishes},
             {"clock", {{"min", l.clockMin}, {"median", l.clockMedian}, {"max", l.clockMax}}},
             {"deaths", l.deaths},
             {"deaths_max", l.deathsMax},
@@ -189,7 +213,7 @@ int VerifyCommand(const std::vector<std::string>& args) {
     engine::Log::SetStderrEnabled(false);
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     if (!json)
-        std::printf("set    lvl  name                      done     clock min/median/max  deaths   opp.fin  opp.won\n");
+        std::printf("set    lvl  name                      done     clock min/median/max  deaths   opp.fin  opp.won   late\n");
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     bool passed = true, loaded = true;
     for (const std::string& set : sets) {

@@ -380,7 +380,8 @@ void PrintLines(const CommandOptions& o, const RaceResult& r) {
     std::printf("sdk calls:");
     for (const std::string& c : r.sdkCalls) std::printf(" %s", c.c_str());
     std::printf("\n");
-    if (r.livesLost) std::printf("the free run ended with the third death before the finish\n");
+    if (r.livesLost) std::printf("the free run ended with the third death\n");
+    else if (o.set == "free") std::printf("time ran out after %g s of game time with the free run still going\n", o.maxSeconds);
     else if (!r.finished) std::printf("time ran out after %g s of game time before the player finished\n", o.maxSeconds);
 }
 

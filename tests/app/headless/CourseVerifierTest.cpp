@@ -45,6 +45,8 @@ TEST_F(Verifier, EveryShippedLevelPasses) {
         for (const LevelReport& l : report.levels) {
             EXPECT_TRUE(l.PlayerFinishes()) << set << " level " << l.level << ": the smart bot does not finish";
             EXPECT_TRUE(l.OpponentsFinish()) << set << " level " << l.level << ": an opponent does not finish";
+            EXPECT_TRUE(l.LateFinishes()) << set << " level " << l.level
+                                          << ": a careful player who starts 20 s late does not finish (free: a lap)";
             EXPECT_GT(l.clockMin, 0.0) << set << " level " << l.level;
         }
     }
