@@ -12,9 +12,11 @@
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
+#include "game/race/TaskManager.h"
 
 namespace headless {
 
@@ -24,7 +26,8 @@ constexpr const char* kSets[] = {"normal", "winter", "free"};
 constexpr double kRaceSeconds = 300.0;   // game seconds the bot gets to finish
 
 // Each race starts from fresh process-wide state, as a new start of the program would.
-RaceResult Race(const std::string& set, int level, uint64_t seed, BotKind bot, double maxSeconds) {
+RaceResult Race(const std::string& set, int level, uint64_t seed, BotKind bot, double maxSeconds,
+                std::function<void(engine::Engine&)> onFrame = {}) {
     game::GameManager::ResetForTests();
     game::GlobalObjectManager::ResetForTests();
     RaceOptions o;
@@ -33,7 +36,34 @@ RaceResult Race(const std::string& set, int level, uint64_t seed, BotKind bot, d
     o.seed = seed;
     o.bot = bot;
     o.maxSeconds = maxSeconds;
+    o.onFrame = std::move(onFrame);
     return RunRace(o);
+}
+
+// Where each opponent stood in the last frame of a race: a finished one stays where it stopped.
+struct Resting {
+    engine::Vec3 ai1{0.f}, ai2{0.f};
+    void Watch(engine::Engine& engine) {
+        const game::TaskManager* tm = engine.FindObjectOfType<game::TaskManager>();
+        if (!tm) return;
+        if (const engine::SceneObject* h = tm->AIPlayer1.Get()) ai1 = h->GetTransform().Position();
+        if (const engine::SceneObject* h = tm->AIPlayer2.Get()) ai2 = h->GetTransform().Position();
+    }
+};
+
+// How far across its own lane a horse stands at the finish line: the lanes run parallel from
+// the last corner to the finish, each at its offset right of the centre line.
+std::optional<float> OffItsLane(const content::LevelPlan& plan, const std::string& who, const engine::Vec3& at) {
+    if (plan.waypoints.size() < 2) return std::nullopt;
+    const engine::Vec3 finish = plan.waypoints.back(), corner = plan.waypoints[plan.waypoints.size() - 2];
+    engine::Vec3 ahead = finish - corner;
+    ahead.y = 0.f;
+    if (glm::length(ahead) <= 0.f) return std::nullopt;
+    ahead = glm::normalize(ahead);
+    const engine::Vec3 right{ahead.z, 0.f, -ahead.x};
+    for (const content::Lane& lane : plan.lanes)
+        if (lane.who == who) return std::abs(glm::dot(at - finish, right) - lane.offset);
+    return std::nullopt;
 }
 
 std::optional<double> EventTime(const RaceResult& r, const std::string& horse, const std::string& prefix) {
@@ -104,9 +134,22 @@ LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, 
         for (const HorseResult& h : bot.horses) racing += h.raced && h.horse != "Player";
         report.opponents = racing;
         if (racing == 0) continue;
-        const RaceResult alone = Race(set, level, seed, BotKind::Idle, bot.simSeconds + kOpponentGraceSeconds);
-        for (const HorseResult& h : alone.horses)
-            if (h.raced && h.horse != "Player" && h.finished) ++report.opponentFinishes;
+        Resting resting;
+        const RaceResult alone = Race(set, level, seed, BotKind::Idle, bot.simSeconds + kOpponentGraceSeconds,
+                                      [&resting](engine::Engine& e) { resting.Watch(e); });
+        for (const HorseResult& h : alone.horses) {
+            if (!h.raced || h.horse == "Player" || !h.finished) continue;
+            ++report.opponentFinishes;
+            // A finisher that stands off its own lane stands in another's way.
+            const bool first = h.horse == "AIPlayer1";
+            const std::optional<float> off = OffItsLane(plan, first ? "ai1" : "ai2", first ? resting.ai1 : resting.ai2);
+            if (off && *off > kLaneSlack) {
+                char line[96];
+                std::snprintf(line, sizeof line, "%s, seed %llu: %.2f off its lane", h.horse.c_str(),
+                              static_cast<unsigned long long>(seed), *off);
+                report.offLane.emplace_back(line);
+            }
+        }
         NoteStalls(report, alone, seed, false);
     }
     if (!clocks.empty()) {
@@ -164,6 +207,7 @@ std::string Row(const LevelReport& l) {
                   l.Passed() ? (l.stuck.empty() ? "ok" : "ok, stuck") : "FAILS");
     std::string row = line;
     for (const std::string& s : l.stuck) row += "\n             stuck: " + s;
+    for (const std::string& s : l.offLane) row += "\n             finished off its lane: " + s;
     return row;
 }
 
@@ -181,6 +225,7 @@ nlohmann::ordered_json Json(const LevelReport& l) {
             {"opponents_finished", l.opponentFinishes},
             {"opponent_wins", l.opponentWins},
             {"stuck", l.stuck},
+            {"off_lane", l.offLane},
             {"passed", l.Passed()}};
 }
 

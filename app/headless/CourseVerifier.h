@@ -17,6 +17,9 @@ namespace headless {
 
 inline constexpr double kOpponentGraceSeconds = 120.0;   // game seconds opponents get after the player's finish
 inline constexpr double kStuckSeconds = 20.0;            // game seconds without getting further
+// Units a finished opponent may stand off its own lane: lanes lie 1.2 apart and a horse is 0.6
+// wide, so two horses this close to their lines never touch.
+inline constexpr float kLaneSlack = 0.3f;
 inline constexpr int kFreeLaps = 2;                      // laps the smart bot runs on the free course within its lives
 
 struct LevelReport {
@@ -33,11 +36,12 @@ struct LevelReport {
     int opponentFinishes = 0;             // of opponents × seeds, those that finished
     int opponentWins = 0;                 // races an opponent won against the bot
     std::vector<std::string> stuck;       // "AIPlayer1, seed 3: 24 s"
+    std::vector<std::string> offLane;     // finishers resting off their own lane: "AIPlayer2, seed 1: 0.80 off its lane"
 
     [[nodiscard]] bool PlayerFinishes() const { return finishes == seeds; }
     [[nodiscard]] bool OpponentsFinish() const { return opponentFinishes == opponents * seeds; }
     [[nodiscard]] bool LateFinishes() const { return lateFinishes == seeds; }
-    [[nodiscard]] bool Passed() const { return PlayerFinishes() && OpponentsFinish() && LateFinishes(); }
+    [[nodiscard]] bool Passed() const { return PlayerFinishes() && OpponentsFinish() && LateFinishes() && offLane.empty(); }
 };
 
 // Races one level of a set (normal, winter or free) for seeds 1..seeds.
