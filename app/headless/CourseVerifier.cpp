@@ -43,8 +43,11 @@ RaceResult Race(const std::string& set, int level, uint64_t seed, BotKind bot, d
 // Where each opponent stood in the last frame of a race: a finished one stays where it stopped.
 struct Resting {
     engine::Vec3 ai1{0.f}, ai2{0.f};
+    engine::Handle<game::TaskManager> controller;   // found in the first frame
     void Watch(engine::Engine& engine) {
-        const game::TaskManager* tm = engine.FindObjectOfType<game::TaskManager>();
+        if (!controller)
+            if (game::TaskManager* tm = engine.FindObjectOfType<game::TaskManager>()) controller = *tm;
+        const game::TaskManager* tm = controller.Get();
         if (!tm) return;
         if (const engine::SceneObject* h = tm->AIPlayer1.Get()) ai1 = h->GetTransform().Position();
         if (const engine::SceneObject* h = tm->AIPlayer2.Get()) ai2 = h->GetTransform().Position();
