@@ -63,8 +63,8 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
             o.set = v;
             return std::nullopt;
         case Option::Bot:
-            if (v != "smart" && v != "hold" && v != "idle") return flag + " takes smart, hold or idle";
-            o.bot = v == "hold" ? BotKind::Hold : v == "idle" ? BotKind::Idle : BotKind::Smart;
+            if (v != "smart" && v != "hold" && v != "idle" && v != "late") return flag + " takes smart, hold, idle or late";
+            o.bot = v == "hold" ? BotKind::Hold : v == "idle" ? BotKind::Idle : v == "late" ? BotKind::Late : BotKind::Smart;
             return std::nullopt;
         case Option::DataDir:
             if (v.empty()) return flag + " needs a folder";
@@ -192,6 +192,7 @@ const char* BotName(BotKind bot) {
         case BotKind::Hold: return "hold";
         case BotKind::Idle: return "idle";
         case BotKind::Smart: return "smart";
+        case BotKind::Late: return "late";
     }
     return "smart";
 }

@@ -353,7 +353,7 @@ namespace {
 const CommandSpec kRace{
     "race",
     "usage: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
-    "                   [--bot smart|hold|idle] [--max-seconds T] [--json] [--verbose]\n"
+    "                   [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]\n"
     "  races one level headless with a bot as the finger; without --level it plays the level the\n"
     "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments;\n"
     "  3: what the race changed could not be saved (the store's file cannot be used or written).\n",
@@ -425,7 +425,8 @@ void PrintLines(const CommandOptions& o, const RaceResult& r) {
     std::printf("sdk calls:");
     for (const std::string& c : r.sdkCalls) std::printf(" %s", c.c_str());
     std::printf("\n");
-    if (r.livesLost) std::printf("the free run ended with the third death before the finish\n");
+    if (r.livesLost) std::printf("the free run ended with the third death\n");
+    else if (o.set == "free") std::printf("time ran out after %g s of game time with the free run still going\n", o.maxSeconds);
     else if (!r.finished) std::printf("time ran out after %g s of game time before the player finished\n", o.maxSeconds);
 }
 

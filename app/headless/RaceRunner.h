@@ -97,7 +97,7 @@ struct RaceResult {
 RaceResult RunRace(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent = {});
 
 // The command line: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]
-// [--bot smart|hold|idle] [--max-seconds T] [--json] [--verbose]. Returns the process exit
+// [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]. Returns the process exit
 // code: 0 the player finished, 1 not, 2 bad arguments or a course set that does not load,
 // 3 what the race changed could not be saved (whatever the race came to).
 int RaceCommand(const std::vector<std::string>& args);

@@ -64,7 +64,7 @@ TEST(CommandLine, BadValuesAreRefusedWithTheReasonAndTheUsage) {
         {{"--max-seconds", "0"}, "above 0"},
         {{"--seed", "1e3"}, "not a seed"},
         {{"--set", "moon"}, "normal, winter or free"},
-        {{"--bot", "lazy"}, "smart, hold or idle"},
+        {{"--bot", "lazy"}, "smart, hold, idle or late"},
         {{"--size", "540x960"}, "not an option of this command"},
         {{"--frobnicate"}, "unknown argument '--frobnicate'"},
         {{"stray"}, "unknown argument 'stray'"},

@@ -72,6 +72,16 @@ const HorseResult* Horse(const RaceResult& r, const std::string& name) {
 
 TEST_P(Races, TheCarefulBotFinishesTheLevel) {
     const RaceResult r = Run(BotKind::Smart);
+    if (GetParam().set == "free") {
+        // No finish to reach: the careful bot laps the loop, four corners a lap, and keeps its lives.
+        const auto corners = std::count_if(r.events.begin(), r.events.end(), [](const RaceEvent& e) {
+            return e.horse == "Player" && e.what.rfind("corner", 0) == 0;
+        });
+        EXPECT_FALSE(r.livesLost);
+        EXPECT_FALSE(r.finished);
+        EXPECT_GE(corners, 4 * 3) << "three laps in " << r.simSeconds << " s";
+        return;
+    }
     EXPECT_TRUE(r.finished) << "after " << r.simSeconds << " s";
     EXPECT_EQ(r.level, GetParam().level);
     if (GetParam().set != "free") {
@@ -290,6 +300,16 @@ TEST(RaceCommand, AFreeRunLostToTheThirdDeathIsNoFinish) {
     const Output o = RunGallop("race --set free --bot hold");
     EXPECT_EQ(o.code, 1);
     EXPECT_THAT(o.text, HasSubstr("the free run ended with the third death"));
+}
+
+// A free run is no race of the campaign: however long it lasts, it moves no level on.
+TEST(RaceCommand, AFreeRunNeverMovesTheNormalLevelOn) {
+    const Output o = RunGallop("race --set free --bot smart --max-seconds 150 --json");
+    const auto json = nlohmann::json::parse(o.text, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << o.text;
+    EXPECT_EQ(json["won"], false);
+    EXPECT_EQ(json["stored"]["Level"], 1) << "the first-run default";
+    EXPECT_EQ(json["stored"]["SnowLevel"], 1);
 }
 
 TEST(RaceCommand, JsonOutputHoldsTheResultTheStoreAndWhatWasReported) {
