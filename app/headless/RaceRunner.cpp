@@ -138,7 +138,7 @@ private:
 };
 
 void RaceSession::Step() {
-    clock->Advance(options.frameSeconds);
+    clock->Advance(options.framePace ? options.framePace() : options.frameSeconds);
     engine.Tick();
 }
 
@@ -161,7 +161,7 @@ bool RaceSession::Open() {
             for (int b = 0; b < 32; ++b) engine.Physics().IgnoreLayerCollision(a, b, false);
     coinsBefore = engine.Store().GetInt(game::Strings::totalCoins);
     Step();   // the set-up runs in the first frame
-    game::TaskManager* tm = OpenRace(engine, [this] { Step(); });
+    game::TaskManager* tm = OpenRace(engine, [this] { Step(); }, options.startAfterSeconds);
     if (!tm) return false;
     controller = *tm;
     result.level = tm->currentLevel;

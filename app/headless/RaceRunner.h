@@ -32,6 +32,10 @@ struct RaceOptions {
     BotKind bot = BotKind::Smart;
     double maxSeconds = 300.0;         // of game time
     double frameSeconds = 1.0 / 60.0;  // one simulated frame
+    // When set, the real seconds each frame took, as a window's clock would read them: the engine
+    // clamps them and fits its fixed physics steps into them, as in the window. Replaces frameSeconds.
+    std::function<double()> framePace;
+    double startAfterSeconds = 0.0;    // of game time between the offers closing and the first tap
     bool trackLayersApart = true;      // false: every layer meets every other, as before the course set them apart
     std::function<void(engine::Engine&)> onFrame;   // after each frame of the race, until the board shows
 };

@@ -78,7 +78,7 @@ std::string PrepareRace(engine::Engine& engine, const RaceChoice& choice) {
     return std::string(free ? game::Strings::freeModeScene : game::Strings::mainScene);
 }
 
-game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>& step) {
+game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>& step, double startAfterSeconds) {
     SceneObject* controllerObject = engine.Find(game::Strings::taskManager);
     game::TaskManager* tm = controllerObject ? controllerObject->GetComponent<game::TaskManager>() : nullptr;
     if (!tm) {
@@ -94,6 +94,8 @@ game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>&
         Click(tm->uI_Elements.instructionPanel->FindChild("Close"));
         for (int i = 0; i < 40; ++i) step();   // the panel re-arms the start tap after half a second
     }
+    const double tapAt = engine.Time().GameSeconds() + startAfterSeconds;
+    while (engine.Time().GameSeconds() < tapAt) step();
     engine.Input().PointerDown(kFingerAt);   // the first tap
     step();
     engine.Input().PointerUp(kFingerAt);
