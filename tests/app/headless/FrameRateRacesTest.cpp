@@ -1,0 +1,130 @@
+// Races on the window's clock path: each frame takes as long as a real display's would (30, 60 or
+// 144 Hz, or a jittered mix with hitches), and the engine clamps that time and fits its fixed
+// physics steps into it, as it does in the window. Whatever the display, a horse back from a
+// death runs on from its checkpoint instead of turning again at the corner behind it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/headless/RaceRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "game/track/PlayerManager.h"
+#include "support/ProcessState.h"
+#include "support/ShippedLevels.h"
+
+using namespace headless;
+using testing_support::LevelCase;
+
+namespace {
+
+// In the window the free-skin offer's close button shows after 2 s, so no race there starts
+// sooner; a player who then holds the button meets every door and mover at another phase than
+// the runner's immediate tap does.
+constexpr double kWindowStartSeconds = 2.5;
+constexpr double kMaxSeconds = 120.0;        // of game time; a race caught in a loop ends here
+
+struct Pace {
+    const char* name;
+    std::function<std::function<double()>()> make;   // a fresh frame-time source for each race
+};
+
+std::function<double()> Steady(double hz) {
+    return [hz] { return 1.0 / hz; };
+}
+
+// Frames anywhere from 144 Hz to 30 Hz, and now and then a hitch such as a scene load or another
+// program taking the processor; seeded, so a failure can be replayed.
+std::function<double()> Jittered() {
+    auto gen = std::make_shared<std::mt19937>(24);
+    auto frames = std::make_shared<int>(0);
+    return [gen, frames] {
+        constexpr int kFramesBetweenHitches = 97;
+        constexpr double kHitchSeconds = 0.1;
+        if (++*frames % kFramesBetweenHitches == 0) return kHitchSeconds;
+        return std::uniform_real_distribution<double>(1.0 / 144.0, 1.0 / 30.0)(*gen);
+    };
+}
+
+const Pace kPaces[] = {{"60 Hz", [] { return Steady(60.0); }},
+                       {"30 Hz", [] { return Steady(30.0); }},
+                       {"144 Hz", [] { return Steady(144.0); }},
+                       {"jittered", Jittered}};
+
+// What a race showed of the player's corners: the centre of each corner post it turned at.
+struct PacedRace {
+    RaceResult result;
+    std::vector<engine::Vec3> turnsAt;
+};
+
+class CornerWatch {
+public:
+    void Look(engine::Engine& engine) {
+        if (!player && !(player = engine.FindObjectOfType<game::PlayerManager>())) return;
+        const bool turning = player->rotateLeft || player->rotateRight;
+        if (turning && !wasTurning) turnsAt.push_back(player->constantPosition);
+        wasTurning = turning;
+    }
+    std::vector<engine::Vec3> turnsAt;
+
+private:
+    engine::Handle<game::PlayerManager> player;
+    bool wasTurning = false;
+};
+
+PacedRace RunPaced(const LevelCase& level, BotKind bot, const Pace& pace) {
+    testing_support::ResetProcessState();
+    auto corners = std::make_shared<CornerWatch>();
+    RaceOptions o;
+    o.set = level.set;
+    o.level = level.level;
+    o.bot = bot;
+    o.maxSeconds = kMaxSeconds;
+    o.startAfterSeconds = kWindowStartSeconds;
+    o.framePace = pace.make();
+    o.onFrame = [corners](engine::Engine& engine) { corners->Look(engine); };
+    PacedRace race{RunRace(o), corners->turnsAt};
+    testing_support::ResetProcessState();
+    return race;
+}
+
+// Two turns about one post are one corner taken twice.
+int TurnsAtOnePost(const std::vector<engine::Vec3>& turnsAt) {
+    constexpr float kSamePost = 0.5f;   // units; posts stand lanes apart, wider than this
+    int worst = 0;
+    for (const engine::Vec3& a : turnsAt) {
+        int n = 0;
+        for (const engine::Vec3& b : turnsAt) n += glm::distance(a, b) < kSamePost ? 1 : 0;
+        worst = std::max(worst, n);
+    }
+    return worst;
+}
+
+class FrameRateRaces : public ::testing::TestWithParam<LevelCase> {
+protected:
+    FrameRateRaces() { engine::Log::SetStderrEnabled(false); }
+    ~FrameRateRaces() override { engine::Log::SetStderrEnabled(true); }
+};
+
+const char* BotName(BotKind bot) { return bot == BotKind::Hold ? "holding" : "careful"; }
+
+} // namespace
+
+// A horse that comes back at the checkpoint after a corner must not take that corner again: a
+// second turn there sends it off the track, and from then on every respawn sends it off again.
+TEST_P(FrameRateRaces, AHorseBackFromADeathNeverTurnsAgainAtACornerItTookAtAnyFrameRate) {
+    for (const BotKind bot : {BotKind::Hold, BotKind::Smart})
+        for (const Pace& pace : kPaces) {
+            const PacedRace race = RunPaced(GetParam(), bot, pace);
+            EXPECT_LE(TurnsAtOnePost(race.turnsAt), 1) << BotName(bot) << " at " << pace.name << ": "
+                                                       << race.result.deaths << " deaths in " << race.result.simSeconds << " s";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FrameRateRaces, ::testing::ValuesIn(testing_support::ShippedLevels()),
+                         testing_support::LevelCaseName());
