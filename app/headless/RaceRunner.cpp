@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/FramePacer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
@@ -128,6 +129,7 @@ private:
     std::optional<TemporaryFolder> scratch;   // before the engine: the store closes first
     std::filesystem::path folder;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    engine::FramePacer pacer;   // used only with a window's pace
     engine::Engine engine;
     RaceBot bot{options.bot};
     engine::Handle<game::TaskManager> controller;
@@ -137,8 +139,13 @@ private:
     RaceResult result;
 };
 
+// One frame of the runner, or with a pace one frame of a window: the engine frames its time is worth.
 void RaceSession::Step() {
-    clock->Advance(options.framePace ? options.framePace() : options.frameSeconds);
+    if (options.framePace) {
+        (void)pacer.Run(engine::SecondsToTicks(options.framePace()), *clock, [this] { engine.Tick(); });
+        return;
+    }
+    clock->Advance(options.frameSeconds);
     engine.Tick();
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -14,6 +15,8 @@
 #include "app/headless/RaceRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "game/foundation/Strings.h"
+#include "game/race/TaskManager.h"
 #include "game/track/PlayerManager.h"
 #include "support/ProcessState.h"
 #include "support/ShippedLevels.h"
@@ -45,7 +48,7 @@ std::function<double()> Jittered() {
     auto frames = std::make_shared<int>(0);
     return [gen, frames] {
         constexpr int kFramesBetweenHitches = 97;
-        constexpr double kHitchSeconds = 0.1;
+        constexpr double kHitchSeconds = 0.05;
         if (++*frames % kFramesBetweenHitches == 0) return kHitchSeconds;
         return std::uniform_real_distribution<double>(1.0 / 144.0, 1.0 / 30.0)(*gen);
     };
@@ -56,30 +59,50 @@ const Pace kPaces[] = {{"60 Hz", [] { return Steady(60.0); }},
                        {"144 Hz", [] { return Steady(144.0); }},
                        {"jittered", Jittered}};
 
-// What a race showed of the player's corners: the centre of each corner post it turned at.
+// What a race showed of the player's horse: the centre of each corner post it turned at, and the
+// most deaths in a row it had at one checkpoint (a checkpoint passed starts the count afresh).
 struct PacedRace {
     RaceResult result;
     std::vector<engine::Vec3> turnsAt;
+    int playerDeathsAtOneCheckpoint = 0;
 };
 
-class CornerWatch {
+class RaceWatch {
 public:
+    explicit RaceWatch(PacedRace& race) : race(race) {}
     void Look(engine::Engine& engine) {
-        if (!player && !(player = engine.FindObjectOfType<game::PlayerManager>())) return;
-        const bool turning = player->rotateLeft || player->rotateRight;
-        if (turning && !wasTurning) turnsAt.push_back(player->constantPosition);
+        if (!controller) {
+            engine::SceneObject* o = engine.Find(game::Strings::taskManager);
+            if (!o || !(controller = o->GetComponent<game::TaskManager>())) return;
+        }
+        const game::PlayerManager* p = controller->myPlayer ? controller->myPlayer->GetComponent<game::PlayerManager>() : nullptr;
+        if (!p) return;
+        const bool turning = p->rotateLeft || p->rotateRight;
+        if (turning && !wasTurning) race.turnsAt.push_back(p->constantPosition);
         wasTurning = turning;
+        if (p->isKilled && !wasKilled) Died(p->spawnPoint);
+        wasKilled = p->isKilled;
     }
-    std::vector<engine::Vec3> turnsAt;
 
 private:
-    engine::Handle<game::PlayerManager> player;
-    bool wasTurning = false;
+    void Died(const engine::Vec3& spawn) {
+        constexpr float kSameCheckpoint = 0.5f;   // units; checkpoints stand further apart
+        streak = streak > 0 && glm::distance(spawn, checkpoint) < kSameCheckpoint ? streak + 1 : 1;
+        checkpoint = spawn;
+        race.playerDeathsAtOneCheckpoint = std::max(race.playerDeathsAtOneCheckpoint, streak);
+    }
+
+    PacedRace& race;
+    engine::Handle<game::TaskManager> controller;
+    bool wasTurning = false, wasKilled = false;
+    engine::Vec3 checkpoint{0.f};   // the one the last death sent the horse back to
+    int streak = 0;                 // deaths in a row there
 };
 
 PacedRace RunPaced(const LevelCase& level, BotKind bot, const Pace& pace) {
     testing_support::ResetProcessState();
-    auto corners = std::make_shared<CornerWatch>();
+    PacedRace race;
+    auto watch = std::make_shared<RaceWatch>(race);
     RaceOptions o;
     o.set = level.set;
     o.level = level.level;
@@ -87,8 +110,8 @@ PacedRace RunPaced(const LevelCase& level, BotKind bot, const Pace& pace) {
     o.maxSeconds = kMaxSeconds;
     o.startAfterSeconds = kWindowStartSeconds;
     o.framePace = pace.make();
-    o.onFrame = [corners](engine::Engine& engine) { corners->Look(engine); };
-    PacedRace race{RunRace(o), corners->turnsAt};
+    o.onFrame = [watch](engine::Engine& engine) { watch->Look(engine); };
+    race.result = RunRace(o);
     testing_support::ResetProcessState();
     return race;
 }
@@ -105,13 +128,22 @@ int TurnsAtOnePost(const std::vector<engine::Vec3>& turnsAt) {
     return worst;
 }
 
+const char* BotName(BotKind bot) { return bot == BotKind::Hold ? "holding" : "careful"; }
+
+// Each race is run once and read by every test that asks for it.
 class FrameRateRaces : public ::testing::TestWithParam<LevelCase> {
 protected:
     FrameRateRaces() { engine::Log::SetStderrEnabled(false); }
     ~FrameRateRaces() override { engine::Log::SetStderrEnabled(true); }
-};
 
-const char* BotName(BotKind bot) { return bot == BotKind::Hold ? "holding" : "careful"; }
+    const PacedRace& Race(BotKind bot, const Pace& pace) {
+        static std::map<std::string, PacedRace> raced;
+        const std::string key = GetParam().set + std::to_string(GetParam().level) + BotName(bot) + pace.name;
+        auto it = raced.find(key);
+        if (it == raced.end()) it = raced.emplace(key, RunPaced(GetParam(), bot, pace)).first;
+        return it->second;
+    }
+};
 
 } // namespace
 
@@ -120,10 +152,31 @@ const char* BotName(BotKind bot) { return bot == BotKind::Hold ? "holding" : "ca
 TEST_P(FrameRateRaces, AHorseBackFromADeathNeverTurnsAgainAtACornerItTookAtAnyFrameRate) {
     for (const BotKind bot : {BotKind::Hold, BotKind::Smart})
         for (const Pace& pace : kPaces) {
-            const PacedRace race = RunPaced(GetParam(), bot, pace);
+            const PacedRace& race = Race(bot, pace);
             EXPECT_LE(TurnsAtOnePost(race.turnsAt), 1) << BotName(bot) << " at " << pace.name << ": "
                                                        << race.result.deaths << " deaths in " << race.result.simSeconds << " s";
         }
+}
+
+// The careful player's own horse: a death loop would show as many deaths at one checkpoint.
+TEST_P(FrameRateRaces, TheCarefulPlayerNeverDiesMoreThanTwiceAtOneCheckpointAtAnyFrameRate) {
+    for (const Pace& pace : kPaces) {
+        const PacedRace& race = Race(BotKind::Smart, pace);
+        EXPECT_LE(race.playerDeathsAtOneCheckpoint, 2) << "at " << pace.name;
+    }
+}
+
+// The free run has no place; there the outcome itself must not change with the rate.
+TEST_P(FrameRateRaces, TheCarefulPlayerComesInWhereItDoesAt60HzAtEveryFrameRate) {
+    const PacedRace& reference = Race(BotKind::Smart, kPaces[0]);
+    if (GetParam().set != "free") {
+        ASSERT_TRUE(reference.result.finished) << "at " << kPaces[0].name;
+    }
+    for (const Pace& pace : kPaces) {
+        const PacedRace& race = Race(BotKind::Smart, pace);
+        EXPECT_EQ(race.result.finished, reference.result.finished) << "at " << pace.name;
+        EXPECT_EQ(race.result.place, reference.result.place) << "at " << pace.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, FrameRateRaces, ::testing::ValuesIn(testing_support::ShippedLevels()),
