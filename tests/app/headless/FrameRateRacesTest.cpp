@@ -1,7 +1,9 @@
-// Races on the window's clock path: each frame takes as long as a real display's would (30, 60 or
-// 144 Hz, or a jittered mix with hitches), and the engine clamps that time and fits its fixed
-// physics steps into it, as it does in the window. Whatever the display, a horse back from a
-// death runs on from its checkpoint instead of turning again at the corner behind it.
+// Races on the window's clock path: each display frame takes as long as a real display's would
+// (30, 60 or 144 Hz, or a jittered mix with hitches), and the window's pacer turns that time into
+// fixed game frames, as it does in the window. Whatever the display, a horse back from a death
+// runs on from its checkpoint instead of turning again at the corner behind it, the careful
+// player is never caught dying over and over at one checkpoint, and it comes in where it does at
+// 60 Hz.
 #include <gtest/gtest.h>
 
 #include <algorithm>
