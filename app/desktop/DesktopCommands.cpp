@@ -19,6 +19,7 @@
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/time/FramePacer.h"
 
 namespace desktop {
 
@@ -198,7 +199,11 @@ int PlayCommand(const std::vector<std::string>& args) {
     engine::EngineConfig config;
     config.dataFolder = o.dataDir;
     config.seed = static_cast<uint64_t>(Steady::now().time_since_epoch().count());
-    engine::Engine engine(config);   // the steady clock: real time, long stalls clamped by the engine
+    // The engine's clock moves in whole game frames, as many as the display's real time is worth,
+    // so that a race plays out the same on any display and as the headless runner plays it.
+    auto gameClock = std::make_shared<engine::ManualClock>();
+    config.clock = gameClock;
+    engine::Engine engine(config);
     content::RegisterScenes(engine);
     (void)headless::PrepareRace(engine, {});   // a first run's defaults; the stored level stays
 
@@ -213,8 +218,13 @@ int PlayCommand(const std::vector<std::string>& args) {
     std::fflush(stdout);
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     engine.LoadSceneNow(engine.Scenes().FirstScene());
+    engine::FramePacer pacer;
+    auto last = Steady::now();
     host.Run(engine, {[&] {
-                          engine.Tick();
+                          const auto now = Steady::now();
+                          (void)pacer.Run(std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count(),
+                                          *gameClock, [&engine] { engine.Tick(); });
+                          last = now;
                           return !engine.App().QuitRequested();
                       },
                       {}, true});

@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/FramePacer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
@@ -128,6 +129,7 @@ private:
     std::optional<TemporaryFolder> scratch;   // before the engine: the store closes first
     std::filesystem::path folder;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    engine::FramePacer pacer;   // used only with a window's pace
     engine::Engine engine;
     RaceBot bot{options.bot};
     engine::Handle<game::TaskManager> controller;
@@ -137,7 +139,12 @@ private:
     RaceResult result;
 };
 
+// One frame of the runner, or with a pace one frame of a window: the engine frames its time is worth.
 void RaceSession::Step() {
+    if (options.framePace) {
+        (void)pacer.Run(engine::SecondsToTicks(options.framePace()), *clock, [this] { engine.Tick(); });
+        return;
+    }
     clock->Advance(options.frameSeconds);
     engine.Tick();
 }
@@ -161,7 +168,7 @@ bool RaceSession::Open() {
             for (int b = 0; b < 32; ++b) engine.Physics().IgnoreLayerCollision(a, b, false);
     coinsBefore = engine.Store().GetInt(game::Strings::totalCoins);
     Step();   // the set-up runs in the first frame
-    game::TaskManager* tm = OpenRace(engine, [this] { Step(); });
+    game::TaskManager* tm = OpenRace(engine, [this] { Step(); }, options.startAfterSeconds);
     if (!tm) return false;
     controller = *tm;
     result.level = tm->currentLevel;

@@ -32,6 +32,11 @@ struct RaceOptions {
     BotKind bot = BotKind::Smart;
     double maxSeconds = 300.0;         // of game time
     double frameSeconds = 1.0 / 60.0;  // one simulated frame
+    // When set, the real seconds each frame took, as a window's display would give them: each
+    // frame runs the engine frames its time is worth, paced as the window paces them (FramePacer).
+    // Replaces frameSeconds.
+    std::function<double()> framePace;
+    double startAfterSeconds = 0.0;    // of game time between the offers closing and the first tap
     bool trackLayersApart = true;      // false: every layer meets every other, as before the course set them apart
     std::function<void(engine::Engine&)> onFrame;   // after each frame of the race, until the board shows
 };

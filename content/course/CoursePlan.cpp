@@ -38,6 +38,11 @@ constexpr float kMarkerShownMin = 0.4f;   // seconds: longer than the slowest pa
 constexpr float kMarkerStep = 0.05f;      // seconds it takes to show or hide
 constexpr float kMarkerLift = 6.f;        // units above, out of every look, while hidden
 constexpr float kCornerPostWidth = 1.2f;   // units: as wide as lanes lie apart, so posts never overlap
+// A horse comes back where it stood when it touched the checkpoint, its tail 0.7 behind it. The
+// checkpoint after a corner lies far enough on that even the inside lane's horse is then clear of
+// its own corner post: one it still touched would turn it a second time as it came back, off the
+// track, and from the checkpoint it touched on the way down, again at every respawn.
+constexpr float kTurnCheckpointAlong = 1.5f;   // units past the corner's run-out start
 
 // Lays a level out step by step along its centre line, like a turtle.
 class Layout {
@@ -243,7 +248,7 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last, CourseKind kind
         if (dir != "left" && dir != "right") throw StepError{"a turn's 'direction' must be \"left\" or \"right\""};
         lay.Turn(dir == "left");
         lay.Ground(0.f, 2.f);   // a short run-out, so the checkpoint lies past the corner
-        lay.Checkpoint(1.f);
+        lay.Checkpoint(kTurnCheckpointAlong);
         lay.Advance(2.f);
     } else if (type == "jump") {
         const float gap = Number(step, "gap", 2.f, 1.f, 2.5f);   // a jump carries a horse about 5 units

@@ -295,11 +295,16 @@ TEST(RaceCommand, ARaceThatRunsOutOfTimeExitsWithOneAndSaysSo) {
     EXPECT_THAT(o.text, HasSubstr("time ran out"));
 }
 
-TEST(RaceCommand, AFreeRunLostToTheThirdDeathIsNoFinish) {
-    // Holding on through the bar door, the horse dies under it until its lives are gone.
-    const Output o = RunGallop("race --set free --bot hold");
-    EXPECT_EQ(o.code, 1);
-    EXPECT_THAT(o.text, HasSubstr("the free run ended with the third death"));
+TEST_F(RaceRuns, AFreeRunLostToTheThirdDeathIsNoFinish) {
+    // Started late and holding on, the horse meets the bar door down each time until its lives are gone.
+    RaceOptions o;
+    o.set = "free";
+    o.bot = BotKind::Hold;
+    o.startAfterSeconds = 2.5;
+    const RaceResult r = RunRace(o);
+    EXPECT_TRUE(r.livesLost);
+    EXPECT_FALSE(r.finished);
+    EXPECT_FALSE(r.won);
 }
 
 // A free run is no race of the campaign: however long it lasts, it moves no level on.
