@@ -118,14 +118,14 @@ PacedRace RunPaced(const LevelCase& level, BotKind bot, const Pace& pace) {
     return race;
 }
 
-// Two turns about one post are one corner taken twice.
-int TurnsAtOnePost(const std::vector<engine::Vec3>& turnsAt) {
+// Two turns in a row about one post are one corner taken twice; a loop's corners come round
+// again only after the others.
+int TurnsInARowAtOnePost(const std::vector<engine::Vec3>& turnsAt) {
     constexpr float kSamePost = 0.5f;   // units; posts stand lanes apart, wider than this
-    int worst = 0;
-    for (const engine::Vec3& a : turnsAt) {
-        int n = 0;
-        for (const engine::Vec3& b : turnsAt) n += glm::distance(a, b) < kSamePost ? 1 : 0;
-        worst = std::max(worst, n);
+    int worst = turnsAt.empty() ? 0 : 1, run = 1;
+    for (size_t i = 1; i < turnsAt.size(); ++i) {
+        run = glm::distance(turnsAt[i], turnsAt[i - 1]) < kSamePost ? run + 1 : 1;
+        worst = std::max(worst, run);
     }
     return worst;
 }
@@ -155,7 +155,7 @@ TEST_P(FrameRateRaces, AHorseBackFromADeathNeverTurnsAgainAtACornerItTookAtAnyFr
     for (const BotKind bot : {BotKind::Hold, BotKind::Smart})
         for (const Pace& pace : kPaces) {
             const PacedRace& race = Race(bot, pace);
-            EXPECT_LE(TurnsAtOnePost(race.turnsAt), 1) << BotName(bot) << " at " << pace.name << ": "
+            EXPECT_LE(TurnsInARowAtOnePost(race.turnsAt), 1) << BotName(bot) << " at " << pace.name << ": "
                                                        << race.result.deaths << " deaths in " << race.result.simSeconds << " s";
         }
 }
