@@ -24,6 +24,7 @@
 #include "game/progression/GPG_Manager.h"
 #include "game/progression/GameButtons.h"
 #include "game/progression/MainMenu.h"
+#include "game/progression/WalletLabel.h"
 #include "game/progression/UIAnimationsManager.h"
 
 namespace content {
@@ -104,6 +105,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     CoinMark(top, "CoinIcon", {392.f, 925.f});
     engine::Text& coins = Label(top, "Coins", {470.f, 925.f}, "0", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
+    coins.GetObject().AddComponent<game::WalletLabel>();
     menu.totalCoins2 = coins;
 
     SceneObject& page = Panel(canvas, "UiManager", kPage, true);
@@ -146,6 +148,7 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     CoinMark(store, "CoinIcon", {392.f, 915.f});
     engine::Text& coins = Label(store, "Coins", {470.f, 915.f}, "0", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
+    coins.GetObject().AddComponent<game::WalletLabel>();
     menu.totalCoins = coins;
 
     const auto icons = Palette::SkinIcons();
