@@ -62,6 +62,9 @@ public:
     // Clicking by name, for tools: draws the frame, then presses the topmost button of that
     // name the player would see. Returns whether there was one that took the press.
     bool Click(engine::Engine& engine, std::string_view buttonName);
+    // Looking, for tools: what the UI pass would draw now and where a click would go, gathered
+    // without drawing; valid until the next frame.
+    const UiView& LookAt(engine::Engine& engine);
 
     // Reading back: the picture just drawn, RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;

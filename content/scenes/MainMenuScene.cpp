@@ -103,7 +103,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     SceneObject& top = Node(canvas, "TopBar", {270.f, 925.f}, {540.f, 70.f});
     menu.levelLabel = Label(top, "Level", {110.f, 925.f}, "第 1 关", 26, {200.f, 48.f});
     CoinMark(top, "CoinIcon", {392.f, 925.f});
-    engine::Text& coins = Label(top, "Coins", {470.f, 925.f}, "0", 28, {120.f, 48.f});
+    engine::Text& coins = Label(top, "Coins", {470.f, 925.f}, "", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
     coins.GetObject().AddComponent<game::WalletLabel>();
     menu.totalCoins2 = coins;
@@ -146,7 +146,7 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     menu.storePanel = store;
     Label(store, "Title", {200.f, 915.f}, "皮肤商店", 34, {300.f, 56.f});
     CoinMark(store, "CoinIcon", {392.f, 915.f});
-    engine::Text& coins = Label(store, "Coins", {470.f, 915.f}, "0", 28, {120.f, 48.f});
+    engine::Text& coins = Label(store, "Coins", {470.f, 915.f}, "", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
     coins.GetObject().AddComponent<game::WalletLabel>();
     menu.totalCoins = coins;

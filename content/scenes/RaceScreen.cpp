@@ -67,7 +67,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.gameLevel = Label(hud, "Level", {80.f, 910.f}, "1", 28, kCornerBox);
     // The wallet as the menu shows it: the coin, its count beside it.
     engine::Image& coinMark = ui::CoinMark(hud, "CoinIcon", {400.f, 910.f}, 30.f);
-    ui.totalCoins = Label(hud, "Coins", {475.f, 910.f}, "0", 28, {110.f, 48.f});
+    ui.totalCoins = Label(hud, "Coins", {475.f, 910.f}, "", 28, {110.f, 48.f});
     ui.totalCoins->SetAlignment(engine::TextAlignment::MiddleLeft);
     ui.totalCoins->GetObject().AddComponent<game::WalletLabel>();
     SceneObject& picked = Node(hud, "CoinsPicked", {460.f, 860.f}, {120.f, 48.f});
