@@ -20,6 +20,8 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/time/FramePacer.h"
+#include "engine/store/SettingsStore.h"
+#include "game/foundation/Strings.h"
 
 namespace desktop {
 
@@ -40,21 +42,26 @@ const headless::CommandSpec kPlay{
 const headless::CommandSpec kScreenshot{
     "screenshot",
     "usage: gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"
-    "                         [--after SECONDS] [--press BUTTON[,BUTTON...]] [--scroll PIXELS] [--size WxH]\n"
-    "                         [--data-dir DIR] [--verbose] --out FILE.png\n"
-    "       gallop screenshot --scene NAME [--press BUTTON[,BUTTON...]] [--scroll PIXELS] [--after SECONDS]\n"
-    "                         [--size WxH] [--data-dir DIR] [--verbose] --out FILE.png\n"
+    "                         [--after SECONDS] [--press BUTTON[,BUTTON...]] [--wait SECONDS] [--scroll PIXELS]\n"
+    "                         [--size WxH] [--data-dir DIR] [--json] [--verbose] --out FILE.png\n"
+    "       gallop screenshot --scene NAME [--bot smart|hold|idle] [--press BUTTON[,BUTTON...]] [--wait SECONDS]\n"
+    "                         [--scroll PIXELS] [--after SECONDS] [--size WxH] [--data-dir DIR] [--json] [--verbose]\n"
+    "                         --out FILE.png\n"
     "  plays a bot race for that much game time (default 3) and saves the frame;\n"
     "  without --level the race plays the level the store holds.\n"
     "  --scene shows that scene instead (ConsentScene, SplashScreen, MainMenu, MainScene, FreeModeScene)\n"
-    "  for that much time. Either way --press then clicks each named button (a panel's opener: StoreBtn,\n"
-    "  SettingBtn, PrivacyPolicyButton, ...; Continue on the race's level-up) and lets it settle for a\n"
-    "  second before the picture; --scroll then turns the wheel over the window's middle by that many\n"
-    "  pixels (the store's list, a legal text) and lets it settle too\n",
+    "  for that much time; with --bot every race it reaches is played by that bot. Either way --press\n"
+    "  then clicks each named button (a panel's opener: StoreBtn, SettingBtn, PrivacyPolicyButton, ...;\n"
+    "  Continue on the race's level-up) and lets it settle for a second before the picture; --wait is\n"
+    "  how long of game time a press waits for its button to show (default 0); --scroll then turns the\n"
+    "  wheel over the window's middle by that many pixels (the store's list, a legal text) and lets it\n"
+    "  settle too. --json prints, after the start and after each press, one object a line: the scene,\n"
+    "  the stored wallet and every text drawn\n",
     {Option::Level, Option::Set, Option::Seed, Option::Bot, Option::After, Option::Size, Option::DataDir, Option::Verbose,
-     Option::Out, Option::Scene, Option::Press, Option::Scroll}};
+     Option::Out, Option::Scene, Option::Press, Option::Wait, Option::Scroll, Option::Json}};
 
 constexpr double kSettleSeconds = 1.0;   // after a press: a panel's pop-in, an ad's delay
+constexpr double kLookEverySeconds = 0.1;   // while a press waits for its button: game time between looks
 
 const headless::CommandSpec kFps{
     "fps",
@@ -114,16 +121,38 @@ bool WritePicture(DesktopHost& host, const std::string& out) {
     return true;
 }
 
-// Clicks each button as a player would, letting the game settle after each; false when one is missing.
-bool PressInTurn(DesktopHost& host, engine::Engine& engine, const std::vector<std::string>& names,
-                 const std::function<void()>& settle) {
-    for (const std::string& name : names) {
+std::string PathOf(const engine::SceneObject& object) {
+    return (object.Parent() ? PathOf(*object.Parent()) : std::string()) + "/" + object.Name();
+}
+
+// What the screen shows, for --json: the scene, the stored wallet and every text the UI pass draws.
+void PrintScreen(DesktopHost& host, engine::Engine& engine, const std::string& after) {
+    nlohmann::ordered_json out;
+    out["after"] = after;
+    out["scene"] = engine.Scenes().ActiveSceneName();
+    out["wallet"] = engine.Store().GetInt(game::Strings::totalCoins);
+    nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+    for (const UiElement& e : host.LookAt(engine).Elements())
+        if (e.shape == UiShape::Text && e.text && e.object) texts.push_back({{"path", PathOf(*e.object)}, {"text", *e.text}});
+    out["texts"] = std::move(texts);
+    std::printf("%s\n", out.dump().c_str());
+}
+
+// Clicks each button as a player would — waiting up to --wait for it to show — and lets the
+// game settle after each; false when one never shows.
+bool PressInTurn(DesktopHost& host, engine::Engine& engine, const headless::CommandOptions& o,
+                 const std::function<void(double)>& run) {
+    for (const std::string& name : o.press) {
+        for (double waited = 0.0; !host.LookAt(engine).TopButtonNamed(name) && waited < o.wait; waited += kLookEverySeconds)
+            run(kLookEverySeconds);
         if (!host.Click(engine, name)) {
+            if (o.json) PrintScreen(host, engine, "");   // what showed instead
             std::fprintf(stderr, "gallop screenshot: no button '%s' to press in %s\n", name.c_str(),
                          engine.Scenes().ActiveSceneName().c_str());
             return false;
         }
-        settle();
+        run(kSettleSeconds);
+        if (o.json) PrintScreen(host, engine, name);
     }
     return true;
 }
@@ -145,12 +174,14 @@ int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
     options.scene = o.scene;
     options.seed = o.seed;
     options.dataDir = o.dataDir;
+    if (o.botChosen) options.bot = o.bot;
     SceneVisit visit(options);
     engine::Engine& engine = visit.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     visit.RunSeconds(o.after);
-    const auto settle = [&visit] { visit.RunSeconds(kSettleSeconds); };
-    if (!PressInTurn(host, engine, o.press, settle) || !ScrollMiddle(host, engine, o.scroll, settle)) return 1;
+    if (o.json) PrintScreen(host, engine, "");
+    const auto run = [&visit](double seconds) { visit.RunSeconds(seconds); };
+    if (!PressInTurn(host, engine, o, run) || !ScrollMiddle(host, engine, o.scroll, [&run] { run(kSettleSeconds); })) return 1;
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(options.frameSeconds));
     if (!WritePicture(host, o.out)) return 1;
@@ -259,11 +290,12 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
         host.WatchEffects(engine);
     };
     while (race.GameSeconds() < o.after) step();
-    const auto settle = [&race, &step] {
-        const double until = race.GameSeconds() + kSettleSeconds;
+    if (o.json) PrintScreen(host, engine, "");
+    const auto run = [&race, &step](double seconds) {
+        const double until = race.GameSeconds() + seconds;
         while (race.GameSeconds() < until) step();
     };
-    if (!PressInTurn(host, engine, o.press, settle) || !ScrollMiddle(host, engine, o.scroll, settle)) return 1;
+    if (!PressInTurn(host, engine, o, run) || !ScrollMiddle(host, engine, o.scroll, [&run] { run(kSettleSeconds); })) return 1;
 
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(raceOptions.frameSeconds));

@@ -158,6 +158,11 @@ void DesktopHost::WatchEffects(engine::Engine& engine) {
     effects.Update(engine.Time().DeltaTime(), effectWatch.Observe(engine));
 }
 
+const UiView& DesktopHost::LookAt(engine::Engine& engine) {
+    uiView.Gather(engine, window.Width(), window.Height());
+    return uiView;
+}
+
 bool DesktopHost::Click(engine::Engine& engine, std::string_view buttonName) {
     Draw(engine, 0.f);
     engine::Button* button = uiView.TopButtonNamed(buttonName);

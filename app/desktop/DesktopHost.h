@@ -66,6 +66,9 @@ public:
     // middle by that many window pixels, as the wheel does (positive shows what lies further down).
     // Returns whether a view was there.
     bool ScrollMiddle(engine::Engine& engine, float pixels);
+    // Looking, for tools: what the UI pass would draw now and where a click would go, gathered
+    // without drawing; valid until the next frame.
+    const UiView& LookAt(engine::Engine& engine);
 
     // Reading back: the picture just drawn, RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;

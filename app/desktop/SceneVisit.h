@@ -1,5 +1,6 @@
 // SceneVisit: any scene of the game shown by name on a manual clock, for pictures of the menu,
-// the store, the splash or a panel — the screenshot tool's way past the race.
+// the store, the splash or a panel — the screenshot tool's way past the race. With a bot, every
+// race the visit reaches (from the menu's buttons, or the board's next) is played by it.
 #pragma once
 
 #include <filesystem>
@@ -8,7 +9,12 @@
 #include <string>
 
 #include "app/headless/DataFolder.h"
+#include "app/headless/RaceBot.h"
 #include "engine/core/Engine.h"
+
+namespace game {
+class TaskManager;
+}
 
 namespace desktop {
 
@@ -17,6 +23,7 @@ struct SceneVisitOptions {
     uint64_t seed = 1;
     std::filesystem::path dataDir;            // empty: a temporary folder, gone with the visit
     double frameSeconds = 1.0 / 60.0;         // game and real time per frame
+    std::optional<headless::BotKind> bot;     // the finger in the races reached; none: left alone
 };
 
 class SceneVisit {
@@ -34,10 +41,14 @@ public:
     [[nodiscard]] engine::Engine& GetEngine() { return engine; }
 
 private:
+    void MoveFinger();
+
     SceneVisitOptions options;
     std::optional<headless::TemporaryFolder> scratch;   // declared before the engine: it outlives the store
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::Engine engine;
+    std::optional<headless::RaceBot> bot;          // a new one for each race: it learns its course once
+    engine::Handle<game::TaskManager> race;        // the race the bot plays; gone with its scene
 };
 
 } // namespace desktop

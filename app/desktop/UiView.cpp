@@ -178,8 +178,20 @@ engine::Button* UiView::TopReachable(auto&& test) const {
 
 engine::Button* UiView::TopButtonWhere(bool (*test)(const engine::Button&)) const { return TopReachable(test); }
 
+namespace {
+
+// "Close" names any object called so; "FreeSkinPanel/Close" only one whose parent is called
+// "FreeSkinPanel", and so on up.
+bool CalledBy(const engine::SceneObject& object, std::string_view name) {
+    const size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos) return object.Name() == name;
+    return object.Name() == name.substr(slash + 1) && object.Parent() && CalledBy(*object.Parent(), name.substr(0, slash));
+}
+
+} // namespace
+
 engine::Button* UiView::TopButtonNamed(std::string_view name) const {
-    return TopReachable([name](const engine::Button& b) { return b.GetObject().Name() == name; });
+    return TopReachable([name](const engine::Button& b) { return CalledBy(b.GetObject(), name); });
 }
 
 engine::Button* UiView::ButtonAt(glm::vec2 point) const {

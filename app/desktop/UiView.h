@@ -52,7 +52,7 @@ public:
     // button (a panel, or the dimmed layer behind one).
     [[nodiscard]] engine::Button* ButtonAt(glm::vec2 point) const;
     // The topmost clickable button whose object has this name, as last gathered; a button
-    // hidden under a panel counts as not there.
+    // hidden under a panel counts as not there. "Panel/Close" asks the parent's name too.
     [[nodiscard]] engine::Button* TopButtonNamed(std::string_view name) const;
     // The topmost clickable button that passes the test, as last gathered, with the same rule.
     [[nodiscard]] engine::Button* TopButtonWhere(bool (*test)(const engine::Button&)) const;

@@ -32,7 +32,7 @@ constexpr Named kOptions[] = {
     {Option::Size, "--size", true},         {Option::Out, "--out", true},
     {Option::Json, "--json", false},        {Option::Verbose, "--verbose", false},
     {Option::Scene, "--scene", true},       {Option::Press, "--press", true},
-    {Option::Scroll, "--scroll", true},
+    {Option::Scroll, "--scroll", true},     {Option::Wait, "--wait", true},
 };
 
 const Named* Find(const std::string& flag) {
@@ -65,6 +65,7 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
         case Option::Bot:
             if (v != "smart" && v != "hold" && v != "idle" && v != "late") return flag + " takes smart, hold, idle or late";
             o.bot = v == "hold" ? BotKind::Hold : v == "idle" ? BotKind::Idle : v == "late" ? BotKind::Late : BotKind::Smart;
+            o.botChosen = true;
             return std::nullopt;
         case Option::DataDir:
             if (v.empty()) return flag + " needs a folder";
@@ -77,10 +78,11 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
             return std::nullopt;
         }
         case Option::After:
-        case Option::Seconds: {
+        case Option::Seconds:
+        case Option::Wait: {
             const auto n = ParseNumber(v);
             if (!n || *n < 0.0 || *n > kMaxWallSeconds) return quoted + " is not a number of seconds from 0 to 3600";
-            (option == Option::After ? o.after : o.seconds) = *n;
+            (option == Option::After ? o.after : option == Option::Seconds ? o.seconds : o.wait) = *n;
             return std::nullopt;
         }
         case Option::Size: {

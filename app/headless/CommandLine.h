@@ -13,13 +13,14 @@
 
 namespace headless {
 
-enum class Option { Level, Set, Seed, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll };
+enum class Option { Level, Set, Seed, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll, Wait };
 
 struct CommandOptions {
     std::optional<int> level;             // 1-based; empty: the level the store holds
     std::string set = "normal";           // normal, winter or free
     uint64_t seed = 1;
     BotKind bot = BotKind::Smart;
+    bool botChosen = false;               // --bot was given (a scene visit then races with it)
     std::filesystem::path dataDir;        // empty: the command's own default folder
     double maxSeconds = 300.0;            // seconds of game time before a race gives up
     double after = 3.0;                   // seconds of game time before a screenshot
@@ -32,6 +33,7 @@ struct CommandOptions {
     std::string scene;                    // a scene to show by its name instead of a race
     std::vector<std::string> press;       // buttons to press by object name, in order
     double scroll = 0.0;                  // window pixels to scroll the view in the window's middle, after the presses
+    double wait = 0.0;                    // seconds of game time a press waits for its button to show
     std::vector<std::string> words;       // the plain words a command takes (store set: KEY KIND VALUE)
 };
 

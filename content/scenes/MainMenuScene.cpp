@@ -30,6 +30,7 @@
 #include "game/progression/MainMenu.h"
 #include "game/progression/ScrollerManager.h"
 #include "game/progression/SettingBtnPage.h"
+#include "game/progression/WalletLabel.h"
 #include "game/progression/UIAnimationsManager.h"
 
 namespace content {
@@ -110,8 +111,9 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     menu.levelLabel = Label(top, "Level", {110.f, 925.f}, "第 1 关", 26, {200.f, 48.f});
     menu.normalLevelCount = CourseLevelCount(CourseKind::Normal);
     CoinMark(top, "CoinIcon", {392.f, 925.f});
-    engine::Text& coins = Label(top, "Coins", {470.f, 925.f}, "0", 28, {120.f, 48.f});
+    engine::Text& coins = Label(top, "Coins", {470.f, 925.f}, "", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
+    coins.GetObject().AddComponent<game::WalletLabel>();
     menu.totalCoins2 = coins;
 
     SceneObject& page = Panel(canvas, "UiManager", kPage, true);
@@ -159,8 +161,9 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     menu.storePanel = store;
     Label(store, "Title", {200.f, 915.f}, "皮肤商店", 34, {300.f, 56.f});
     CoinMark(store, "CoinIcon", {392.f, 915.f});
-    engine::Text& coins = Label(store, "Coins", {470.f, 915.f}, "0", 28, {120.f, 48.f});
+    engine::Text& coins = Label(store, "Coins", {470.f, 915.f}, "", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
+    coins.GetObject().AddComponent<game::WalletLabel>();
     menu.totalCoins = coins;
 
     // The coats scroll in a view between the title and the way back, which starts at the top

@@ -23,6 +23,7 @@
 #include "game/progression/PurchasePopup.h"
 #include "game/progression/TimerScript.h"
 #include "game/race/RaceStartReveal.h"
+#include "game/progression/WalletLabel.h"
 #include "game/race/TaskManager.h"
 #include "game/track/RainBow.h"
 
@@ -64,13 +65,14 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     // share the width between them.
     constexpr Vec2 kCornerBox{140.f, 48.f};
     constexpr Vec2 kNameBox{150.f, 40.f};
-    constexpr Vec2 kExpBox{100.f, 40.f};
+    constexpr Vec2 kExpBox{44.f, 40.f};   // the board's level figures, either end of its bar
     ui.countDownTime = Label(hud, "Clock", {270.f, 910.f}, "00 : 00", 34, {220.f, 48.f});
     ui.gameLevel = Label(hud, "Level", {80.f, 910.f}, "1", 28, kCornerBox);
     // The wallet as the menu shows it: the coin, its count beside it.
     engine::Image& coinMark = ui::CoinMark(hud, "CoinIcon", {400.f, 910.f}, 30.f);
-    ui.totalCoins = Label(hud, "Coins", {475.f, 910.f}, "0", 28, {110.f, 48.f});
+    ui.totalCoins = Label(hud, "Coins", {475.f, 910.f}, "", 28, {110.f, 48.f});
     ui.totalCoins->SetAlignment(engine::TextAlignment::MiddleLeft);
+    ui.totalCoins->GetObject().AddComponent<game::WalletLabel>();
     SceneObject& picked = Node(hud, "CoinsPicked", {460.f, 860.f}, {120.f, 48.f});
     ui::CoinMark(picked, "CoinIcon", {415.f, 860.f}, 26.f);
     ui.coinsPicked = Label(picked, "Count", {470.f, 860.f}, "0", 28, {80.f, 48.f});
@@ -78,8 +80,6 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.playerName = Label(hud, "PlayerName", {120.f, 820.f}, "", 22, kNameBox);
     ui.agentName1 = Label(hud, "AgentName1", {270.f, 820.f}, "", 22, kNameBox);
     ui.agentName2 = Label(hud, "AgentName2", {420.f, 820.f}, "", 22, kNameBox);
-    ui.currentExpLvl = Label(hud, "CurrentExpLvl", {60.f, 60.f}, "1", 22, kExpBox);
-    ui.nextExpLvl = Label(hud, "NextExpLvl", {480.f, 60.f}, "2", 22, kExpBox);
     SceneObject& progress = Node(hud, "Progress", {270.f, 780.f}, {480.f, 60.f});
     const char* barNames[] = {"PlayerBar", "Agent1Bar", "Agent2Bar"};
     for (int i = 0; i < 3; ++i) {
@@ -93,7 +93,13 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
         Swatch(hearts, "Heart" + std::to_string(i), {40.f + 45.f * static_cast<float>(i), 860.f}, {40.f, 40.f}, glm::vec4{1.f})
             .SetSprite(heart);
     // Lives count only in the free mode; the race hides a heart at each of its deaths.
-    hearts.SetActive(game::GameManager::Instance().isFreeMode);
+    const bool freeRun = game::GameManager::Instance().isFreeMode;
+    hearts.SetActive(freeRun);
+    // A free run has no opponents, and what it pays is the count of coins picked up: the
+    // opponents' names and the wallet beside that count would only be noise.
+    for (SceneObject* noise : {&ui.agentName1->GetObject(), &ui.agentName2->GetObject(), &coinMark.GetObject(),
+                               &ui.totalCoins->GetObject()})
+        noise->SetActive(!freeRun);
     ui.playerHearts = hearts;
     ui.tapToRun = Label(hud, "TapToRun", {270.f, 300.f}, "按住屏幕奔跑", 36).GetObject();
     ui.pauseBtn = Button(hud, "PauseBtn", {500.f, 720.f}, "||", [tm] { if (tm) tm->PauseGame(); }, {56.f, 56.f});
@@ -114,7 +120,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     // In a wide or square window the corner figures and the pause button go out to the window's
     // corners; the clock, the names and the bars stay together in the middle.
     for (SceneObject* corner : {&ui.gameLevel->GetObject(), &coinMark.GetObject(), &ui.totalCoins->GetObject(), &picked, &hearts,
-                                &ui.currentExpLvl->GetObject(), &ui.nextExpLvl->GetObject(), &ui.pauseBtn->GetObject()})
+                                &ui.pauseBtn->GetObject()})
         ui::PinToEdges(*corner);
 
     // Before the start
@@ -155,11 +161,14 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     SceneObject& stats = Panel(canvas, "StatsPanel", {0.05f, 0.06f, 0.11f, 1.f});
     SceneObject& badges = Node(stats, "Badges", {270.f, 470.f}, {500.f, 920.f});
     badges.AddComponent<engine::Image>().SetColor(kWindow);
+    // The board's figures, top to bottom: the time, what the win paid, what the track gave, the
+    // experience bar with the levels at its ends (grid steps).
+    constexpr float kTimeRow = 506.f, kShareRow = 482.f, kEarnedRow = 454.f, kPickedRow = 418.f, kExpRow = 384.f;
     const char* badgeNames[] = {"Victory", "Crown", "Lost", "Second", "Third", "TryAgain", "Coins"};
     const char* badgeTexts[] = {"胜利", "第一名", "失败", "第二名", "第三名", "再试一次", "金币"};
     // Shown one by one by child number: a win shows 0, 1 and 6, a loss 2 and 5. The outcome is the
     // title, the place under it, and "金币" names the coins the race earned.
-    const Vec2 badgeAt[] = {{270.f, 862.f}, {270.f, 806.f}, {270.f, 862.f}, {270.f, 806.f}, {270.f, 806.f}, {270.f, 806.f}, {222.f, 440.f}};
+    const Vec2 badgeAt[] = {{270.f, 862.f}, {270.f, 806.f}, {270.f, 862.f}, {270.f, 806.f}, {270.f, 806.f}, {270.f, 806.f}, {222.f, kEarnedRow}};
     const int badgeFont[] = {48, 30, 48, 30, 30, 30, 26};
     for (int i = 0; i < 7; ++i)
         Label(badges, badgeNames[i], badgeAt[i], badgeTexts[i], badgeFont[i], {i == 6 ? 90.f : 300.f, 60.f}).GetObject().SetActive(false);
@@ -170,10 +179,16 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.firstPlayerName = Label(stats, "FirstName", {330.f, kRowTop}, "", 28, {240.f, 48.f});
     ui.secondPlayerName = Label(stats, "SecondName", {330.f, kRowTop - kRowStep}, "", 28, {240.f, 48.f});
     ui.thirdPlayerName = Label(stats, "ThirdName", {330.f, kRowTop - 2.f * kRowStep}, "", 28, {240.f, 48.f});
-    ui.finalTime = Label(stats, "FinalTime", {270.f, 490.f}, "00 : 00", 32);
-    ui.earnedCoins = Label(stats, "EarnedCoins", {318.f, 440.f}, "0", 28, {100.f, 44.f});
-    Swatch(stats, "ExpTrack", {270.f, 396.f}, {400.f, 20.f}, {0.08f, 0.1f, 0.18f, 1.f});
-    auto& expBar = Node(stats, "ExpBar", {270.f, 396.f}, {400.f, 20.f}).AddComponent<engine::Image>();
+    ui.finalTime = Label(stats, "FinalTime", {270.f, kTimeRow}, "00 : 00", 32);
+    ui.earnedCoins = Label(stats, "EarnedCoins", {318.f, kEarnedRow}, "0", 28, {100.f, 44.f});
+    // The coins picked up went into the wallet as they were taken; with them the win's figure
+    // adds up to what the wallet gained.
+    Label(stats, "PickedCaption", {222.f, kPickedRow}, "拾取", 26, {90.f, 40.f});
+    ui.boardCoinsPicked = Label(stats, "PickedCoins", {318.f, kPickedRow}, "0", 28, {100.f, 40.f});
+    Swatch(stats, "ExpTrack", {270.f, kExpRow}, {400.f, 20.f}, {0.08f, 0.1f, 0.18f, 1.f});
+    ui.currentExpLvl = Label(stats, "CurrentExpLvl", {47.f, kExpRow}, "1", 22, kExpBox);
+    ui.nextExpLvl = Label(stats, "NextExpLvl", {493.f, kExpRow}, "2", 22, kExpBox);
+    auto& expBar = Node(stats, "ExpBar", {270.f, kExpRow}, {400.f, 20.f}).AddComponent<engine::Image>();
     expBar.SetFilled(true);
     expBar.SetColor({0.3f, 0.8f, 0.4f, 1.f});
     ui.expFillBar = expBar;
@@ -184,7 +199,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.rewardedCoinsBtn = Button(stats, "DoubleCoins", {270.f, 330.f}, "双倍金币", [] {});
     ui.rewardedCoinsBtn->GetObject().SetActive(false);
     // Sharing: beside the board's column of buttons; the saved picture's place under the time.
-    engine::Text& shareNotice = Label(stats, "ShareNotice", {270.f, 466.f}, "", 16, {480.f, 24.f});
+    engine::Text& shareNotice = Label(stats, "ShareNotice", {270.f, kShareRow}, "", 16, {480.f, 24.f});
     engine::Button& share = Button(stats, "Share", {450.f, 250.f}, "分享", nullptr, {100.f, 56.f});
     auto& sharer = share.GetObject().AddComponent<game::ShareScreenshotButton>();
     sharer.notice = shareNotice;

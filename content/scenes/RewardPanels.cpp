@@ -37,6 +37,7 @@ constexpr glm::vec4 kCoin{1.f, 0.84f, 0.f, 1.f};
 constexpr glm::vec4 kDayFace{0.3f, 0.36f, 0.55f, 1.f};   // a day still to come
 constexpr glm::vec4 kSmallFace{0.98f, 0.78f, 0.35f, 1.f};
 constexpr glm::vec4 kVideoFace{0.45f, 0.8f, 0.95f, 1.f};
+constexpr glm::vec4 kTimerGround{0.12f, 0.16f, 0.28f, 1.f};   // a resting pack's countdown
 
 // The sign-in's days: coins rising through the week, a skin on the seventh.
 constexpr int kCoinDays[] = {200, 300, 400, 500, 600, 800};
@@ -161,6 +162,8 @@ void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
     auto& doubling = twice.GetObject().AddComponent<game::DoubleCoinsBtn>();
     doubling.BtnDouble = twice;
     doubling.TxtReward = wheel.textPrizeAmount;
+    doubling.TxtPrize = wheel.textPrize;
+    doubling.PrizeFormat = game::SpiningWheel::kPrizeFormat;
     wheel.doubleOffer = twice.GetObject();
     engine::Handle<SceneObject> prizeHandle = prize;
     Button(prizeBox, "Close", {270.f, 390.f}, "好的", [prizeHandle] { if (prizeHandle) prizeHandle->SetActive(false); },
@@ -180,12 +183,15 @@ void AddCoinPacks(SceneObject& coinsPanel) {
         Label(o, "Coins", at + Vec2{0.f, 16.f}, captions[index - 1], 24, {120.f, 36.f}).SetColor(kButtonInk);
         auto& pack = o.AddComponent<game::CoinPack>();
         pack.Index = index;
-        pack.ReliveTxt = Label(o, "Progress", at - Vec2{0.f, 18.f}, index == 1 ? "看视频" : "", 20, {120.f, 30.f});
+        const Vec2 progressAt = at - Vec2{0.f, 18.f};
+        pack.ReliveTxt = Label(o, "Progress", progressAt, index == 1 ? "看视频" : "", 20, {120.f, 30.f});
         pack.ReliveTxt->SetColor(kButtonInk);
-        SceneObject& timer = Panel(o, "Timer", {0.f, 0.f, 0.f, 0.7f}, false, at, {120.f, 84.f});
+        // While the pack rests its countdown takes the progress line's place, on a ground of its
+        // own, and the pack's amount stays readable above it.
+        SceneObject& timer = Panel(o, "Timer", kTimerGround, false, progressAt, {112.f, 30.f});
         auto& countdown = timer.AddComponent<game::TimerHelper>();
         countdown.Index = index;
-        countdown.TxtTimer = Label(timer, "Time", at, "00:30", 26, {120.f, 40.f});
+        countdown.TxtTimer = Label(timer, "Time", progressAt, "00:30", 22, {112.f, 30.f});
         pack.ObjTimer = timer;
     }
 }

@@ -42,6 +42,7 @@ struct UI_Elements {
     engine::Handle<engine::Text> totalCoins;
     engine::Handle<engine::Text> earnedCoins;
     engine::Handle<engine::Text> coinsPicked;
+    engine::Handle<engine::Text> boardCoinsPicked;            // the board's own line of the coins picked up
     engine::Handle<engine::Text> totalCollectedCoins;
     engine::Handle<engine::Text> positionEarned;              // never written
     engine::Handle<engine::Text> countDownTime;               // race clock

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/CoinMath.h"
 #include "game/progression/GameTool.h"
 
 namespace game {
@@ -31,6 +32,10 @@ void DoubleCoinsBtn::OnVideoWatched() {
         return;
     }
     GameTool::AddCoin(coins);
+    // The prize on show is now twice what the first payment said.
+    const std::int32_t doubled = AddCoinsSaturating(coins, coins);
+    TxtReward->SetText(std::to_string(doubled));
+    if (TxtPrize && !PrizeFormat.empty()) TxtPrize->SetText(engine::Format(PrizeFormat, doubled));
     GetObject().SetActive(false);
 }
 

@@ -18,6 +18,7 @@ void RewardPanel::OnEnable() {
     GameTool::SetAchievementSelected();
     isSelected = GameTool::isSelected;
     ShowState(isSelected);
+    ShowPaid(false);
 }
 
 void RewardPanel::Start() {
@@ -45,11 +46,20 @@ void RewardPanel::OnClickReward() {
         SDKManager::Instance().ShowReward();
     } else {
         EventManager::Instance().DispatchClientEvent(ClientEventType::Claim);
+        ShowPaid(true);
     }
 }
 
 void RewardPanel::OnRewardVideo(const std::string& code) {
-    if (code == "1") EventManager::Instance().DispatchClientEvent(ClientEventType::DoubleClaim);
+    if (code != "1") return;
+    EventManager::Instance().DispatchClientEvent(ClientEventType::DoubleClaim);
+    ShowPaid(true);
+}
+
+// A reward pays once: after that the claim and its switch stay greyed until the panel opens again.
+void RewardPanel::ShowPaid(bool paid) {
+    if (BtnReward) BtnReward->SetInteractable(!paid);
+    if (BtnToggle) BtnToggle->SetInteractable(!paid);
 }
 
 } // namespace game

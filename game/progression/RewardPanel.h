@@ -40,6 +40,7 @@ public:
 
 private:
     void ShowState(bool selected);
+    void ShowPaid(bool paid);
 
     bool isSelected = false;
 };

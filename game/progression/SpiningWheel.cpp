@@ -78,7 +78,7 @@ void SpiningWheel::Stop() {
     ShowSpinnigReward();
     // Paid here, once, as the wheel comes to rest.
     GameTool::AddCoin(totalReward);
-    if (textPrize) textPrize->SetText(engine::Format("您获得 {0} 金币!", totalReward));
+    if (textPrize) textPrize->SetText(engine::Format(kPrizeFormat, totalReward));
     if (textPrizeAmount) textPrizeAmount->SetText(std::to_string(totalReward));
     if (doubleOffer) doubleOffer->SetActive(true);
     if (panelPrize) panelPrize->SetActive(true);

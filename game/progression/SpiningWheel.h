@@ -15,6 +15,7 @@ namespace game {
 
 class SpiningWheel : public engine::Component {
 public:
+    static constexpr const char* kPrizeFormat = "您获得 {0} 金币!";   // {0}: the coins paid
     static constexpr int kMinSteps = 49;
     static constexpr int kMaxSteps = 59;
     static constexpr int kStepDegrees = 30;

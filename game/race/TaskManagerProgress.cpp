@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +25,8 @@ namespace game {
 using engine::SceneObject;
 
 namespace {
+
+constexpr float kAbsentRowAlpha = 0.35f;   // opacity of a board row whose horse never ran
 
 float BarValue(const std::vector<engine::Handle<engine::Slider>>& bars, size_t i) {
     return i < bars.size() && bars[i] ? bars[i]->Value() : 0.f;
@@ -162,6 +166,7 @@ void TaskManager::CheckRanks() {
     struct Entry {
         std::shared_ptr<const engine::Sprite> icon;
         std::string name;
+        bool ran = true;   // false: a horse this level never put on the course
     };
     auto spriteAt = [](const std::vector<std::shared_ptr<const engine::Sprite>>& list, int i) {
         return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
@@ -169,8 +174,10 @@ void TaskManager::CheckRanks() {
     auto textOf = [](const engine::Handle<engine::Text>& label) { return label ? label->GetText() : std::string(); };
     const Entry player{spriteAt(playerSkins, GetEngine().Store().GetInt(Strings::selectedIndex) + 1),
                        textOf(uI_Elements.playerName)};
-    const Entry agent1{spriteAt(AISkins, matIndex1), textOf(uI_Elements.agentName1)};
-    const Entry agent2{spriteAt(AISkins, matIndex2), textOf(uI_Elements.agentName2)};
+    // A solo level hides the opponents' bars with the opponents: a hidden bar is a horse that never ran.
+    auto ran = [this](size_t bar) { return bar < sliderBar.size() && sliderBar[bar] && sliderBar[bar]->GetObject().ActiveInHierarchy(); };
+    const Entry agent1{spriteAt(AISkins, matIndex1), textOf(uI_Elements.agentName1), ran(1)};
+    const Entry agent2{spriteAt(AISkins, matIndex2), textOf(uI_Elements.agentName2), ran(2)};
 
     const Entry *first, *second, *third;
     if (s0 >= s1 && s0 >= s2) {
@@ -188,9 +195,17 @@ void TaskManager::CheckRanks() {
     } else {
         return;   // values that do not compare leave the board as it is
     }
+    // The board still fills its three places; a horse that never ran is drawn dimmed there.
     auto place = [](const engine::Handle<engine::Image>& img, const engine::Handle<engine::Text>& label, const Entry& e) {
-        if (img) img->SetSprite(e.icon);
-        if (label) label->SetText(e.name);
+        const float alpha = e.ran ? 1.f : kAbsentRowAlpha;
+        if (img) {
+            img->SetSprite(e.icon);
+            img->SetColor({glm::vec3(img->Color()), alpha});
+        }
+        if (label) {
+            label->SetText(e.name);
+            label->SetColor({glm::vec3(label->Color()), alpha});
+        }
     };
     place(uI_Elements.firstPlayerImg, uI_Elements.firstPlayerName, *first);
     place(uI_Elements.secondPlayerImg, uI_Elements.secondPlayerName, *second);

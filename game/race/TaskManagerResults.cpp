@@ -56,6 +56,7 @@ void TaskManager::ShowStatus() {
     SetText(uI_Elements.currentExpLvl, std::to_string(gm.currentExpLvl));
     SetText(uI_Elements.nextExpLvl, std::to_string(gm.nextExpLvl));
     if (uI_Elements.countDownTime) SetText(uI_Elements.finalTime, uI_Elements.countDownTime->GetText());
+    if (uI_Elements.coinsPicked) SetText(uI_Elements.boardCoinsPicked, uI_Elements.coinsPicked->GetText());
     StartRoutine(ShowStatusAction());
 }
 

@@ -96,3 +96,17 @@ TEST_F(UiViewTest, TheStoresLastCoatsAreOutOfReachUntilTheWheelScrollsTheListToT
     EXPECT_LT(after.y, before.y);
     EXPECT_EQ(view.ButtonAt(after), buy);
 }
+
+TEST_F(UiViewTest, AButtonAskedForWithItsParentsNameIsOnlyTheOneUnderThatParent) {
+    content::RegisterScenes(GetEngine());
+    GetEngine().LoadSceneNow(std::string(game::Strings::mainMenu));
+    Frames(3);   // the sign-in over the menu: its corner cross is a "Close" held by its claim button
+    engine::SceneObject* claim = GetEngine().Find("SignInPanel")->FindChild("Box/Claim");
+    ASSERT_TRUE(claim);
+    desktop::UiView view;
+    view.Gather(GetEngine(), 540, 960);
+    EXPECT_EQ(view.TopButtonNamed("Claim/Close"), claim->FindChild("Close")->GetComponent<engine::Button>());
+    EXPECT_EQ(view.TopButtonNamed("Box/Claim/Close"), claim->FindChild("Close")->GetComponent<engine::Button>());
+    EXPECT_EQ(view.TopButtonNamed("StorePanel/Close"), nullptr) << "the store is not open";
+    EXPECT_EQ(view.TopButtonNamed("/Close"), nullptr);
+}

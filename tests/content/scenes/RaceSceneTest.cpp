@@ -7,6 +7,7 @@
 #include "content/GameContent.h"
 #include "content/course/CoursePlan.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/race/TaskManager.h"
@@ -61,6 +62,9 @@ TEST_P(RaceSceneLevels, OnlyThePlayedLevelHasPiecesAndEveryLevelKeepsItsWaypoint
     // The hearts are the free run's lives: shown there, and nowhere else.
     ASSERT_TRUE(tm->uI_Elements.playerHearts);
     EXPECT_EQ(tm->uI_Elements.playerHearts->ActiveInHierarchy(), gm.isFreeMode);
+    // A free run has no opponents and pays by the coins picked up: one coin count, no names but the player's.
+    for (const auto* label : {&tm->uI_Elements.agentName1, &tm->uI_Elements.agentName2, &tm->uI_Elements.totalCoins})
+        EXPECT_EQ((*label)->GetObject().ActiveInHierarchy(), !gm.isFreeMode) << (*label)->GetObject().Name();
     if (gm.isFreeMode) return;
     EXPECT_EQ(tm->currentLevel, played);
     ASSERT_EQ(tm->levelsList.size(), static_cast<size_t>(gm.isSnowMode ? winter : normal));

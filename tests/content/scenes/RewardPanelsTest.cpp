@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "content/GameContent.h"
+#include "content/scenes/UiKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progression/DailyRewardsInterface.h"
 #include "game/progression/SpiningWheel.h"
@@ -69,6 +71,10 @@ TEST_F(RewardPanelsInTheMenu, TheWheelPaysItsPrizeOnceAndItsDoublingPaysItAgainF
     Video("1");
     EXPECT_EQ(Store().GetInt("totalCoins"), 2 * prize);
     EXPECT_FALSE(Find(std::string(kWheel) + "/PrizePanel/Box/DoubleCoins").ActiveSelf());
+    // The prize on show is what was paid in all.
+    auto text = [&](const char* name) { return Find(std::string(kWheel) + "/PrizePanel/Box/" + name).GetComponent<engine::Text>()->GetText(); };
+    EXPECT_EQ(text("Amount"), std::to_string(2 * prize));
+    EXPECT_EQ(text("Text"), "您获得 " + std::to_string(2 * prize) + " 金币!");
 }
 
 TEST_F(RewardPanelsInTheMenu, AVideoCoinPackInTheCoinsPanelPaysAndRests) {
@@ -78,6 +84,14 @@ TEST_F(RewardPanelsInTheMenu, AVideoCoinPackInTheCoinsPanelPaysAndRests) {
     Video("1");
     EXPECT_EQ(Store().GetInt("totalCoins"), 500);
     EXPECT_TRUE(Find("/MenuCanvas/CoinsPanel/VideoPack1/Timer").ActiveSelf());
+    // The resting pack's countdown leaves its amount in sight.
+    auto rect = [&](const char* path) {
+        return Find(path).GetComponent<engine::RectTransform>()->RectOnCanvas(content::ui::kReference);
+    };
+    const engine::UiRect countdown = rect("/MenuCanvas/CoinsPanel/VideoPack1/Timer");
+    const engine::UiRect amount = rect("/MenuCanvas/CoinsPanel/VideoPack1/Coins");
+    EXPECT_TRUE(countdown.Max().y <= amount.min.y || amount.Max().y <= countdown.min.y)
+        << "countdown " << countdown.min.y << ".." << countdown.Max().y << ", amount " << amount.min.y << ".." << amount.Max().y;
     Click("/MenuCanvas/CoinsPanel/VideoPack3");
     Video("1");
     EXPECT_EQ(Find("/MenuCanvas/CoinsPanel/VideoPack3/Progress").GetComponent<engine::Text>()->GetText(), "[1/3]");

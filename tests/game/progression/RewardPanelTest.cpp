@@ -93,3 +93,28 @@ TEST_F(RewardPanelTest, AVideoThatAnswersAfterThePanelIsGonePaysNothing) {
     VelaSDKInterface::Instance().OnRewardVideo("1");
     EXPECT_EQ(claims.Heard(ClientEventType::DoubleClaim), 0);
 }
+
+TEST_F(RewardPanelTest, APaidRewardGreysItsClaimUntilThePanelOpensAgain) {
+    struct Case {
+        const char* how;
+        bool video;
+        const char* code;
+        bool paid;
+    };
+    const Case cases[] = {{"at once", false, "", true}, {"after a video", true, "1", true}, {"a video not watched", true, "0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        RewardPanel& panel = Shown();
+        panel.IsSelected(c.video);
+        panel.BtnReward->Press();
+        if (c.video) VelaSDKInterface::Instance().OnRewardVideo(c.code);
+        EXPECT_EQ(panel.BtnReward->AcceptsPress(), !c.paid);
+        EXPECT_EQ(panel.BtnToggle->AcceptsPress(), !c.paid);
+        // The next level's reward opens the same panel again, ready to claim.
+        panel.GetObject().SetActive(false);
+        panel.GetObject().SetActive(true);
+        EXPECT_TRUE(panel.BtnReward->AcceptsPress());
+        GetEngine().Destroy(panel.GetObject());
+        Frame();
+    }
+}
