@@ -118,8 +118,9 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 }
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.App().Pause();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.App().Resume();
+                if (!presence.Hear(e.window.event)) break;
+                if (presence.Away()) engine.App().Pause();
+                else engine.App().Resume();
                 break;
             default: break;
         }

@@ -16,6 +16,7 @@
 #include "app/desktop/UiRenderer.h"
 #include "app/desktop/UiView.h"
 #include "app/desktop/Window.h"
+#include "app/desktop/WindowPresence.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -73,6 +74,7 @@ public:
 
 private:
     Window window;
+    WindowPresence presence;                  // minimised, hidden or unfocused: the app is paused
     SceneRenderer scene;
     UiRenderer ui;
     SoundPlayer sound;

@@ -138,6 +138,7 @@ private:
 };
 
 void RaceSession::Step() {
+    CloseCoveringAd(engine);
     clock->Advance(options.frameSeconds);
     engine.Tick();
 }
