@@ -29,7 +29,7 @@ void PrintHelp(FILE* out) {
         "                         play in a window: hold the left mouse button to run, release to stop,\n"
         "                         click the buttons; Escape pauses, resumes and closes the open panel\n"
         "  gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
-        "              [--bot smart|hold|idle] [--max-seconds T] [--json] [--verbose]\n"
+        "              [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]\n"
         "                         race one level headless with a bot as the finger\n"
         "                         (without --level: the level the store holds)\n"
         "  gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"

@@ -1,6 +1,7 @@
 #include "app/desktop/ClipSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -66,19 +67,29 @@ void Whoosh(std::vector<float>& out, float gain, bool rising, Noise& noise) {
     }
 }
 
-// Notes as semitones from A4; the music is a bright loop in C major over a bass.
+// Notes as semitones from A4. The race runs to a bright loop in C major; the menu, so that a
+// player hears which music plays, to a slower, softer one in F major a fourth lower.
 float Pitch(int semitones) { return 440.f * std::pow(2.f, static_cast<float>(semitones) / 12.f); }
 
-std::vector<float> Music(float seconds) {
+struct Tune {
+    std::array<int, 16> melody;   // one note an eighth
+    std::array<int, 8> bass;      // one note a quarter
+    float beat;                   // seconds per eighth note
+    float gain;                   // of the melody; the bass is a little louder
+};
+
+constexpr Tune kRaceTune{{3, 7, 10, 7, 12, 10, 7, 5, 3, 5, 7, 10, 8, 7, 5, 2}, {-21, -21, -16, -16, -14, -14, -19, -19}, 0.25f, 0.12f};
+constexpr Tune kMenuTune{{-4, 0, 3, 0, 5, 3, 0, -2, -4, -2, 0, 3, 1, 0, -2, -5}, {-28, -28, -23, -23, -21, -21, -26, -26}, 0.375f, 0.1f};
+
+std::vector<float> Music(const Tune& tune, float seconds) {
     std::vector<float> out = Silence(seconds);
-    const float beat = 0.25f;   // seconds per eighth note at 120 beats a minute
-    const int melody[] = {3, 7, 10, 7, 12, 10, 7, 5, 3, 5, 7, 10, 8, 7, 5, 2};
-    const int bass[] = {-21, -21, -16, -16, -14, -14, -19, -19};
-    const int steps = static_cast<int>(seconds / beat);
+    const int steps = static_cast<int>(seconds / tune.beat);
     for (int i = 0; i < steps; ++i) {
-        const float t = static_cast<float>(i) * beat;
-        Tone(out, t, beat * 0.9f, Pitch(melody[i % 16]), Pitch(melody[i % 16]), 0.12f, 0.12f, true);
-        if (i % 2 == 0) Tone(out, t, beat * 1.8f, Pitch(bass[(i / 2) % 8]), Pitch(bass[(i / 2) % 8]), 0.2f, 0.3f);
+        const float t = static_cast<float>(i) * tune.beat;
+        const float note = Pitch(tune.melody[static_cast<size_t>(i % 16)]);
+        Tone(out, t, tune.beat * 0.9f, note, note, tune.gain, tune.gain, true);
+        const float bass = Pitch(tune.bass[static_cast<size_t>((i / 2) % 8)]);
+        if (i % 2 == 0) Tone(out, t, tune.beat * 1.8f, bass, bass, tune.gain + 0.08f, 0.3f);
     }
     return out;
 }
@@ -120,8 +131,10 @@ std::vector<float> ClipSynth::Make(const std::string& name, float seconds) {
         Tone(out, 0.f, seconds, 420.f, 90.f, 0.3f, 0.25f, true);
     } else if (name == "Click") {
         Tone(out, 0.f, std::max(seconds, 0.02f), 1600.f, 1200.f, 0.3f, 0.015f);
-    } else if (name == "RaceMusic" || name == "MenuMusic") {
-        out = Music(seconds);
+    } else if (name == "RaceMusic") {
+        out = Music(kRaceTune, seconds);
+    } else if (name == "MenuMusic") {
+        out = Music(kMenuTune, seconds);
     } else {
         Tone(out, 0.f, std::min(seconds, 0.1f), 660.f, 660.f, 0.1f, 0.03f);
     }

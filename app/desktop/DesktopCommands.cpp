@@ -19,6 +19,7 @@
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
+#include "engine/time/FramePacer.h"
 
 namespace desktop {
 
@@ -39,18 +40,19 @@ const headless::CommandSpec kPlay{
 const headless::CommandSpec kScreenshot{
     "screenshot",
     "usage: gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"
-    "                         [--after SECONDS] [--press BUTTON[,BUTTON...]] [--size WxH] [--data-dir DIR]\n"
-    "                         [--verbose] --out FILE.png\n"
-    "       gallop screenshot --scene NAME [--press BUTTON[,BUTTON...]] [--after SECONDS] [--size WxH]\n"
+    "                         [--after SECONDS] [--press BUTTON[,BUTTON...]] [--scroll PIXELS] [--size WxH]\n"
     "                         [--data-dir DIR] [--verbose] --out FILE.png\n"
+    "       gallop screenshot --scene NAME [--press BUTTON[,BUTTON...]] [--scroll PIXELS] [--after SECONDS]\n"
+    "                         [--size WxH] [--data-dir DIR] [--verbose] --out FILE.png\n"
     "  plays a bot race for that much game time (default 3) and saves the frame;\n"
     "  without --level the race plays the level the store holds.\n"
     "  --scene shows that scene instead (ConsentScene, SplashScreen, MainMenu, MainScene, FreeModeScene)\n"
     "  for that much time. Either way --press then clicks each named button (a panel's opener: StoreBtn,\n"
     "  SettingBtn, PrivacyPolicyButton, ...; Continue on the race's level-up) and lets it settle for a\n"
-    "  second before the picture\n",
+    "  second before the picture; --scroll then turns the wheel over the window's middle by that many\n"
+    "  pixels (the store's list, a legal text) and lets it settle too\n",
     {Option::Level, Option::Set, Option::Seed, Option::Bot, Option::After, Option::Size, Option::DataDir, Option::Verbose,
-     Option::Out, Option::Scene, Option::Press}};
+     Option::Out, Option::Scene, Option::Press, Option::Scroll}};
 
 constexpr double kSettleSeconds = 1.0;   // after a press: a panel's pop-in, an ad's delay
 
@@ -126,6 +128,17 @@ bool PressInTurn(DesktopHost& host, engine::Engine& engine, const std::vector<st
     return true;
 }
 
+// Turns the wheel over the window's middle, if asked, and lets the game settle; false when nothing scrolls there.
+bool ScrollMiddle(DesktopHost& host, engine::Engine& engine, double pixels, const std::function<void()>& settle) {
+    if (pixels == 0.0) return true;
+    if (!host.ScrollMiddle(engine, static_cast<float>(pixels))) {
+        std::fprintf(stderr, "gallop screenshot: nothing to scroll in the middle of %s\n", engine.Scenes().ActiveSceneName().c_str());
+        return false;
+    }
+    settle();
+    return true;
+}
+
 // A picture of any scene: shown for --after, then each --press clicked and left to settle.
 int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
     SceneVisitOptions options;
@@ -136,7 +149,8 @@ int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
     engine::Engine& engine = visit.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     visit.RunSeconds(o.after);
-    if (!PressInTurn(host, engine, o.press, [&visit] { visit.RunSeconds(kSettleSeconds); })) return 1;
+    const auto settle = [&visit] { visit.RunSeconds(kSettleSeconds); };
+    if (!PressInTurn(host, engine, o.press, settle) || !ScrollMiddle(host, engine, o.scroll, settle)) return 1;
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(options.frameSeconds));
     if (!WritePicture(host, o.out)) return 1;
@@ -185,7 +199,11 @@ int PlayCommand(const std::vector<std::string>& args) {
     engine::EngineConfig config;
     config.dataFolder = o.dataDir;
     config.seed = static_cast<uint64_t>(Steady::now().time_since_epoch().count());
-    engine::Engine engine(config);   // the steady clock: real time, long stalls clamped by the engine
+    // The engine's clock moves in whole game frames, as many as the display's real time is worth,
+    // so that a race plays out the same on any display and as the headless runner plays it.
+    auto gameClock = std::make_shared<engine::ManualClock>();
+    config.clock = gameClock;
+    engine::Engine engine(config);
     content::RegisterScenes(engine);
     (void)headless::PrepareRace(engine, {});   // a first run's defaults; the stored level stays
 
@@ -200,8 +218,13 @@ int PlayCommand(const std::vector<std::string>& args) {
     std::fflush(stdout);
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     engine.LoadSceneNow(engine.Scenes().FirstScene());
+    engine::FramePacer pacer;
+    auto last = Steady::now();
     host.Run(engine, {[&] {
-                          engine.Tick();
+                          const auto now = Steady::now();
+                          (void)pacer.Run(std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count(),
+                                          *gameClock, [&engine] { engine.Tick(); });
+                          last = now;
                           return !engine.App().QuitRequested();
                       },
                       {}, true});
@@ -236,11 +259,11 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
         host.WatchEffects(engine);
     };
     while (race.GameSeconds() < o.after) step();
-    if (!PressInTurn(host, engine, o.press, [&race, &step] {
-            const double until = race.GameSeconds() + kSettleSeconds;
-            while (race.GameSeconds() < until) step();
-        }))
-        return 1;
+    const auto settle = [&race, &step] {
+        const double until = race.GameSeconds() + kSettleSeconds;
+        while (race.GameSeconds() < until) step();
+    };
+    if (!PressInTurn(host, engine, o.press, settle) || !ScrollMiddle(host, engine, o.scroll, settle)) return 1;
 
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(raceOptions.frameSeconds));

@@ -171,6 +171,12 @@ bool DesktopHost::Click(engine::Engine& engine, std::string_view buttonName) {
     return button && button->Press();
 }
 
+bool DesktopHost::ScrollMiddle(engine::Engine& engine, float pixels) {
+    Draw(engine, 0.f);
+    const glm::vec2 middle{static_cast<float>(window.Width()) * 0.5f, static_cast<float>(window.Height()) * 0.5f};
+    return uiView.ScrollAt(middle, pixels);
+}
+
 bool DesktopHost::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
     width = window.Width();
     height = window.Height();

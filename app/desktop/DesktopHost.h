@@ -66,6 +66,10 @@ public:
     // Clicking by name, for tools: draws the frame, then presses the topmost button of that
     // name the player would see. Returns whether there was one that took the press.
     bool Click(engine::Engine& engine, std::string_view buttonName);
+    // Scrolling for tools: draws the frame, then scrolls the topmost scroll view under the window's
+    // middle by that many window pixels, as the wheel does (positive shows what lies further down).
+    // Returns whether a view was there.
+    bool ScrollMiddle(engine::Engine& engine, float pixels);
 
     // Reading back: the picture just drawn, RGBA rows from the top.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;

@@ -71,6 +71,8 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
     }
     // Scaled to nothing: neither it nor anything it holds shows or takes a click.
     if (zoom.factor.x <= 0.f || zoom.factor.y <= 0.f) return;
+    constexpr size_t kNoScroller = static_cast<size_t>(-1);
+    size_t ownScroller = kNoScroller;
     if (rect) {
         const engine::UiRect r = rect->RectOnCanvas(canvasSize);
         const glm::vec2 low = zoom.Apply(r.min), high = zoom.Apply(r.Max());
@@ -137,16 +139,20 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
                 const float shift = scroll->Vertical() ? (1.f - scroll->VerticalNormalizedPosition()) * beyond : 0.f;
                 zoom.offset += zoom.factor * glm::vec2(0.f, shift);
                 clip = {true, clip.on ? glm::max(min, clip.min) : min, clip.on ? glm::min(max, clip.max) : max};
-                scrollers.push_back({min, max, *scroll, beyond * scale * zoom.factor.y});
+                ownScroller = scrollers.size();
+                scrollers.push_back({min, max, *scroll, beyond * scale * zoom.factor.y, 0});
             }
         }
     }
     for (const auto& child : object.Children()) Walk(*child, scale, canvasSize, zoom, clip);
+    if (ownScroller != kNoScroller) scrollers[ownScroller].targetsEnd = targets.size();
 }
 
 bool UiView::ScrollAt(glm::vec2 point, float pixels) const {
     for (auto it = scrollers.rbegin(); it != scrollers.rend(); ++it) {
         if (point.x < it->min.x || point.y < it->min.y || point.x > it->max.x || point.y > it->max.y) continue;
+        for (size_t above = it->targetsEnd; above < targets.size(); ++above)
+            if (Covers(targets[above].min, targets[above].max, point)) return false;
         engine::ScrollRect* view = it->view.Get();
         if (!view) return false;
         if (it->rangePixels > 0.f)

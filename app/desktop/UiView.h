@@ -58,7 +58,9 @@ public:
     [[nodiscard]] engine::Button* TopButtonWhere(bool (*test)(const engine::Button&)) const;
 
     // Scrolling: moves the topmost scroll view under a window point by that many window pixels
-    // of its content (positive: towards its end). Returns whether there was one to move.
+    // of its content (positive: towards its end). A view that something drawn over it covers at
+    // that point (an ad, a pop-up) is not moved, as it would take no click there either. Returns
+    // whether there was one to move.
     bool ScrollAt(glm::vec2 point, float pixels) const;
 
     // The texts of the last gather, for the font's glyphs.
@@ -73,6 +75,7 @@ private:
         glm::vec2 min, max;
         engine::Handle<engine::ScrollRect> view;
         float rangePixels;        // window pixels of content beyond the view
+        size_t targetsEnd;        // the click targets gathered up to the end of the view's own branch
     };
     struct Clip {
         bool on = false;

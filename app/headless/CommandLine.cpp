@@ -1,7 +1,10 @@
 #include "app/headless/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
+#include <system_error>
 #include <cstdio>
 
 namespace headless {
@@ -13,6 +16,7 @@ constexpr double kMaxGameSeconds = 1000000.0;
 constexpr double kMaxWallSeconds = 3600.0;
 constexpr int kMinWindowSide = 64;            // pixels
 constexpr int kMaxWindowSide = 8192;          // pixels
+constexpr double kMaxScrollPixels = 100000.0; // window pixels; far beyond the longest document
 
 struct Named {
     Option option;
@@ -28,6 +32,7 @@ constexpr Named kOptions[] = {
     {Option::Size, "--size", true},         {Option::Out, "--out", true},
     {Option::Json, "--json", false},        {Option::Verbose, "--verbose", false},
     {Option::Scene, "--scene", true},       {Option::Press, "--press", true},
+    {Option::Scroll, "--scroll", true},
 };
 
 const Named* Find(const std::string& flag) {
@@ -58,8 +63,8 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
             o.set = v;
             return std::nullopt;
         case Option::Bot:
-            if (v != "smart" && v != "hold" && v != "idle") return flag + " takes smart, hold or idle";
-            o.bot = v == "hold" ? BotKind::Hold : v == "idle" ? BotKind::Idle : BotKind::Smart;
+            if (v != "smart" && v != "hold" && v != "idle" && v != "late") return flag + " takes smart, hold, idle or late";
+            o.bot = v == "hold" ? BotKind::Hold : v == "idle" ? BotKind::Idle : v == "late" ? BotKind::Late : BotKind::Smart;
             return std::nullopt;
         case Option::DataDir:
             if (v.empty()) return flag + " needs a folder";
@@ -98,6 +103,12 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
             if (v.empty()) return flag + " needs a scene name";
             o.scene = v;
             return std::nullopt;
+        case Option::Scroll: {
+            const auto n = ParseNumber(v);
+            if (!n || std::abs(*n) > kMaxScrollPixels) return quoted + " is not a number of pixels from -100000 to 100000";
+            o.scroll = *n;
+            return std::nullopt;
+        }
         case Option::Press: {
             // NAME[,NAME...]: a button's object name, pressed in the order given.
             size_t start = 0;
@@ -148,23 +159,31 @@ std::optional<int> ParseCommandLine(const CommandSpec& spec, const std::vector<s
     return std::nullopt;
 }
 
+namespace {
+
+// Plain decimal only, for whole numbers and fractions alike: from_chars takes no hex, no
+// leading space and no locale. A leading '+' is allowed, as people write it.
+std::string_view Digits(const std::string& text) {
+    std::string_view digits = text;
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+') digits.remove_prefix(1);
+    return digits;
+}
+
+} // namespace
+
 std::optional<long long> ParseInteger(const std::string& text) {
-    try {
-        size_t used = 0;
-        const long long v = std::stoll(text, &used);
-        if (used == text.size()) return v;
-    } catch (...) {   // out of range or no digits at all
-    }
-    return std::nullopt;
+    const std::string_view digits = Digits(text);
+    long long v = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) return v;
+    return std::nullopt;   // out of range, no digits, or more than a number
 }
 
 std::optional<double> ParseNumber(const std::string& text) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(v)) return v;
-    } catch (...) {
-    }
+    const std::string_view digits = Digits(text);
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::general);
+    if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty() && std::isfinite(v)) return v;
     return std::nullopt;
 }
 
@@ -173,6 +192,7 @@ const char* BotName(BotKind bot) {
         case BotKind::Hold: return "hold";
         case BotKind::Idle: return "idle";
         case BotKind::Smart: return "smart";
+        case BotKind::Late: return "late";
     }
     return "smart";
 }

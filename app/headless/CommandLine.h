@@ -13,7 +13,7 @@
 
 namespace headless {
 
-enum class Option { Level, Set, Seed, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press };
+enum class Option { Level, Set, Seed, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll };
 
 struct CommandOptions {
     std::optional<int> level;             // 1-based; empty: the level the store holds
@@ -31,6 +31,7 @@ struct CommandOptions {
     bool verbose = false;                 // every log line on the terminal, the SDK's included
     std::string scene;                    // a scene to show by its name instead of a race
     std::vector<std::string> press;       // buttons to press by object name, in order
+    double scroll = 0.0;                  // window pixels to scroll the view in the window's middle, after the presses
     std::vector<std::string> words;       // the plain words a command takes (store set: KEY KIND VALUE)
 };
 
@@ -51,8 +52,9 @@ struct CommandSpec {
 // returns 2, the exit code for bad arguments.
 int BadArguments(const CommandSpec& spec, const std::string& why);
 
-// Numbers: a text that is not wholly a number gives nothing, and so does a number that is
-// not finite ("nan", "inf"): no option means anything by them.
+// Numbers: a text that is not wholly a plain decimal number gives nothing — hex ("0x10") and
+// surrounding spaces included — and so does a number that is not finite ("nan", "inf"): no
+// option means anything by them, and a whole number and a fraction are read by the same rule.
 [[nodiscard]] std::optional<long long> ParseInteger(const std::string& text);
 [[nodiscard]] std::optional<double> ParseNumber(const std::string& text);
 

@@ -277,15 +277,17 @@ MapImage DrawCourseMap(const content::LevelPlan& level, bool winter) {
         for (const Piece& p : level.pieces)
             if (Layer(p) == layer && !IsFallUnderLevel(p)) DrawPiece(canvas, p, Vec3{0.f}, 0.f, winter);
 
-    // The route on top: from the start through each corner to the finish.
+    // The route on top: from the start through each corner to the finish, or round to the
+    // start again on a loop.
     Vec3 from = level.start;
     for (const Vec3& point : level.waypoints) {
         canvas.Line(from, point, 0.12f, kRoute, 0.8f);
         from = point;
     }
+    if (level.loop) canvas.Line(from, level.start, 0.12f, kRoute, 0.8f);
     for (const Vec3& point : level.waypoints) canvas.Disc(point, 0.35f, kWaypoint);
     canvas.Disc(level.start, 0.6f, kStart);
-    if (!level.waypoints.empty()) canvas.Disc(level.waypoints.back(), 0.6f, kFinish);
+    if (!level.waypoints.empty() && !level.loop) canvas.Disc(level.waypoints.back(), 0.6f, kFinish);
     return image;
 }
 

@@ -12,9 +12,11 @@
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
+#include "game/race/TaskManager.h"
 
 namespace headless {
 
@@ -24,7 +26,8 @@ constexpr const char* kSets[] = {"normal", "winter", "free"};
 constexpr double kRaceSeconds = 300.0;   // game seconds the bot gets to finish
 
 // Each race starts from fresh process-wide state, as a new start of the program would.
-RaceResult Race(const std::string& set, int level, uint64_t seed, BotKind bot, double maxSeconds) {
+RaceResult Race(const std::string& set, int level, uint64_t seed, BotKind bot, double maxSeconds,
+                std::function<void(engine::Engine&)> onFrame = {}) {
     game::GameManager::ResetForTests();
     game::GlobalObjectManager::ResetForTests();
     RaceOptions o;
@@ -33,12 +36,57 @@ RaceResult Race(const std::string& set, int level, uint64_t seed, BotKind bot, d
     o.seed = seed;
     o.bot = bot;
     o.maxSeconds = maxSeconds;
+    o.onFrame = std::move(onFrame);
     return RunRace(o);
+}
+
+// Where each opponent stood in the last frame of a race: a finished one stays where it stopped.
+struct Resting {
+    engine::Vec3 ai1{0.f}, ai2{0.f};
+    engine::Handle<game::TaskManager> controller;   // found in the first frame
+    void Watch(engine::Engine& engine) {
+        if (!controller)
+            if (game::TaskManager* tm = engine.FindObjectOfType<game::TaskManager>()) controller = *tm;
+        const game::TaskManager* tm = controller.Get();
+        if (!tm) return;
+        if (const engine::SceneObject* h = tm->AIPlayer1.Get()) ai1 = h->GetTransform().Position();
+        if (const engine::SceneObject* h = tm->AIPlayer2.Get()) ai2 = h->GetTransform().Position();
+    }
+};
+
+// How far across its own lane a horse stands at the finish line: the lanes run parallel from
+// the last corner to the finish, each at its offset right of the centre line.
+std::optional<float> OffItsLane(const content::LevelPlan& plan, const std::string& who, const engine::Vec3& at) {
+    if (plan.waypoints.size() < 2) return std::nullopt;
+    const engine::Vec3 finish = plan.waypoints.back(), corner = plan.waypoints[plan.waypoints.size() - 2];
+    engine::Vec3 ahead = finish - corner;
+    ahead.y = 0.f;
+    if (glm::length(ahead) <= 0.f) return std::nullopt;
+    ahead = glm::normalize(ahead);
+    const engine::Vec3 right{ahead.z, 0.f, -ahead.x};
+    for (const content::Lane& lane : plan.lanes)
+        if (lane.who == who) return std::abs(glm::dot(at - finish, right) - lane.offset);
+    return std::nullopt;
 }
 
 std::optional<double> EventTime(const RaceResult& r, const std::string& horse, const std::string& prefix) {
     for (const RaceEvent& e : r.events)
         if (e.horse == horse && e.what.rfind(prefix, 0) == 0) return e.simSeconds;
+    return std::nullopt;
+}
+
+// A loop's laps, counted by the player's corners; and when the last of `laps` laps was run.
+int Laps(const RaceResult& r, size_t lapCorners) {
+    size_t corners = 0;
+    for (const RaceEvent& e : r.events) corners += e.horse == "Player" && e.what.rfind("corner", 0) == 0;
+    return lapCorners ? static_cast<int>(corners / lapCorners) : 0;
+}
+
+std::optional<double> LapsRunAt(const RaceResult& r, size_t lapCorners, int laps) {
+    size_t corners = 0;
+    for (const RaceEvent& e : r.events)
+        if (e.horse == "Player" && e.what.rfind("corner", 0) == 0 && ++corners == lapCorners * static_cast<size_t>(laps))
+            return e.simSeconds;
     return std::nullopt;
 }
 
@@ -54,23 +102,30 @@ void NoteStalls(LevelReport& report, const RaceResult& r, uint64_t seed, bool wi
 
 } // namespace
 
-LevelReport VerifyLevel(const std::string& set, int level, const std::string& name, int seeds) {
+LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, int seeds) {
     LevelReport report;
     report.set = set;
-    report.level = level;
-    report.name = name;
+    report.level = plan.number;
+    report.name = plan.name;
     report.seeds = seeds;
+    const int level = plan.number;
+    const size_t lapCorners = plan.loop ? plan.waypoints.size() : 0;
     std::vector<double> clocks;
     for (int s = 1; s <= seeds; ++s) {
         const auto seed = static_cast<uint64_t>(s);
-        // The bot races; its finish stops the opponents where they stand, as the game does.
+        // The bot races; its finish stops the opponents where they stand, as the game does. On a
+        // loop it runs until its lives or the time are gone, and its laps count.
         const RaceResult bot = Race(set, level, seed, BotKind::Smart, kRaceSeconds);
         const std::optional<double> start = EventTime(bot, "Race", "start");
-        const std::optional<double> finish = EventTime(bot, "Player", "finish");
-        if (bot.finished && start && finish) {
+        const std::optional<double> finish =
+            plan.loop ? LapsRunAt(bot, lapCorners, kFreeLaps) : EventTime(bot, "Player", "finish");
+        if ((plan.loop || bot.finished) && start && finish) {
             ++report.finishes;
             clocks.push_back(*finish - *start);
         }
+        // Whoever crossed the line stands there; a careful player who comes after them finishes too.
+        const RaceResult late = Race(set, level, seed, BotKind::Late, kRaceSeconds);
+        report.lateFinishes += plan.loop ? Laps(late, lapCorners) >= 1 : late.finished;
         report.deaths += bot.deaths;
         report.deathsMax = std::max(report.deathsMax, bot.deaths);
         if (bot.finished && set != "free" && bot.place != 1) ++report.opponentWins;
@@ -82,9 +137,22 @@ LevelReport VerifyLevel(const std::string& set, int level, const std::string& na
         for (const HorseResult& h : bot.horses) racing += h.raced && h.horse != "Player";
         report.opponents = racing;
         if (racing == 0) continue;
-        const RaceResult alone = Race(set, level, seed, BotKind::Idle, bot.simSeconds + kOpponentGraceSeconds);
-        for (const HorseResult& h : alone.horses)
-            if (h.raced && h.horse != "Player" && h.finished) ++report.opponentFinishes;
+        Resting resting;
+        const RaceResult alone = Race(set, level, seed, BotKind::Idle, bot.simSeconds + kOpponentGraceSeconds,
+                                      [&resting](engine::Engine& e) { resting.Watch(e); });
+        for (const HorseResult& h : alone.horses) {
+            if (!h.raced || h.horse == "Player" || !h.finished) continue;
+            ++report.opponentFinishes;
+            // A finisher that stands off its own lane stands in another's way.
+            const bool first = h.horse == "AIPlayer1";
+            const std::optional<float> off = OffItsLane(plan, first ? "ai1" : "ai2", first ? resting.ai1 : resting.ai2);
+            if (off && *off > kLaneSlack) {
+                char line[96];
+                std::snprintf(line, sizeof line, "%s, seed %llu: %.2f off its lane", h.horse.c_str(),
+                              static_cast<unsigned long long>(seed), *off);
+                report.offLane.emplace_back(line);
+            }
+        }
         NoteStalls(report, alone, seed, false);
     }
     if (!clocks.empty()) {
@@ -116,7 +184,7 @@ SetReport VerifySet(const std::string& set, int seeds, const std::function<void(
         return report;
     }
     for (const content::LevelPlan& level : load.set->levels) {
-        report.levels.push_back(VerifyLevel(set, level.number, level.name, seeds));
+        report.levels.push_back(VerifyLevel(set, level, seeds));
         if (onLevel) onLevel(report.levels.back());
     }
     return report;
@@ -135,12 +203,14 @@ std::string Row(const LevelReport& l) {
     char line[256];
     const std::string opponents = l.opponents == 0 ? "-" : std::to_string(l.opponentFinishes) + "/" +
                                                              std::to_string(l.opponents * l.seeds);
-    std::snprintf(line, sizeof line, "%-6s %3d  %-24.24s %5s  %6.1f %6.1f %6.1f  %4d %3d  %7s  %5d  %s", l.set.c_str(),
+    std::snprintf(line, sizeof line, "%-6s %3d  %-24.24s %5s  %6.1f %6.1f %6.1f  %4d %3d  %7s  %5d  %5s  %s", l.set.c_str(),
                   l.level, l.name.c_str(), (std::to_string(l.finishes) + "/" + std::to_string(l.seeds)).c_str(),
                   l.clockMin, l.clockMedian, l.clockMax, l.deaths, l.deathsMax, opponents.c_str(), l.opponentWins,
+                  (std::to_string(l.lateFinishes) + "/" + std::to_string(l.seeds)).c_str(),
                   l.Passed() ? (l.stuck.empty() ? "ok" : "ok, stuck") : "FAILS");
     std::string row = line;
     for (const std::string& s : l.stuck) row += "\n             stuck: " + s;
+    for (const std::string& s : l.offLane) row += "\n             finished off its lane: " + s;
     return row;
 }
 
@@ -150,6 +220,7 @@ nlohmann::ordered_json Json(const LevelReport& l) {
             {"name", l.name},
             {"seeds", l.seeds},
             {"finished", l.finishes},
+            {"late_finished", l.lateFinishes},
             {"clock", {{"min", l.clockMin}, {"median", l.clockMedian}, {"max", l.clockMax}}},
             {"deaths", l.deaths},
             {"deaths_max", l.deathsMax},
@@ -157,6 +228,7 @@ nlohmann::ordered_json Json(const LevelReport& l) {
             {"opponents_finished", l.opponentFinishes},
             {"opponent_wins", l.opponentWins},
             {"stuck", l.stuck},
+            {"off_lane", l.offLane},
             {"passed", l.Passed()}};
 }
 
@@ -189,7 +261,7 @@ int VerifyCommand(const std::vector<std::string>& args) {
     engine::Log::SetStderrEnabled(false);
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     if (!json)
-        std::printf("set    lvl  name                      done     clock min/median/max  deaths   opp.fin  opp.won\n");
+        std::printf("set    lvl  name                      done     clock min/median/max  deaths   opp.fin  opp.won   late\n");
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     bool passed = true, loaded = true;
     for (const std::string& set : sets) {

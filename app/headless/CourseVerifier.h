@@ -1,38 +1,51 @@
 // CourseVerifier: proves a course set playable — every level raced headless by the smart bot for
-// a number of seeds, and raced again with the player standing so the opponents show they can
-// finish it too; each level gets one report of finishes, clocks, deaths, wins and stalls.
+// a number of seeds, raced again with the player standing so the opponents show they can finish
+// it too, and once more by a careful player who starts late, so that it arrives after whoever
+// finished; each level gets one report of finishes, clocks, deaths, wins and stalls. The free
+// course has no finish: it is run lap after lap, and passes on laps run within its three lives.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+namespace content {
+struct LevelPlan;
+} // namespace content
+
 namespace headless {
 
 inline constexpr double kOpponentGraceSeconds = 120.0;   // game seconds opponents get after the player's finish
 inline constexpr double kStuckSeconds = 20.0;            // game seconds without getting further
+// Units a finished opponent may stand off its own lane: lanes lie 1.2 apart and a horse is 0.6
+// wide, so two horses this close to their lines never touch.
+inline constexpr float kLaneSlack = 0.3f;
+inline constexpr int kFreeLaps = 2;                      // laps the smart bot runs on the free course within its lives
 
 struct LevelReport {
     std::string set;
     int level = 0;
     std::string name;
     int seeds = 0;
-    int finishes = 0;                     // races the player finished (free run: within its three lives)
-    double clockMin = 0.0, clockMedian = 0.0, clockMax = 0.0;   // game seconds from the start to the finish
+    int finishes = 0;                     // races the player finished (free run: kFreeLaps laps within its lives)
+    int lateFinishes = 0;                 // races finished by the late careful player (free run: one lap)
+    double clockMin = 0.0, clockMedian = 0.0, clockMax = 0.0;   // game seconds from the start to the finish (free: the laps)
     int deaths = 0;                       // the player's, over every seed
     int deathsMax = 0;                    // the most in one race
     int opponents = 0;                    // opponents racing on this level
     int opponentFinishes = 0;             // of opponents × seeds, those that finished
     int opponentWins = 0;                 // races an opponent won against the bot
     std::vector<std::string> stuck;       // "AIPlayer1, seed 3: 24 s"
+    std::vector<std::string> offLane;     // finishers resting off their own lane: "AIPlayer2, seed 1: 0.80 off its lane"
 
     [[nodiscard]] bool PlayerFinishes() const { return finishes == seeds; }
     [[nodiscard]] bool OpponentsFinish() const { return opponentFinishes == opponents * seeds; }
-    [[nodiscard]] bool Passed() const { return PlayerFinishes() && OpponentsFinish(); }
+    [[nodiscard]] bool LateFinishes() const { return lateFinishes == seeds; }
+    [[nodiscard]] bool Passed() const { return PlayerFinishes() && OpponentsFinish() && LateFinishes() && offLane.empty(); }
 };
 
 // Races one level of a set (normal, winter or free) for seeds 1..seeds.
-LevelReport VerifyLevel(const std::string& set, int level, const std::string& name, int seeds);
+LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& level, int seeds);
 
 // Every level of a set in order; onLevel hears each report as it is done. Empty with error
 // filled when the set's file does not load.

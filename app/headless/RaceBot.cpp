@@ -234,6 +234,11 @@ void RaceBot::MoveFinger(engine::Engine& engine, const SceneObject* horse) {
 bool RaceBot::WantsHold(engine::Engine& engine, const SceneObject& horse) {
     if (kind == BotKind::Hold) return true;
     if (kind == BotKind::Idle) return false;
+    if (kind == BotKind::Late) {
+        const double now = engine.Time().GameSeconds();
+        if (firstLook < 0.0) firstLook = now;
+        if (now < firstLook + kLateStartSeconds) return false;
+    }
     if (!found) FindHazards(engine);
     const engine::Transform& t = horse.GetTransform();
     const engine::Quat turn = t.Rotation();

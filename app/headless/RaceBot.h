@@ -1,7 +1,9 @@
 // RaceBot: the player's finger in a headless race. "hold" keeps it down; "smart" plays as a
 // careful player who has learnt the course: it reads where each moving obstacle will be while
 // the horse passes it, runs when the way will stay clear, and lifts the finger short of it when
-// it will not; "idle" only taps to start and then leaves the race to the opponents.
+// it will not; "idle" only taps to start and then leaves the race to the opponents; "late" taps to
+// start, lets the opponents go for kLateStartSeconds and then plays as "smart", so that it arrives
+// after them.
 #pragma once
 
 #include <map>
@@ -20,9 +22,10 @@ class SceneObject;
 
 namespace headless {
 
-enum class BotKind { Hold, Smart, Idle };
+enum class BotKind { Hold, Smart, Idle, Late };
 
 inline constexpr engine::Vec2 kFingerAt{270.f, 480.f};   // where the finger touches the screen, in pixels
+inline constexpr double kLateStartSeconds = 20.0;          // game seconds the late bot stands after the start
 
 // Where the horse is this frame and which way it faces, read once for every hazard.
 struct HorsePose {
@@ -74,6 +77,7 @@ private:
 
     BotKind kind;
     bool fingerDown = false;
+    double firstLook = -1.0;   // game seconds of the first frame the bot was asked about
     // The course's doors, stopping points and platforms, found once: the course does not change.
     bool found = false;
     std::vector<Hazard> doors, stops;

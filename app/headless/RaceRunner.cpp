@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/FramePacer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
@@ -128,6 +129,7 @@ private:
     std::optional<TemporaryFolder> scratch;   // before the engine: the store closes first
     std::filesystem::path folder;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+    engine::FramePacer pacer;   // used only with a window's pace
     engine::Engine engine;
     RaceBot bot{options.bot};
     engine::Handle<game::TaskManager> controller;
@@ -137,8 +139,13 @@ private:
     RaceResult result;
 };
 
+// One frame of the runner, or with a pace one frame of a window: the engine frames its time is worth.
 void RaceSession::Step() {
     CloseCoveringAd(engine);
+    if (options.framePace) {
+        (void)pacer.Run(engine::SecondsToTicks(options.framePace()), *clock, [this] { engine.Tick(); });
+        return;
+    }
     clock->Advance(options.frameSeconds);
     engine.Tick();
 }
@@ -162,7 +169,7 @@ bool RaceSession::Open() {
             for (int b = 0; b < 32; ++b) engine.Physics().IgnoreLayerCollision(a, b, false);
     coinsBefore = engine.Store().GetInt(game::Strings::totalCoins);
     Step();   // the set-up runs in the first frame
-    game::TaskManager* tm = OpenRace(engine, [this] { Step(); });
+    game::TaskManager* tm = OpenRace(engine, [this] { Step(); }, options.startAfterSeconds);
     if (!tm) return false;
     controller = *tm;
     result.level = tm->currentLevel;
@@ -295,17 +302,37 @@ void RaceSession::CollectTheRace() {
     result.sdkCalls = sdk.Calls();
 }
 
-// The clean end: what is pending is saved, and the store is read as the next start will find it.
-RaceResult RaceSession::End() {
-    EndCleanly(engine);
-    const engine::SettingsStore& store = engine.Store();
+std::vector<StoredValue> Reported(const engine::SettingsStore& store) {
     const std::vector<engine::SettingsStore::Entry> entries = store.Entries();
+    std::vector<StoredValue> reported;
     for (std::string_view key : kReportedKeys) {
         StoredValue v{std::string(key), std::nullopt};
         for (const auto& e : entries)
             if (e.key == key) v.value = e.value;
-        result.stored.push_back(v);
+        reported.push_back(v);
     }
+    return reported;
+}
+
+StoreState StateOf(const engine::SettingsStore& store) {
+    StoreState state;
+    state.file = store.FilePath();
+    state.unusable = !store.Usable();
+    state.readOnly = store.Usable() && !store.Writable();
+    state.movedAside = store.MovedAside();
+    state.saved = store.PendingChanges() == 0;
+    state.problem = store.Problem();
+    return state;
+}
+
+// The clean end: what is pending is saved, and the store is read as the next start will find it.
+RaceResult RaceSession::End() {
+    EndCleanly(engine);
+    const engine::SettingsStore& store = engine.Store();
+    result.store = StateOf(store);
+    // A full save leaves the file holding what the store holds; otherwise only the file tells,
+    // and it is read once the race has let go of it.
+    if (result.store.saved) result.stored = Reported(store);
     result.earnedCoins = store.GetInt(game::Strings::totalCoins) - coinsBefore;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return result;
@@ -314,14 +341,19 @@ RaceResult RaceSession::End() {
 } // namespace
 
 RaceResult RunRace(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent) {
-    RaceSession race(options, onEvent);
-    if (race.Open()) {
-        race.WatchHorses();
-        race.RaceToTheBoard();
-        race.PlayTheResultsOut();
-        race.CollectTheRace();
+    RaceResult result;
+    {
+        RaceSession race(options, onEvent);
+        if (race.Open()) {
+            race.WatchHorses();
+            race.RaceToTheBoard();
+            race.PlayTheResultsOut();
+            race.CollectTheRace();
+        }
+        result = race.End();
     }
-    return race.End();
+    if (!result.store.saved) result.stored = Reported(*engine::SettingsStore::OpenToRead(result.store.file.parent_path()));
+    return result;
 }
 
 namespace {
@@ -329,9 +361,10 @@ namespace {
 const CommandSpec kRace{
     "race",
     "usage: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
-    "                   [--bot smart|hold|idle] [--max-seconds T] [--json] [--verbose]\n"
+    "                   [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]\n"
     "  races one level headless with a bot as the finger; without --level it plays the level the\n"
-    "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments.\n",
+    "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments;\n"
+    "  3: what the race changed could not be saved (the store's file cannot be used or written).\n",
     {Option::Level, Option::Set, Option::Seed, Option::DataDir, Option::Bot, Option::MaxSeconds, Option::Json,
      Option::Verbose}};
 
@@ -339,6 +372,24 @@ nlohmann::ordered_json StoredJson(const std::vector<StoredValue>& stored) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const StoredValue& v : stored) out[v.key] = v.value ? StoredValueJson(*v.value) : nullptr;
     return out;
+}
+
+nlohmann::ordered_json StoreJson(const StoreState& state) {
+    nlohmann::ordered_json out;
+    out["file"] = state.file.string();
+    out["saved"] = state.saved;
+    out["read_only"] = state.readOnly;
+    out["unusable"] = state.unusable;
+    out["moved_aside"] = state.movedAside.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(state.movedAside.string());
+    out["problem"] = state.problem.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(state.problem);
+    return out;
+}
+
+// The one line a failed save gets, whatever else the store said on the way.
+void SayNotSaved(const StoreState& state) {
+    const char* why = state.unusable ? "cannot be used" : state.readOnly ? "cannot be written" : "refused the save";
+    std::fprintf(stderr, "gallop race: the race was not saved: %s %s%s%s%s\n", state.file.string().c_str(), why,
+                 state.problem.empty() ? "" : " (", state.problem.c_str(), state.problem.empty() ? "" : ")");
 }
 
 void PrintJson(const CommandOptions& o, const RaceResult& r) {
@@ -365,6 +416,7 @@ void PrintJson(const CommandOptions& o, const RaceResult& r) {
         events.push_back({{"t", e.simSeconds}, {"clock", e.clock}, {"horse", e.horse}, {"what", e.what}});
     out["events"] = events;
     out["stored"] = StoredJson(r.stored);
+    out["store"] = StoreJson(r.store);
     out["achievements"] = r.achievements;
     out["sdk_calls"] = r.sdkCalls;
     std::printf("%s\n", out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
@@ -381,7 +433,8 @@ void PrintLines(const CommandOptions& o, const RaceResult& r) {
     std::printf("sdk calls:");
     for (const std::string& c : r.sdkCalls) std::printf(" %s", c.c_str());
     std::printf("\n");
-    if (r.livesLost) std::printf("the free run ended with the third death before the finish\n");
+    if (r.livesLost) std::printf("the free run ended with the third death\n");
+    else if (o.set == "free") std::printf("time ran out after %g s of game time with the free run still going\n", o.maxSeconds);
     else if (!r.finished) std::printf("time ran out after %g s of game time before the player finished\n", o.maxSeconds);
 }
 
@@ -406,6 +459,11 @@ int RaceCommand(const std::vector<std::string>& args) {
     const RaceResult r = RunRace(options, print);
     if (o.json) PrintJson(o, r);
     else PrintLines(o, r);
+    if (!r.store.saved) {
+        std::fflush(stdout);
+        SayNotSaved(r.store);
+        return kNotSavedExit;
+    }
     return r.finished ? 0 : 1;
 }
 

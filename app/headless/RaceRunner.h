@@ -32,6 +32,11 @@ struct RaceOptions {
     BotKind bot = BotKind::Smart;
     double maxSeconds = 300.0;         // of game time
     double frameSeconds = 1.0 / 60.0;  // one simulated frame
+    // When set, the real seconds each frame took, as a window's display would give them: each
+    // frame runs the engine frames its time is worth, paced as the window paces them (FramePacer).
+    // Replaces frameSeconds.
+    std::function<double()> framePace;
+    double startAfterSeconds = 0.0;    // of game time between the offers closing and the first tap
     bool trackLayersApart = true;      // false: every layer meets every other, as before the course set them apart
     std::function<void(engine::Engine&)> onFrame;   // after each frame of the race, until the board shows
 };
@@ -58,6 +63,16 @@ struct StoredValue {
     std::optional<std::variant<int32_t, float, std::string>> value;   // int, float or text
 };
 
+// How the settings store fared: what the race's report can promise about the file.
+struct StoreState {
+    std::filesystem::path file;
+    bool readOnly = false;               // read, but nothing could be written to it
+    bool unusable = false;               // no file behind the store at all (a folder, a dangling link)
+    std::filesystem::path movedAside;    // where a damaged file went when the race opened the store; empty if none
+    bool saved = true;                   // everything the race changed reached the file
+    std::string problem;                 // why the file could not be used or written; empty when it could
+};
+
 struct RaceResult {
     bool finished = false;            // the player crossed the line
     bool won = false;                 // first over the line (in the free mode: over the line at all)
@@ -77,7 +92,8 @@ struct RaceResult {
     int level = 0;                    // the level actually played (after clamping)
     std::vector<RaceEvent> events;
     std::vector<HorseResult> horses;
-    std::vector<StoredValue> stored;          // the keys a race changes, as saved at its end
+    std::vector<StoredValue> stored;          // the keys a race changes, as the file holds them after the last save
+    StoreState store;
     std::vector<std::string> achievements;    // reported to the game services, in order
     std::vector<std::string> sdkCalls;        // operation names of the channel SDK calls, in order
 };
@@ -86,8 +102,12 @@ struct RaceResult {
 RaceResult RunRace(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent = {});
 
 // The command line: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]
-// [--bot smart|hold|idle] [--max-seconds T] [--json] [--verbose]. Returns the process exit
-// code: 0 the player finished, 1 not, 2 bad arguments or a course set that does not load.
+// [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]. Returns the process exit
+// code: 0 the player finished, 1 not, 2 bad arguments or a course set that does not load,
+// 3 what the race changed could not be saved (whatever the race came to).
 int RaceCommand(const std::vector<std::string>& args);
+
+// The exit code of a race whose results did not reach the store.
+inline constexpr int kNotSavedExit = 3;
 
 } // namespace headless

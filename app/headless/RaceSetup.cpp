@@ -81,7 +81,12 @@ std::string PrepareRace(engine::Engine& engine, const RaceChoice& choice) {
     return std::string(free ? game::Strings::freeModeScene : game::Strings::mainScene);
 }
 
-game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>& step) {
+namespace {
+// Forty frames at 60 Hz, a hair less so that rounding in the clock never adds a forty-first.
+constexpr double kInstructionWaitSeconds = 40.0 / 60.0 - 1e-6;
+} // namespace
+
+game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>& step, double startAfterSeconds) {
     SceneObject* controllerObject = engine.Find(game::Strings::taskManager);
     game::TaskManager* tm = controllerObject ? controllerObject->GetComponent<game::TaskManager>() : nullptr;
     if (!tm) {
@@ -95,8 +100,12 @@ game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>&
     step();
     if (tm->uI_Elements.instructionPanel && tm->uI_Elements.instructionPanel->ActiveSelf()) {
         Click(tm->uI_Elements.instructionPanel->FindChild("Close"));
-        for (int i = 0; i < 40; ++i) step();   // the panel re-arms the start tap after half a second
+        // The panel re-arms the start tap after half a second; a step may be a window's frame, of any length.
+        const double rearmed = engine.Time().GameSeconds() + kInstructionWaitSeconds;
+        while (engine.Time().GameSeconds() < rearmed) step();
     }
+    const double tapAt = engine.Time().GameSeconds() + startAfterSeconds;
+    while (engine.Time().GameSeconds() < tapAt) step();
     engine.Input().PointerDown(kFingerAt);   // the first tap
     step();
     engine.Input().PointerUp(kFingerAt);

@@ -39,9 +39,10 @@ struct RaceChoice {
 // Writes what the menu would have stored and sets the mode flags; returns the race's scene.
 [[nodiscard]] std::string PrepareRace(engine::Engine& engine, const RaceChoice& choice);
 
-// Start: closes the offers that open before a race and taps to start; step runs one frame.
+// Start: closes the offers that open before a race and taps to start, startAfterSeconds of game
+// time after the offers closed (a player who reads them first); step runs one frame.
 // Returns the scene's race controller, or nullptr (logged) when the scene has none.
-game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>& step);
+game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>& step, double startAfterSeconds = 0.0);
 
 // Ads: a full-screen ad holds the game until it is closed, so a host that plays without a player
 // closes one as a player would, with its close button. Returns whether one was open.

@@ -19,8 +19,6 @@ namespace headless {
 
 namespace {
 
-constexpr const char* kStoreFile = "settings.db";
-
 const CommandSpec kStore{"store",
                          "usage: gallop store dump [--data-dir DIR] [--json]\n"
                          "       gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"
@@ -29,7 +27,8 @@ const CommandSpec kStore{"store",
 
 const CommandSpec kDump{"store dump",
                         "usage: gallop store dump [--data-dir DIR] [--json]\n"
-                        "  prints every stored key with its kind and value, in key order\n",
+                        "  prints every stored key with its kind and value, in key order; it only reads: a\n"
+                        "  file that is not a readable store is left as it is. Exit 1: the file cannot be read.\n",
                         {Option::DataDir, Option::Json, Option::Verbose}};
 
 const CommandSpec kSet{"store set",
@@ -52,9 +51,14 @@ int Dump(const std::vector<std::string>& args) {
     if (auto why = CheckReadableFolder(folder)) return Refuse(kDump, "--data-dir: " + *why);
     TerminalLog terminal(o.verbose ? LogShown::Everything : LogShown::Problems);
 
-    // No file yet is an empty store; opening one would make the file.
-    std::vector<engine::SettingsStore::Entry> entries;
-    if (std::filesystem::exists(folder / kStoreFile)) entries = engine::SettingsStore::Open(folder)->Entries();
+    // A look only: a damaged file stays where it is for the game to deal with, and no file is made.
+    const std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenToRead(folder);
+    if (!store->Problem().empty()) {
+        std::fprintf(stderr, "gallop store dump: %s cannot be read (%s); left as it is\n", store->FilePath().string().c_str(),
+                     store->Problem().c_str());
+        return 1;
+    }
+    const std::vector<engine::SettingsStore::Entry> entries = store->Entries();
     if (o.json) {
         nlohmann::ordered_json out = nlohmann::ordered_json::object();
         for (const auto& e : entries) out[e.key] = {{"kind", StoredKindName(e.value)}, {"value", StoredValueJson(e.value)}};

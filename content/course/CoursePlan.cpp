@@ -6,6 +6,7 @@
 #include "content/ParsedFileCache.h"
 #include "engine/device/Json.h"
 
+#include "content/course/LimitText.h"
 #include "content/course/MoverPlan.h"
 #include "game/foundation/Tags.h"
 
@@ -37,11 +38,19 @@ constexpr float kMarkerShownMin = 0.4f;   // seconds: longer than the slowest pa
 constexpr float kMarkerStep = 0.05f;      // seconds it takes to show or hide
 constexpr float kMarkerLift = 6.f;        // units above, out of every look, while hidden
 constexpr float kCornerPostWidth = 1.2f;   // units: as wide as lanes lie apart, so posts never overlap
+// A horse comes back where it stood when it touched the checkpoint, its tail 0.7 behind it. The
+// checkpoint after a corner lies far enough on that even the inside lane's horse is then clear of
+// its own corner post: one it still touched would turn it a second time as it came back, off the
+// track, and from the checkpoint it touched on the way down, again at every respawn.
+constexpr float kTurnCheckpointAlong = 1.5f;   // units past the corner's run-out start
 
 // Lays a level out step by step along its centre line, like a turtle.
 class Layout {
 public:
-    Layout(LevelPlan& level) : level(level) { pos = level.start + Vec3{0.f, 0.f, -11.f}; }
+    Layout(LevelPlan& level) : level(level) { pos = Origin(); }
+
+    // Where the route begins: the start pad's near end, behind the horses.
+    [[nodiscard]] Vec3 Origin() const { return level.start + Vec3{0.f, 0.f, -11.f}; }
 
     [[nodiscard]] Vec3 F() const { return {std::sin(Rad()), 0.f, std::cos(Rad())}; }
     [[nodiscard]] Vec3 R() const { return {std::cos(Rad()), 0.f, -std::sin(Rad())}; }
@@ -113,9 +122,16 @@ float Number(const nlohmann::json& step, const char* key, float fallback, float 
     // Checked as a double: a number beyond the float range has no float to check.
     const double x = v.get<double>();
     if (!(x >= min && x <= max))
-        throw StepError{std::string("'") + key + "' must lie between " + std::to_string(static_cast<int>(min)) +
-                        " and " + std::to_string(static_cast<int>(max))};
+        throw StepError{std::string("'") + key + "' must lie between " + LimitText(min) + " and " + LimitText(max)};
     return static_cast<float>(x);
+}
+
+// A count: a whole number within its bounds, never a fraction cut down to one.
+int Count(const nlohmann::json& step, const char* key, int min, int max) {
+    const float x = Number(step, key, static_cast<float>(min), static_cast<float>(min), static_cast<float>(max));
+    if (step.contains(key) && !step[key].is_number_integer() && step[key].get<double>() != std::floor(step[key].get<double>()))
+        throw StepError{std::string("'") + key + "' must be a whole number"};
+    return static_cast<int>(x);
 }
 
 std::string Text(const nlohmann::json& object, const char* key, std::string fallback) {
@@ -192,15 +208,32 @@ void LayMovers(Layout& lay, const nlohmann::json& step) {
     lay.Advance(length);
 }
 
-void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
+// The free run ends only with its last life, so its course has no finish: it closes on itself
+// and is run lap after lap; the other sets end at a finish line.
+void CloseLoop(Layout& lay, bool last) {
+    if (!last) throw StepError{"the loop must be the last step"};
+    const Vec3 miss = lay.pos - lay.Origin();
+    if (glm::length(miss) > kLoopClosing || lay.heading != 0)
+        throw StepError{"the loop must come back to the start facing the way it starts; it ends " +
+                        LimitText(std::round(glm::length(miss) * 100.f) / 100.f) + " units away, " +
+                        std::to_string(lay.heading * 90) + " degrees right of it"};
+    lay.level.loop = true;
+}
+
+void LayStep(Layout& lay, const nlohmann::json& step, bool last, CourseKind kind) {
     if (!step.is_object() || !step.contains("type") || !step["type"].is_string())
         throw StepError{"a step must be an object with a text 'type'"};
     const std::string type = step["type"].get<std::string>();
-    if (type != "finish" && last) throw StepError{"the last step must be the finish"};
+    if (type == "finish" && kind == CourseKind::Free)
+        throw StepError{"the free course has no finish: a free run ends with its last life, so its route loops"};
+    if (type == "loop" && kind != CourseKind::Free) throw StepError{"only the free course loops; a race ends at its finish"};
+    const char* end = kind == CourseKind::Free ? "loop" : "finish";
+    if (type != end && last)
+        throw StepError{kind == CourseKind::Free ? "the last step must be the loop back to the start" : "the last step must be the finish"};
     if (type == "straight") {
         const float length = Number(step, "length", 0.f, 1.f, 200.f);
         if (length == 0.f) throw StepError{"a straight needs a 'length'"};
-        const int coins = static_cast<int>(Number(step, "coins", 0.f, 0.f, 50.f));
+        const int coins = Count(step, "coins", 0, 50);
         lay.Ground(0.f, length);
         float playerLane = 0.f;
         for (const Lane& l : lay.level.lanes)
@@ -215,7 +248,7 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
         if (dir != "left" && dir != "right") throw StepError{"a turn's 'direction' must be \"left\" or \"right\""};
         lay.Turn(dir == "left");
         lay.Ground(0.f, 2.f);   // a short run-out, so the checkpoint lies past the corner
-        lay.Checkpoint(1.f);
+        lay.Checkpoint(kTurnCheckpointAlong);
         lay.Advance(2.f);
     } else if (type == "jump") {
         const float gap = Number(step, "gap", 2.f, 1.f, 2.5f);   // a jump carries a horse about 5 units
@@ -267,6 +300,8 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last) {
         lay.Advance(15.f);
     } else if (type == "movers") {
         LayMovers(lay, step);
+    } else if (type == "loop") {
+        CloseLoop(lay, last);
     } else if (type == "finish") {
         if (!last) throw StepError{"the finish must be the last step"};
         lay.Ground(0.f, 12.f);
@@ -297,7 +332,7 @@ LevelPlan PlanLevel(const nlohmann::json& lv, int number, CourseKind kind) {
     for (size_t si = 0; si < route.size(); ++si) {
         const std::string step = "step " + std::to_string(si + 1) + ": ";
         try {
-            LayStep(lay, route[si], si + 1 == route.size());
+            LayStep(lay, route[si], si + 1 == route.size(), kind);
         } catch (const StepError& e) {
             throw StepError{step + e.what};
         } catch (const nlohmann::json::exception& e) {

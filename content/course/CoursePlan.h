@@ -74,8 +74,9 @@ struct LevelPlan {
     engine::Vec3 start{0.f};
     std::vector<Lane> lanes;
     std::vector<Piece> pieces;
-    std::vector<engine::Vec3> waypoints;  // corners in order, then the finish
-    float routeLength = 0.f;              // along the centre line
+    std::vector<engine::Vec3> waypoints;  // corners in order, then the finish (a loop has none)
+    float routeLength = 0.f;              // along the centre line; of one lap for a loop
+    bool loop = false;                    // the route runs back into its start: laps, no finish
 };
 
 struct CourseSet {
@@ -98,6 +99,7 @@ inline constexpr int kMaxStepsPerLevel = 64;      // steps in one level's route
 inline constexpr int kMaxCoinsPerLevel = 200;     // coins on one level's track
 inline constexpr float kFallVolumeSize = 600.f;   // units; the fall volume under a level, centred on its start
 inline constexpr float kMaxRouteLength = 280.f;   // units along the centre line; stays inside the fall volume
+inline constexpr float kLoopClosing = 0.01f;      // units a loop may end off its start and still join it
 
 // Reading
 CourseLoad LoadCourseFile(const std::string& path, CourseKind kind);

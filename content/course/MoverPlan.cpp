@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/course/LimitText.h"
 #include "game/track/AnimationManager.h"
 
 namespace content {
@@ -14,14 +15,6 @@ using engine::Vec3;
 using nlohmann::json;
 
 namespace {
-
-std::string Fixed(float x) {
-    // Limits are whole or simple numbers; print them without trailing zeros.
-    std::string s = std::to_string(x);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
 
 // One JSON object's fields, each error naming the field by its path.
 class Fields {
@@ -45,7 +38,7 @@ public:
         if (!v.is_number()) throw MoverFieldError("'" + Path(key) + "' must be a number");
         const double x = v.get<double>();
         if (!(x >= min && x <= max))
-            throw MoverFieldError("'" + Path(key) + "' must lie between " + Fixed(min) + " and " + Fixed(max));
+            throw MoverFieldError("'" + Path(key) + "' must lie between " + LimitText(min) + " and " + LimitText(max));
         return static_cast<float>(x);
     }
     bool Flag(const char* key) const {
@@ -61,7 +54,7 @@ public:
         for (int i = 0; i < 3; ++i) {
             const json& c = v[static_cast<size_t>(i)];
             if (!c.is_number() || !(c.get<double>() >= min && c.get<double>() <= max))
-                throw MoverFieldError("'" + Path(key) + "' must hold numbers between " + Fixed(min) + " and " + Fixed(max));
+                throw MoverFieldError("'" + Path(key) + "' must hold numbers between " + LimitText(min) + " and " + LimitText(max));
             out[i] = c.get<float>();
         }
         return out;
@@ -255,6 +248,19 @@ void ReadHurdle(const json& j, Mover& m) {
     if (!(h.moveUpDown || h.moveLeftRight || h.moveForwardBackward || h.moveUpDownForward || h.rotateDoor))
         throw MoverFieldError("'HurdleMovements' needs one of moveUpDown, moveLeftRight, moveForwardBackward, "
                               "moveUpDownForward, rotateDoor");
+    // A shuttle turns back when the coordinate it watches reaches the target's, and the hurdle
+    // starts at its place: a target level with it there turns it back every frame, so it never
+    // leaves (up-and-forward watches the along coordinate, so a rise alone goes nowhere).
+    struct Watched { bool on; int axis; const char* mode; const char* name; };
+    for (const Watched& w : {Watched{h.moveUpDown, 1, "moveUpDown", "up"}, Watched{h.moveLeftRight, 0, "moveLeftRight", "across"},
+                             Watched{h.moveForwardBackward, 2, "moveForwardBackward", "along"},
+                             Watched{h.moveUpDownForward, 2, "moveUpDownForward", "along"}}) {
+        if (!w.on) continue;
+        if (h.targetPos[w.axis] == 0.f)
+            throw MoverFieldError("'HurdleMovements." + std::string(w.mode) + "' turns back where its 'targetPos' " + w.name +
+                                  " equals its start, so 'targetPos' must move it " + w.name + " the track");
+        break;   // the first mode set is the one it runs
+    }
 }
 
 void ReadRotator(const json& j, Mover& m) {

@@ -6,6 +6,7 @@
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
 #include "content/scenes/NoticeCanvases.h"
+#include "content/scenes/RaceScene.h"
 #include "content/scenes/RewardPanels.h"
 #include "content/scenes/UiKit.h"
 #include "engine/anim/Animator.h"
@@ -18,12 +19,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/platform/AdMediation.h"
 #include "game/progression/AdPanels.h"
+#include "game/progression/BgSoundController.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/progression/GameButtons.h"
+#include "game/platform/BtnSetting.h"
 #include "game/progression/MainMenu.h"
+#include "game/progression/ScrollerManager.h"
+#include "game/progression/SettingBtnPage.h"
 #include "game/progression/UIAnimationsManager.h"
 
 namespace content {
@@ -47,8 +53,9 @@ constexpr glm::vec4 kWarning{1.f, 0.35f, 0.3f, 1.f};
 constexpr int kStoreColumns = 5;
 constexpr glm::vec4 kCoatCard{0.78f, 0.86f, 0.95f, 1.f};
 constexpr glm::vec4 kCoatNumber{0.2f, 0.25f, 0.4f, 1.f};
-constexpr Vec2 kCell{104.f, 112.f};     // one store item: swatch, number and its button
-constexpr float kGridTop = 860.f;       // reference pixels from the bottom
+constexpr Vec2 kCell{104.f, 136.f};     // one store item: swatch, number and its button
+constexpr float kGridTop = 880.f;       // grid steps from the bottom: the list's view, under the title
+constexpr float kGridBottom = 180.f;    // and above the way back
 // Everything stays above the bottom band, where the banner (or its simulated screen) shows.
 constexpr float kBannerBand = 80.f;
 
@@ -101,6 +108,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     // The wallet and the level stay on top of the main page and the coins panel.
     SceneObject& top = Node(canvas, "TopBar", {270.f, 925.f}, {540.f, 70.f});
     menu.levelLabel = Label(top, "Level", {110.f, 925.f}, "第 1 关", 26, {200.f, 48.f});
+    menu.normalLevelCount = CourseLevelCount(CourseKind::Normal);
     CoinMark(top, "CoinIcon", {392.f, 925.f});
     engine::Text& coins = Label(top, "Coins", {470.f, 925.f}, "0", 28, {120.f, 48.f});
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
@@ -128,13 +136,20 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     Button(page, "SelectLv_Bt_Free", {270.f, 214.f}, "自由模式", [m] { if (m) m->LoadFreeMode(); }, {280.f, 66.f})
         .GetObject().AddComponent<game::GameButtons>();
 
-    const char* captions[] = {"商店", "金币", "设置", "排行榜", "成就"};
-    std::function<void()> actions[] = {
-        [m] { if (m) m->StoreButton(); },     [m] { if (m) m->ShowCoinsPanel(); }, [m] { if (m) m->Setting(); },
-        [m] { if (m) m->ShowLeaderboard(); }, [m] { if (m) m->ShowAchievements(); }};
-    const char* names[] = {"StoreBtn", "CoinsBtn", "SettingBtn", "LeaderboardBtn", "AchievementsBtn"};
-    for (int i = 0; i < 5; ++i)
-        Button(page, names[i], {62.f + 104.f * static_cast<float>(i), kBannerBand + 45.f}, captions[i], actions[i], {96.f, 58.f}, kSmallFace, 22);
+    const char* captions[] = {"商店", "金币", "排行榜", "成就"};
+    std::function<void()> actions[] = {[m] { if (m) m->StoreButton(); }, [m] { if (m) m->ShowCoinsPanel(); },
+                                       [m] { if (m) m->ShowLeaderboard(); }, [m] { if (m) m->ShowAchievements(); }};
+    const char* names[] = {"StoreBtn", "CoinsBtn", "LeaderboardBtn", "AchievementsBtn"};
+    for (int i = 0; i < 4; ++i)
+        Button(page, names[i], {75.f + 130.f * static_cast<float>(i), kBannerBand + 45.f}, captions[i], actions[i], {110.f, 58.f}, kSmallFace, 22);
+
+    // The settings corner button hangs from the bar, outside the page: the page's own showing and
+    // hiding reach it through the button's events. The menu's part of opening the settings (the
+    // sound switch, the page put away) comes first; the button's own press then opens the panel.
+    engine::Button& setting = Button(top, "SettingBtn", {495.f, 862.f}, "设置", [m] { if (m) m->Setting(); }, {80.f, 50.f},
+                                     kSmallFace, 22);
+    setting.GetObject().AddComponent<game::BtnSetting>();
+    page.AddComponent<game::SettingBtnPage>();
 }
 
 // Each panel's way out is named "Close", which the desktop's back key presses.
@@ -148,21 +163,29 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     coins.SetAlignment(engine::TextAlignment::MiddleLeft);
     menu.totalCoins = coins;
 
+    // The coats scroll in a view between the title and the way back, which starts at the top
+    // each time the store opens; rows are laid out as they stand before any scrolling.
     const auto icons = Palette::SkinIcons();
+    const int rowCount = (kSkinCount + kStoreColumns - 1) / kStoreColumns;
+    const float listHeight = kCell.y * static_cast<float>(rowCount);
+    SceneObject& view = Node(store, "ListView", {270.f, (kGridTop + kGridBottom) * 0.5f}, {540.f, kGridTop - kGridBottom});
+    SceneObject& list = Node(view, "List", {270.f, kGridTop - listHeight * 0.5f}, {540.f, listHeight});
+    view.AddComponent<engine::ScrollRect>().SetContent(list.GetComponent<engine::RectTransform>());
+    view.AddComponent<game::ScrollerManager>();
     std::vector<SceneObject*> rows;
     for (int i = 0; i < kSkinCount; ++i) {
         const int column = i % kStoreColumns, row = i / kStoreColumns;
         if (column == 0) {
             const float rowY = kGridTop - kCell.y * (static_cast<float>(row) + 0.5f);
-            rows.push_back(&Node(store, "Row" + std::to_string(row + 1), {270.f, rowY}, {540.f, kCell.y}));
+            rows.push_back(&Node(list, "Row" + std::to_string(row + 1), {270.f, rowY}, {540.f, kCell.y}));
         }
         const Vec2 c{62.f + kCell.x * static_cast<float>(column), kGridTop - kCell.y * (static_cast<float>(row) + 0.5f)};
         SceneObject& item = Node(*rows.back(), "Item" + std::to_string(i + 1), c, kCell);
         // The coat as a small horse in its colours, on a pale card so that dark coats show too.
-        Swatch(item, "Card", {c.x, c.y + 24.f}, {94.f, 64.f}, kCoatCard);
-        Swatch(item, "Coat", {c.x, c.y + 24.f}, {94.f, 64.f}, glm::vec4(1.f)).SetSprite(icons[static_cast<size_t>(i) + 1]);
-        Label(item, "Number", {c.x - 33.f, c.y + 45.f}, std::to_string(i + 1), 16, {26.f, 20.f}).SetColor(kCoatNumber);
-        const Vec2 at{c.x, c.y - 30.f}, size{94.f, 40.f};
+        Swatch(item, "Card", {c.x, c.y + 22.f}, {94.f, 80.f}, kCoatCard);
+        Swatch(item, "Coat", {c.x, c.y + 22.f}, {94.f, 80.f}, glm::vec4(1.f)).SetSprite(icons[static_cast<size_t>(i) + 1]);
+        Label(item, "Number", {c.x - 33.f, c.y + 50.f}, std::to_string(i + 1), 16, {26.f, 20.f}).SetColor(kCoatNumber);
+        const Vec2 at{c.x, c.y - 42.f}, size{94.f, 40.f};
         const std::string price = std::to_string((i + 1) * game::MainMenu::kSkinPrice);
         menu.buyButtons.emplace_back(Button(item, "Buy", at, price, [m, i] { if (m) m->BuyItem(i + 1); }, size, kButtonFace, 20));
         menu.selectButtons.emplace_back(Button(item, "Select", at, "选择", [m, i] { if (m) m->SelectItem(i); }, size, kSelectFace, 20));
@@ -202,7 +225,7 @@ void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     pageRect.SetPivot({0.5f, 0.f});
     pageRect.SetAnchoredPosition({0.f, 0.f});
     pageRect.SetSize(0.f, Pixels(890.f - kScreen.y));
-    panel.AddComponent<game::StoreHomePanel>();
+    panel.AddComponent<game::CoinsPanel>();
     menu.coinsPanel = panel;
     Label(panel, "Title", {270.f, 820.f}, "金币商店", 36, {360.f, 56.f});
     Label(panel, "Note", {270.f, 770.f}, "点击即可领取", 22);
@@ -249,6 +272,15 @@ void BuildLoading(SceneObject& canvas, game::MainMenu& menu) { menu.loadingBg = 
 
 } // namespace
 
+engine::Handle<engine::AudioSource> AddMenuMusic(engine::Engine& engine) {
+    // The music rides on an object of its own that outlives the scene; a later scene's copy gives
+    // way to it, so the music that the splash started goes on in the menu.
+    SceneObject& music = engine.CreateObject("BgSound");
+    auto& carrier = music.AddComponent<game::BgSoundController>();
+    carrier.music = Sound(music, "MenuMusic", 16.f, true);
+    return carrier.music;
+}
+
 void BuildMainMenuScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& controller = engine.CreateObject("MenuManager");
     auto& menu = controller.AddComponent<game::MainMenu>();
@@ -256,8 +288,8 @@ void BuildMainMenuScene(engine::Engine& engine, engine::Scene&) {
     menu.horseMaterials = Palette::SkinMaterials();
 
     SceneObject& sounds = engine.CreateObject("MenuSounds");
-    menu.menuSounds = {Sound(sounds, "MenuMusic", 16.f, true), Sound(sounds, "Click", 0.08f), Sound(sounds, "Select", 0.1f),
-                       Sound(sounds, "Purchase", 0.5f),        Sound(sounds, "Death", 0.6f),  Sound(sounds, "CoinAdd", 0.15f)};
+    menu.menuSounds = {AddMenuMusic(engine),            Sound(sounds, "Click", 0.08f), Sound(sounds, "Select", 0.1f),
+                       Sound(sounds, "Purchase", 0.5f), Sound(sounds, "Death", 0.6f),  Sound(sounds, "CoinAdd", 0.15f)};
 
     BuildShowRing(engine, menu);
 

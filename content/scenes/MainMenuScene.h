@@ -3,7 +3,10 @@
 // settings and name panels, and the loading dots.
 #pragma once
 
+#include "engine/core/Handle.h"
+
 namespace engine {
+class AudioSource;
 class Engine;
 class Scene;
 } // namespace engine
@@ -11,5 +14,7 @@ class Scene;
 namespace content {
 
 void BuildMainMenuScene(engine::Engine& engine, engine::Scene& scene);
+// The menu's music on the object that carries it across scenes (a copy gives way to a live one).
+engine::Handle<engine::AudioSource> AddMenuMusic(engine::Engine& engine);
 
 } // namespace content

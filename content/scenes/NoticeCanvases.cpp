@@ -26,6 +26,7 @@
 #include "game/platform/UiCanvas_Tip.h"
 #include "game/platform/UiCanvas_UserAgreement.h"
 #include "game/platform/UserAgreementButton.h"
+#include "game/progression/ScrollerManager.h"
 
 namespace content {
 
@@ -78,6 +79,7 @@ void BuildDocument(SceneObject& canvas, const std::string& title, const std::str
     Label(dim, "Title", {270.f, 890.f}, title, 32, {400.f, 50.f});
     SceneObject& view = Panel(dim, "Scroll", kPaper, true, {270.f, 480.f}, {kDocumentPage, 740.f});
     auto& scroll = view.AddComponent<engine::ScrollRect>();
+    view.AddComponent<game::ScrollerManager>();   // each opening starts at the document's top
     // The scrolling area hangs from the view's top and stretches with its width; the panel sizes it.
     SceneObject& area = view.CreateChild("Content");
     auto& areaRect = area.AddComponent<engine::RectTransform>();

@@ -22,9 +22,11 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/StoredLevel.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
 #include "game/platform/AdMediation.h"
+#include "game/progression/BgSoundController.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/race/TaskManager.h"
 #include "game/track/AIPlayerManager.h"
@@ -62,30 +64,26 @@ std::string& Folder() {
     return folder;
 }
 
-// The level of each set that the race controller will keep: it reads the same stored number
-// and lowers it to the size of the set. 0 keeps none of the set.
-struct RacedLevels {
-    int normal = 0, winter = 0, free = 0;
-};
-
-RacedLevels LevelsToRace(engine::Engine& engine) {
+// The level of a set that the race controller will keep: it reads the same stored key as the
+// nearest level of the set. 0 keeps none of the set.
+int RacedLevel(engine::Engine& engine, CourseKind kind, int count) {
     const game::GameManager& gm = game::GameManager::Instance();
-    if (gm.isFreeMode) return {0, 0, 1};
-    if (gm.isSnowMode) return {0, engine.Store().GetInt(game::Strings::snowLevel), 0};
-    return {engine.Store().GetInt(game::Strings::gameLevel), 0, 0};
+    if (gm.isFreeMode || kind == CourseKind::Free) return gm.isFreeMode && kind == CourseKind::Free ? 1 : 0;
+    if ((kind == CourseKind::Winter) != gm.isSnowMode) return 0;
+    return game::ReadStoredLevel(engine.Store(), gm.isSnowMode ? game::Strings::snowLevel : game::Strings::gameLevel, count).level;
 }
 
 // A course set as a container of levels; a file that does not load leaves it empty and says why.
 // Only the raced level gets its pieces: the controller counts the others and lets them go before
 // anyone sees them, so they stand as outlines that cost the set-up nothing.
-void BuildCourseSet(SceneObject& container, CourseKind kind, const CourseSurfaces& look, int raced) {
+void BuildCourseSet(engine::Engine& engine, SceneObject& container, CourseKind kind, const CourseSurfaces& look) {
     const std::shared_ptr<const CourseLoad> load = ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind);
     if (!load->set) {
         engine::Log::Error("Course set not loaded: " + load->error);
         return;
     }
     const std::vector<LevelPlan>& levels = load->set->levels;
-    const int kept = std::min(raced, static_cast<int>(levels.size()));
+    const int kept = RacedLevel(engine, kind, static_cast<int>(levels.size()));
     for (size_t i = 0; i < levels.size(); ++i) {
         if (static_cast<int>(i) + 1 == kept) BuildLevel(container, levels[i], look);
         else BuildLevelOutline(container, levels[i]);
@@ -134,6 +132,11 @@ const std::string& CourseFolder() { return Folder(); }
 
 CourseLoad LoadCourseSet(CourseKind kind) { return *ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind); }
 
+int CourseLevelCount(CourseKind kind) {
+    const std::shared_ptr<const CourseLoad> load = ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind);
+    return load->set ? static_cast<int>(load->set->levels.size()) : 0;
+}
+
 void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& controllerObject = engine.CreateObject(std::string(game::Strings::taskManager));
     auto& tm = controllerObject.AddComponent<game::TaskManager>();
@@ -146,17 +149,16 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     tm.skyboxMats = Palette::Skies();
 
     // Courses: the normal set, the winter set under its scenery, the free-mode course.
-    const RacedLevels raced = LevelsToRace(engine);
     SceneObject& normal = engine.CreateObject("Levels");
     KeepTrackLayersApart(engine.Physics());
-    BuildCourseSet(normal, CourseKind::Normal, Palette::Summer(), raced.normal);
+    BuildCourseSet(engine, normal, CourseKind::Normal, Palette::Summer());
     SceneObject& scenery = engine.CreateObject("WinterScenery");
     SceneObject& winter = scenery.CreateChild("SnowLevels");
-    BuildCourseSet(winter, CourseKind::Winter, Palette::Winter(), raced.winter);
+    BuildCourseSet(engine, winter, CourseKind::Winter, Palette::Winter());
     BuildFrozenLake(scenery, winter);
     scenery.SetActive(false);
     SceneObject& freeSet = engine.CreateObject("FreeModeCourses");
-    BuildCourseSet(freeSet, CourseKind::Free, Palette::Summer(), raced.free);
+    BuildCourseSet(engine, freeSet, CourseKind::Free, Palette::Summer());
     tm.totalLevels = normal;
     tm.totalSnowLevels = winter;
     if (freeSet.ChildCount() > 0) tm.freeModeLevel = freeSet.Child(0);
@@ -231,7 +233,8 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     follow.forwardOffSet = {0.f, kFollowHeight, 0.f};
     follow.backwardOffset = {0.f, kFinishHeight, 0.f};
 
-    // Sounds
+    // Sounds: the race's own music takes over from the menu's, which waits for the menu.
+    game::BgSoundController::StopMusic();
     SceneObject& sounds = engine.CreateObject("Sounds");
     game::Gameplay_Sounds& s = tm.gameplay_Sounds;
     s.bgSound = Sound(sounds, "RaceMusic", 16.f, true);

@@ -20,5 +20,7 @@ void SetCourseFolder(std::string folder);
 [[nodiscard]] const std::string& CourseFolder();
 // A course set as the race scene reads it, from its file in that folder.
 [[nodiscard]] CourseLoad LoadCourseSet(CourseKind kind);
+// How many levels it has; 0 when it does not load.
+[[nodiscard]] int CourseLevelCount(CourseKind kind);
 
 } // namespace content

@@ -21,6 +21,8 @@
 #include "game/progression/FreeSkinPanel.h"
 #include "game/progression/FreeSkinPanel1.h"
 #include "game/progression/PurchasePopup.h"
+#include "game/progression/TimerScript.h"
+#include "game/race/RaceStartReveal.h"
 #include "game/race/TaskManager.h"
 #include "game/track/RainBow.h"
 
@@ -37,6 +39,7 @@ using ui::Swatch;
 namespace {
 
 constexpr glm::vec4 kWindow{0.16f, 0.2f, 0.34f, 1.f};   // a pop-up's own ground over the dimmed race
+constexpr int kTargetMinutes = 1;                           // minutes: the race's target; a careful run of any level takes under 50 s
 
 // A pop-up's window, under the lines and buttons placed over it, so the race does not show through them.
 void Window(SceneObject& panel, Vec2 center, Vec2 size) { Panel(panel, "Window", kWindow, true, center, size); }
@@ -95,6 +98,17 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     ui.tapToRun = Label(hud, "TapToRun", {270.f, 300.f}, "按住屏幕奔跑", 36).GetObject();
     ui.pauseBtn = Button(hud, "PauseBtn", {500.f, 720.f}, "||", [tm] { if (tm) tm->PauseGame(); }, {56.f, 56.f});
     ui.pauseBtn->GetObject().SetActive(false);
+    // The target time counts down under the clock from the start tap; the pause stops it with
+    // the game. A free run has no finish to aim at.
+    SceneObject& target = Node(hud, "TargetTime", {270.f, 868.f}, {200.f, 34.f});
+    Label(target, "Caption", {234.f, 868.f}, "目标", 22, {56.f, 34.f});
+    auto& countdown = target.AddComponent<game::TimerScript>();
+    countdown.totalMin = kTargetMinutes;
+    countdown.minText = Label(target, "Minutes", {280.f, 868.f}, "", 24, {36.f, 34.f});
+    Label(target, "Colon", {301.f, 868.f}, ":", 24, {10.f, 34.f});
+    countdown.secText = Label(target, "Seconds", {322.f, 868.f}, "", 24, {36.f, 34.f});
+    target.SetActive(false);
+    if (!game::GameManager::Instance().isFreeMode) hud.AddComponent<game::RaceStartReveal>().target = target;
     ui.levelSkipBtn = Button(hud, "LevelSkipBtn", {270.f, 200.f}, "跳过关卡", [] {});
     ui.levelSkipBtn->GetObject().SetActive(false);
     // In a wide or square window the corner figures and the pause button go out to the window's

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/NoticeCanvases.h"
 #include "content/scenes/UiKit.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/GameManager.h"
 #include "game/platform/ConsentScript.h"
 #include "game/platform/FadePanel.h"
 #include "game/platform/FirstIn.h"
@@ -53,6 +56,8 @@ void BuildSplashScene(engine::Engine& engine, engine::Scene&) {
                        .GetObject();
     Panel(back, "FadePanel", {0.f, 0.f, 0.f, 0.f}, true).AddComponent<game::FadePanel>();
     engine.CreateObject("FirstIn").AddComponent<game::FirstIn>();
+    // The menu's music starts under the loading dots and goes on into the menu.
+    AddMenuMusic(engine)->SetPlayOnAwake(game::GameManager::Instance().playSound);
 }
 
 } // namespace content

@@ -512,6 +512,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
+        store->problem = Format("cannot make the folder {0}: {1}", folder.string(), error.message());
         Log::Error(Format("Settings store: cannot make the folder {0} ({1}); settings will not be saved", folder.string(), error.message()));
         return store;
     }
@@ -523,6 +524,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder) {
         Database::Outcome read = Database::Open(store->filePath, *store, Database::Access::ReadOnly);
         if (!read.usable && !read.damaged) read = Database::Open(store->filePath, *store, Database::Access::Immutable);
         if (read.usable) {
+            store->problem = outcome.reason;
             Log::Warning(Format("Settings store: {0} cannot be written ({1}); read it and playing on without saving",
                                 shown, outcome.reason));
             return store;
@@ -533,17 +535,35 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder) {
         std::string failure;
         const std::optional<fs::path> moved = MoveAside(store->filePath, failure);
         if (!moved) {
+            store->problem = outcome.reason + "; not moved aside: " + failure;
             Log::Error(Format("Settings store: {0} cannot be used ({1}) nor moved aside ({2}); settings will not be saved",
                               shown, outcome.reason, failure));
             return store;
         }
         Log::Error(Format("Settings store: {0} cannot be used ({1}); moved it to {2} and started a fresh store",
                           shown, outcome.reason, moved->string()));
+        store->movedAside = *moved;
         outcome = Database::Open(store->filePath, *store, Database::Access::ReadWrite);
     }
     if (!outcome.usable) {
+        store->problem = outcome.reason;
         Log::Error(Format("Settings store: {0} cannot be used ({1}); settings will not be saved", shown, outcome.reason));
     }
+    return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenToRead(const fs::path& folder) {
+    std::unique_ptr<SettingsStore> store(new SettingsStore(folder / fileName));
+    store->writable = false;
+    if (!Exists(store->filePath)) return store;
+    // Without a journal beside it the file holds everything saved, and reading it as immutable
+    // leaves nothing behind; a journal (a game running, or killed) needs SQLite's own reading,
+    // which makes the -shm file it works with.
+    const bool journal = Exists(WithSuffix(store->filePath, "-wal")) || Exists(WithSuffix(store->filePath, "-journal"));
+    Database::Outcome read{};
+    if (journal) read = Database::Open(store->filePath, *store, Database::Access::ReadOnly);
+    if (!read.usable && !read.damaged) read = Database::Open(store->filePath, *store, Database::Access::Immutable);
+    if (!read.usable) store->problem = read.reason;
     return store;
 }
 
@@ -632,17 +652,14 @@ void SettingsStore::MarkChanged(std::string_view key) {
 
 bool SettingsStore::Save() {
     if (PendingChanges() == 0) return true;
-    if (!writable) return false;   // said once, when the store was opened
-    if (!database) {
-        Log::Error(Format("Settings store: {0} changes not saved, {1} cannot be used", PendingChanges(), filePath.string()));
-        return false;
-    }
+    if (!writable || !database) return false;   // said once, when the store was opened
     std::string failure;
     int code = SQLITE_OK;
     if (!database->Write(*this, failure, code)) {
         if ((code & 0xFF) == SQLITE_READONLY) {
             // The place became read-only while we played (a card remounted): said once.
             writable = false;
+            problem = failure;
             Log::Warning(Format("Settings store: {0} cannot be written ({1}); playing on without saving", filePath.string(), failure));
             return false;
         }

@@ -22,8 +22,12 @@ public:
     // and the store starts empty. A store that cannot be written here (a read-only file or
     // folder) is still read in full and never moved: one warning line says so, and every Save
     // then fails without another. Never returns null: if no file can be used at all, the store
-    // still works in memory and every Save fails with an error line.
+    // still works in memory, one error line says so, and every Save fails without another.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& folder);
+    // Opening for a look only (tools, and reading back what a save left): the file is read if it
+    // is a store, and nothing is made, moved or written — no folder, no file. A missing file is
+    // an empty store; one that cannot be read is an empty store whose Problem() says why. No log line.
+    static std::unique_ptr<SettingsStore> OpenToRead(const std::filesystem::path& folder);
 
     // Closing: does not save. Whatever was not saved is lost, exactly as on a crash.
     ~SettingsStore();
@@ -58,6 +62,13 @@ public:
     [[nodiscard]] bool Writable() const { return database && writable; }   // whether a Save can reach the file
     [[nodiscard]] const std::filesystem::path& FilePath() const { return filePath; }
 
+    // How the open went, for reports: whether a file is behind the store at all (read-only or
+    // not), where a damaged file was moved to (empty when none was), and why the file cannot be
+    // used or written (empty when it can).
+    [[nodiscard]] bool Usable() const { return database != nullptr; }
+    [[nodiscard]] const std::filesystem::path& MovedAside() const { return movedAside; }
+    [[nodiscard]] const std::string& Problem() const { return problem; }
+
 private:
     class Database;   // the SQLite side, defined in SettingsStore.cpp
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -80,6 +91,8 @@ private:
     bool unreadableRows = false;          // the file holds rows that were skipped at load
     bool clearPending = false;            // DeleteAll since the last save: empty the table first
     bool writable = true;                 // false when the file was opened read-only
+    std::filesystem::path movedAside;     // where the damaged file went at the open
+    std::string problem;                  // why the file cannot be used or written
 };
 
 } // namespace engine

@@ -74,9 +74,10 @@ engine::Texture2D SDKManager::CombineTextures(const engine::Texture2D& _baseText
 
 std::optional<std::filesystem::path> SDKManager::SaveSharedScreenshot(const engine::Texture2D& _screenshot) {
     try {
+        const auto frame = Need(img_vignetting, "no vignette frame to lay over the picture");
         const std::filesystem::path folder =
             std::filesystem::path(GetEngine().App().PersistentDataPath()) / kPicturesFolder;
-        return WriteJpeg(folder, CombineTextures(_screenshot, *img_vignetting));
+        return WriteJpeg(folder, CombineTextures(_screenshot, *frame));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("ShareScreenshot aborded => ") + e.what());
         return std::nullopt;

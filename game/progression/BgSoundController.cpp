@@ -1,5 +1,6 @@
 #include "game/progression/BgSoundController.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 
 namespace game {
@@ -11,6 +12,14 @@ void BgSoundController::Awake() {
     }
     instance = *this;
     GetEngine().DontDestroyOnLoad(GetObject());
+}
+
+engine::Handle<engine::AudioSource> BgSoundController::Music() {
+    return instance ? instance->music : engine::Handle<engine::AudioSource>{};
+}
+
+void BgSoundController::StopMusic() {
+    if (engine::AudioSource* source = Music().Get()) source->Stop();
 }
 
 } // namespace game

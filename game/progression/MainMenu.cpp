@@ -1,6 +1,7 @@
 // The menu's start — stored defaults, the shared race state, the winter rule, the name —
 // its sound switch, its mode buttons behind the loading dots, and its links.
 #include "game/progression/MainMenu.h"
+#include "game/progression/BgSoundController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"
+#include "game/foundation/StoredLevel.h"
 #include "game/foundation/Strings.h"
 #include "game/platform/AdMediation.h"
 #include "game/platform/SDKManager.h"
@@ -71,9 +73,14 @@ void MainMenu::Start() {
     ApplyWinterRule();
     // The main page shows the wallet and the level from the start, not only after a change.
     if (auto* label = controls.Need(totalCoins2, "totalCoins2")) label->SetText(std::to_string(gm.totalCoins));
-    if (auto* label = levelLabel.Get()) label->SetText("第 " + std::to_string(challengeLevel) + " 关");
+    // The level the next race plays, however the key came to hold something else.
+    const int nextLevel = normalLevelCount > 0 ? ReadStoredLevel(store, Strings::gameLevel, normalLevelCount).level : challengeLevel;
+    if (auto* label = levelLabel.Get()) label->SetText("第 " + std::to_string(nextLevel) + " 关");
     WearSkin(store.GetInt(Strings::selectedIndex));
     InitialState();
+    // The music goes on from the last visit: the object that carries it outlived that scene,
+    // and this visit's own copy has given way to it.
+    if (auto carried = BgSoundController::Music()) menuSounds.bgSound = carried;
     SoundsManagement();
     // A typed name lasts until the menu starts again.
     gm.playerName = kDefaultName;
@@ -223,6 +230,7 @@ void MainMenu::GoBack() {
 // Modes
 
 void MainMenu::LoadMainScene(int index) {
+    if (pendingLoad) return;   // a press while a race loads would change the flags it loads with
     GameManager& gm = GameManager::Instance();
     switch (index) {
         case 1: gm.isFreeMode = true; gm.isSnowMode = false; break;
@@ -235,6 +243,7 @@ void MainMenu::LoadMainScene(int index) {
 }
 
 void MainMenu::LoadFreeMode() {
+    if (pendingLoad) return;
     // The winter flag stays: a free run after a winter race takes the winter branches.
     GameManager::Instance().isFreeMode = true;
     LoadingAds(true);
@@ -256,7 +265,7 @@ void MainMenu::LoadingAds(bool toErrorLog) {
 }
 
 void MainMenu::StartLoading(const std::string& sceneName) {
-    if (pendingLoad) return;   // one race at a time: a second press while loading does nothing
+    if (pendingLoad) return;   // one race at a time
     Show(UiManager, "UiManager", false);
     Show(loadingBg, "loadingBg", true);
     // The race scene is ready at once; it waits behind the dots until they have gone round once,

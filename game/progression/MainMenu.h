@@ -48,6 +48,7 @@ public:
     engine::Handle<engine::Text> totalCoins;                        // the store's coin label
     engine::Handle<engine::Text> totalCoins2;                       // the main page's and coins panel's coin label
     engine::Handle<engine::Text> levelLabel;                        // the main page's level line, if the scene has one
+    int normalLevelCount = 0;                                       // levels of the normal set, for that line; 0: not known
     engine::Handle<engine::Text> updatedName;                       // the name typed in the name field
     engine::Handle<engine::Text> purchaseCoins, purchasePrice;      // the purchase panel's coin and money prices
     engine::Handle<engine::Text> notEnoughCoins;                    // the refusal message, normally hidden

@@ -39,11 +39,15 @@ void UIAnimationsManager::Update() {
 }
 
 void UIAnimationsManager::Begin() {
-    if (!scaleAbleItems.empty()) {
-        Prepare();
-        StopAllRoutines();
-        StartRoutine(Sequence());
+    // The waiting items show once the sequence ends; with nothing to scale there is no sequence,
+    // and hiding them would hide them for good (a close button the panel could never be left by).
+    if (scaleAbleItems.empty()) {
+        ShowWaiting(true);
+        return;
     }
+    Prepare();
+    StopAllRoutines();
+    StartRoutine(Sequence());
     ShowWaiting(false);
 }
 

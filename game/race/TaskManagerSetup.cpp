@@ -1,4 +1,5 @@
 // The race set-up: which level, where the horses stand, how long the course is.
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"
+#include "game/foundation/StoredLevel.h"
 #include "game/foundation/Strings.h"
 #include "game/platform/AdMediation.h"
 #include "game/platform/SDKManager.h"
@@ -65,19 +67,19 @@ void TaskManager::SetInitialValues() {
     GameManager& gm = GameManager::Instance();
     engine::SettingsStore& store = GetEngine().Store();
     const std::string_view levelKey = gm.isSnowMode ? Strings::snowLevel : Strings::gameLevel;
+    const engine::Handle<SceneObject>& set = gm.isSnowMode ? totalSnowLevels : totalLevels;
+    totalLevelCount = set ? set->ChildCount() : 0;
+    // Whatever the key holds, the race plays a level of the set, and the key is put right for
+    // the races after it.
+    const int storedLevel = HealStoredLevel(store, levelKey, totalLevelCount);
     if (isDebug) {
-        currentLevel = playLevel;
+        currentLevel = std::min(playLevel, totalLevelCount);
     } else {
         if (gm.isSnowMode) {
             if (SceneObject* winter = ParentOf(totalSnowLevels)) winter->SetActive(true);
         }
-        currentLevel = store.GetInt(levelKey);
+        currentLevel = storedLevel;
     }
-    const engine::Handle<SceneObject>& set = gm.isSnowMode ? totalSnowLevels : totalLevels;
-    totalLevelCount = set ? set->ChildCount() : 0;
-
-    if (store.GetInt(levelKey) > totalLevelCount) store.SetInt(levelKey, totalLevelCount);
-    if (currentLevel > totalLevelCount) currentLevel = totalLevelCount;
 
     if (skyboxMats.size() >= 3) {
         const size_t sky = currentLevel <= 10 ? 0 : currentLevel <= 20 ? 1 : 2;

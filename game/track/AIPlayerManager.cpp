@@ -223,6 +223,9 @@ void AIPlayerManager::Finish() {
     isDead = true;
     movePlayer = false;
     if (rb) rb->SetKinematic(true);
+    // It stays where it stopped, but no longer as a wall: a horse still racing that a platform
+    // carried off its line would otherwise be pressed against it short of the line for good.
+    for (auto* box : GetObject().GetComponents<engine::BoxCollider>()) box->SetEnabled(false);
     if (AIAnimator) AIAnimator->Play(Animations::idleAnim);
     if (engine::Slider* bar = Bar()) HorseMotion::PlaceFinishBar(*bar, gm.atPlace);
 }

@@ -20,7 +20,7 @@ float Peak(const std::vector<float>& s) {
 
 TEST(ClipSynth, EveryRaceSoundIsAudibleWithinRangeAndAsLongAsItsClip) {
     const struct { const char* name; float seconds; } clips[] = {
-        {"RaceMusic", 16.f}, {"Click", 0.08f}, {"Gallop", 0.35f}, {"Victory", 1.6f}, {"Defeat", 1.4f},
+        {"RaceMusic", 16.f}, {"MenuMusic", 16.f}, {"Click", 0.08f}, {"Gallop", 0.35f}, {"Victory", 1.6f}, {"Defeat", 1.4f},
         {"Death", 0.6f},     {"Jump", 0.3f},   {"Land", 0.2f},    {"CoinCount", 0.15f}, {"Purchase", 0.5f},
         {"Hoof1", 0.1f},     {"Hoof4", 0.1f},  {"NoSuchClip", 0.2f}};
     for (const auto& c : clips) {
@@ -31,6 +31,7 @@ TEST(ClipSynth, EveryRaceSoundIsAudibleWithinRangeAndAsLongAsItsClip) {
     }
 }
 
-TEST(ClipSynth, TheSameClipSoundsTheSameEachTime) {
+TEST(ClipSynth, TheSameClipSoundsTheSameEachTimeAndTheMenuHasAMusicOfItsOwn) {
     EXPECT_EQ(ClipSynth::Make("Land", 0.2f), ClipSynth::Make("Land", 0.2f));
+    EXPECT_NE(ClipSynth::Make("MenuMusic", 16.f), ClipSynth::Make("RaceMusic", 16.f));
 }

@@ -73,6 +73,14 @@ TEST_F(DocumentScroll, ScrollingMovesTheTextByThePixelsAskedAndStopsAtItsEnds) {
     EXPECT_FALSE(view.ScrollAt({270.f, 940.f}, 100.f)) << "outside the page nothing scrolls";
 }
 
+TEST_F(DocumentScroll, TheWheelOverAnAdThatCoversThePageLeavesThePageWhereItIs) {
+    game::EventManager::Instance().DispatchClientEvent(game::ClientEventType::OpenInters);
+    Frame();
+    view.Gather(GetEngine(), 540, 960);
+    EXPECT_FALSE(view.ScrollAt({270.f, 480.f}, 100.f));
+    EXPECT_FLOAT_EQ(Scroll().VerticalNormalizedPosition(), 1.f);
+}
+
 TEST_F(DocumentScroll, EachDocumentShowsWholeInAReadableSizeOnAPageItOverflows) {
     constexpr float kReadablePixels = 18.f;   // a long text read on a 540-wide phone
     const testing_support::TextMeasure measure;

@@ -1,5 +1,6 @@
 // UiView: a control scaled for its pop-in is drawn, and clicked, at its scaled size; a panel
-// over the menu takes the clicks meant for what lies under it.
+// over the menu takes the clicks meant for what lies under it; the store's list scrolls its last
+// coats into reach.
 #include <gtest/gtest.h>
 
 #include "app/desktop/UiView.h"
@@ -63,4 +64,35 @@ TEST_F(UiViewTest, AClickOnAMenuButtonBehindTheOpenSignInReachesNothingUntilTheS
     view.Gather(GetEngine(), 540, 960);
     EXPECT_EQ(view.ButtonAt(middleOf(store)), store->GetComponent<engine::Button>());
     EXPECT_EQ(view.TopButtonNamed("StoreBtn"), store->GetComponent<engine::Button>());
+}
+
+TEST_F(UiViewTest, TheStoresLastCoatsAreOutOfReachUntilTheWheelScrollsTheListToThem) {
+    content::RegisterScenes(GetEngine());
+    GetEngine().LoadSceneNow(std::string(game::Strings::mainMenu));
+    Frames(3);
+    if (engine::SceneObject* signIn = GetEngine().Find("SignInPanel")) signIn->SetActive(false);
+    GetEngine().Find("/MenuCanvas/UiManager/StoreBtn")->GetComponent<engine::Button>()->Press();
+    Frames(3);
+    RunSeconds(1.0);   // the rows pop in, the store's interstitial comes
+    for (const auto& root : GetEngine().SurvivingObjects().Roots())
+        if (root->Name() == "UiCanvas_Inters") root->SetActive(false);   // closed, as a player would
+    engine::SceneObject* item = GetEngine().Find("/MenuCanvas/StorePanel/ListView/List/Row6/Item30/Buy");
+    ASSERT_NE(item, nullptr);
+    engine::Button* buy = item->GetComponent<engine::Button>();
+    desktop::UiView view;
+    auto middle = [&] {
+        view.Gather(GetEngine(), 540, 960);
+        for (const desktop::UiElement& e : view.Elements())
+            if (e.object == item) return (e.min + e.max) * 0.5f;
+        ADD_FAILURE() << "the last coat's button is not drawn";
+        return glm::vec2(0.f);
+    };
+
+    const glm::vec2 before = middle();
+    EXPECT_GT(before.y, 960.f - 180.f * 0.75f) << "below the list's view, behind the way back";
+    EXPECT_NE(view.ButtonAt(before), buy);
+    ASSERT_TRUE(view.ScrollAt({270.f, 480.f}, 1000.f));
+    const glm::vec2 after = middle();
+    EXPECT_LT(after.y, before.y);
+    EXPECT_EQ(view.ButtonAt(after), buy);
 }

@@ -64,7 +64,7 @@ TEST(CommandLine, BadValuesAreRefusedWithTheReasonAndTheUsage) {
         {{"--max-seconds", "0"}, "above 0"},
         {{"--seed", "1e3"}, "not a seed"},
         {{"--set", "moon"}, "normal, winter or free"},
-        {{"--bot", "lazy"}, "smart, hold or idle"},
+        {{"--bot", "lazy"}, "smart, hold, idle or late"},
         {{"--size", "540x960"}, "not an option of this command"},
         {{"--frobnicate"}, "unknown argument '--frobnicate'"},
         {{"stray"}, "unknown argument 'stray'"},
@@ -118,4 +118,15 @@ TEST(DataFolder, ATemporaryFolderGoesWithEverythingInIt) {
         std::ofstream(path / "settings.db") << "x";
     }
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(CommandLine, AScrollTakesWindowPixelsEitherWayAndRefusesWhatIsNoNumberOrFarTooMany) {
+    const CommandSpec shot{"screenshot", "usage: gallop screenshot ...\n", {Option::Scene, Option::Scroll}};
+    EXPECT_DOUBLE_EQ(Parse({"--scroll", "-250.5"}, shot).options.scroll, -250.5);
+    EXPECT_DOUBLE_EQ(Parse({"--scene", "MainMenu"}, shot).options.scroll, 0.0) << "no --scroll: nothing scrolls";
+    for (const char* bad : {"down", "nan", "1e9"}) {
+        const Parsed p = Parse({"--scroll", bad}, shot);
+        EXPECT_EQ(p.stop, 2) << bad;
+        EXPECT_THAT(p.err, HasSubstr("is not a number of pixels")) << bad;
+    }
 }

@@ -23,11 +23,11 @@ protected:
         content::SetCourseFolder(shipped);
         if (!folder.empty()) std::filesystem::remove_all(folder);
     }
-    // A course folder of our own whose normal set is the given levels.
-    void UseNormalSet(const std::string& levels) {
+    // A course folder of our own whose set (normal unless named) is the given levels.
+    void UseNormalSet(const std::string& levels, const std::string& set = "normal") {
         folder = std::filesystem::temp_directory_path() / ("gallop-verify-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
-        std::ofstream(folder / "normal.json") << R"({"levels":[)" << levels << "]}";
+        std::ofstream(folder / (set + ".json")) << R"({"levels":[)" << levels << "]}";
         content::SetCourseFolder(folder.string());
     }
 
@@ -45,6 +45,9 @@ TEST_F(Verifier, EveryShippedLevelPasses) {
         for (const LevelReport& l : report.levels) {
             EXPECT_TRUE(l.PlayerFinishes()) << set << " level " << l.level << ": the smart bot does not finish";
             EXPECT_TRUE(l.OpponentsFinish()) << set << " level " << l.level << ": an opponent does not finish";
+            EXPECT_TRUE(l.LateFinishes()) << set << " level " << l.level
+                                          << ": a careful player who starts 20 s late does not finish (free: a lap)";
+            EXPECT_THAT(l.offLane, ::testing::IsEmpty()) << set << " level " << l.level << ": a finisher stands in another's lane";
             EXPECT_GT(l.clockMin, 0.0) << set << " level " << l.level;
         }
     }
@@ -63,6 +66,20 @@ TEST_F(Verifier, ALevelWalledOffFailsAndNamesTheHorsesThatStoodStill) {
     EXPECT_FALSE(l.PlayerFinishes());
     EXPECT_THAT(l.stuck, ::testing::Contains(::testing::HasSubstr("Player, seed 1")));
     EXPECT_FALSE(report.Passed());
+}
+
+// A finisher stands where it stopped; one that a moving floor set off its line at the finish stands
+// in another horse's lane, which no course may do.
+TEST_F(Verifier, AFinishThatLeavesAnOpponentOffItsLaneFails) {
+    UseNormalSet(R"({"name":"Drift","route":[{"type":"straight","length":6},{"type":"turn","direction":"left"},
+        {"type":"movers","length":10,"gap":[0,10],"checkpoints":[],"pieces":[{"piece":"ground","name":"Drift","at":5,"up":-0.25,
+         "size":[4.4,0.5,10],"MRS_Manager":{"movementProps":{"moveTowards":"across","movementStyle":"inLoop","moveDistance":1.5,"moveSpeed":0.4}}}]},
+        {"type":"finish"}]})", "winter");
+    const SetReport report = VerifySet("winter", 1);
+    ASSERT_EQ(report.levels.size(), 1u) << report.error;
+    const LevelReport& l = report.levels[0];
+    EXPECT_THAT(l.offLane, ::testing::Contains(::testing::HasSubstr("off its lane")));
+    EXPECT_FALSE(l.Passed());
 }
 
 TEST_F(Verifier, TheCommandExitsWithTwoForBadArgumentsAndASetThatDoesNotLoad) {

@@ -67,11 +67,11 @@ TEST_F(FrontDoor, FromConsentAndSplashThroughTheStoreAndARaceBackToTheMenuWithEv
     Click("/MenuCanvas/CoinsPanel/Close");
     Click("/MenuCanvas/UiManager/StoreBtn");
     RunSeconds(1.0);
-    Click("/MenuCanvas/StorePanel/Row1/Item3/Buy");
+    Click("/MenuCanvas/StorePanel/ListView/List/Row1/Item3/Buy");
     RunSeconds(0.6);
     Click("/MenuCanvas/PurchasePanel/Box/BuyWithCoins");
     EXPECT_EQ(Menu().totalCoins->GetText(), "0");
-    Click("/MenuCanvas/StorePanel/Row1/Item3/Select");
+    Click("/MenuCanvas/StorePanel/ListView/List/Row1/Item3/Select");
     EXPECT_TRUE(Menu().UiManager->ActiveSelf());
 
     // A normal race, behind the loading dots.

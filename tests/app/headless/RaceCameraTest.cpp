@@ -90,7 +90,8 @@ TEST_P(RaceCamera, KeepsTheWholeHorseInViewInEveryFrameOfTheRace) {
     o.bot = BotKind::Smart;
     o.onFrame = [&check](engine::Engine& engine) { Check(engine, check); };
     const RaceResult r = RunRace(o);
-    ASSERT_TRUE(r.finished) << "the race ended after " << r.simSeconds << " s without a finish";
+    // The free course has no finish: its run goes on, lap after lap, until the time is up.
+    ASSERT_TRUE(r.finished || (o.set == "free" && !r.livesLost)) << "the race ended after " << r.simSeconds << " s without a finish";
     EXPECT_GT(check.frames, 60);
     EXPECT_EQ(check.outside, 0) << "of " << check.frames << " frames; first " << check.first;
     EXPECT_EQ(check.high, 0) << "of " << check.frames << " frames; first " << check.first;

@@ -72,6 +72,16 @@ const HorseResult* Horse(const RaceResult& r, const std::string& name) {
 
 TEST_P(Races, TheCarefulBotFinishesTheLevel) {
     const RaceResult r = Run(BotKind::Smart);
+    if (GetParam().set == "free") {
+        // No finish to reach: the careful bot laps the loop, four corners a lap, and keeps its lives.
+        const auto corners = std::count_if(r.events.begin(), r.events.end(), [](const RaceEvent& e) {
+            return e.horse == "Player" && e.what.rfind("corner", 0) == 0;
+        });
+        EXPECT_FALSE(r.livesLost);
+        EXPECT_FALSE(r.finished);
+        EXPECT_GE(corners, 4 * 3) << "three laps in " << r.simSeconds << " s";
+        return;
+    }
     EXPECT_TRUE(r.finished) << "after " << r.simSeconds << " s";
     EXPECT_EQ(r.level, GetParam().level);
     if (GetParam().set != "free") {
@@ -178,6 +188,35 @@ TEST_F(RaceRuns, RacesOnOneOpenStoreGoOnFromEachOtherAndLeaveItInTheFile) {
     fs::remove_all(folder);
 }
 
+// A store that can be read and not written (a read-only card): the race plays on, and its report
+// gives what the file still holds, not what the race would have saved.
+TEST_F(RaceRuns, ARaceOnAStoreThatCannotBeWrittenReportsWhatTheFileHolds) {
+    const testing_support::TempFolder data;
+    {
+        const auto store = engine::SettingsStore::Open(data.Path());
+        store->SetInt("totalCoins", 4242);
+        ASSERT_TRUE(store->Save());
+    }
+    RaceOptions o;
+    o.level = 1;
+    o.seed = 3;
+    o.dataDir = data.Path();
+    o.store = engine::SettingsStore::OpenToRead(data.Path());
+    const RaceResult r = RunRace(o);
+    ASSERT_TRUE(r.won);
+    EXPECT_GT(r.earnedCoins, 0);
+    EXPECT_FALSE(r.store.saved);
+    EXPECT_TRUE(r.store.readOnly);
+    EXPECT_FALSE(r.store.unusable);
+    const auto coins = std::find_if(r.stored.begin(), r.stored.end(), [](const StoredValue& v) { return v.key == "totalCoins"; });
+    ASSERT_NE(coins, r.stored.end());
+    ASSERT_TRUE(coins->value);
+    EXPECT_EQ(std::get<int32_t>(*coins->value), 4242);
+    const auto level = std::find_if(r.stored.begin(), r.stored.end(), [](const StoredValue& v) { return v.key == "Level"; });
+    ASSERT_NE(level, r.stored.end());
+    EXPECT_FALSE(level->value) << "the file never got the next level";
+}
+
 namespace {
 
 struct Output {
@@ -273,11 +312,26 @@ TEST(RaceCommand, ARaceThatRunsOutOfTimeExitsWithOneAndSaysSo) {
     EXPECT_THAT(o.text, HasSubstr("time ran out"));
 }
 
-TEST(RaceCommand, AFreeRunLostToTheThirdDeathIsNoFinish) {
-    // Holding on through the bar door, the horse dies under it until its lives are gone.
-    const Output o = RunGallop("race --set free --bot hold");
-    EXPECT_EQ(o.code, 1);
-    EXPECT_THAT(o.text, HasSubstr("the free run ended with the third death"));
+TEST_F(RaceRuns, AFreeRunLostToTheThirdDeathIsNoFinish) {
+    // Started late and holding on, the horse meets the bar door down each time until its lives are gone.
+    RaceOptions o;
+    o.set = "free";
+    o.bot = BotKind::Hold;
+    o.startAfterSeconds = 2.5;
+    const RaceResult r = RunRace(o);
+    EXPECT_TRUE(r.livesLost);
+    EXPECT_FALSE(r.finished);
+    EXPECT_FALSE(r.won);
+}
+
+// A free run is no race of the campaign: however long it lasts, it moves no level on.
+TEST(RaceCommand, AFreeRunNeverMovesTheNormalLevelOn) {
+    const Output o = RunGallop("race --set free --bot smart --max-seconds 150 --json");
+    const auto json = nlohmann::json::parse(o.text, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << o.text;
+    EXPECT_EQ(json["won"], false);
+    EXPECT_EQ(json["stored"]["Level"], 1) << "the first-run default";
+    EXPECT_EQ(json["stored"]["SnowLevel"], 1);
 }
 
 TEST(RaceCommand, JsonOutputHoldsTheResultTheStoreAndWhatWasReported) {
@@ -330,4 +384,83 @@ TEST(RaceCommand, ACourseSetThatDoesNotLoadStopsTheRaceAtOnce) {
     EXPECT_THAT(err, HasSubstr("gallop race: the normal course set does not load: "));
     EXPECT_THAT(err, HasSubstr("gallop screenshot: the normal course set does not load: "));
     EXPECT_FALSE(std::filesystem::exists(courses.Path() / "x.png"));
+}
+
+// A folder or a dangling link where settings.db should be: nothing the race changed is kept, and
+// the command says so once and exits with 3 instead of reporting a saved win.
+TEST(RaceCommand, ARaceThatSavedNothingSaysSoOnceAndExitsWithThree) {
+    namespace fs = std::filesystem;
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a dangling link");
+        const testing_support::TempFolder data;
+        const fs::path file = data.Path() / "settings.db";
+        if (folder) fs::create_directories(file);
+        else fs::create_symlink(data.Path() / "gone" / "settings.db", file);
+        const std::string dir = " --data-dir " + data.Path().string();
+        const Output lines = RunGallop("race --level 1 --seed 3" + dir);
+        EXPECT_EQ(lines.code, kNotSavedExit) << lines.text;
+        EXPECT_THAT(lines.text, Not(HasSubstr("changes not saved")));
+        EXPECT_THAT(lines.text, HasSubstr("stored Level: (none)"));
+        size_t said = 0;
+        for (size_t at = lines.text.find("the race was not saved"); at != std::string::npos;
+             at = lines.text.find("the race was not saved", at + 1))
+            ++said;
+        EXPECT_EQ(said, 1u) << lines.text;
+
+        const Output json = RunGallop("race --level 1 --seed 3 --json" + dir);
+        EXPECT_EQ(json.code, kNotSavedExit);
+        // The object, then the one line on the error stream.
+        const auto parsed = nlohmann::json::parse(json.text.substr(0, json.text.find('\n')), nullptr, false);
+        EXPECT_EQ(std::count(json.text.begin(), json.text.end(), '\n'), 2) << json.text;
+        ASSERT_FALSE(parsed.is_discarded()) << json.text;
+        EXPECT_EQ(parsed["won"], true) << "the race itself was won";
+        EXPECT_EQ(parsed["stored"]["Level"], nullptr);
+        EXPECT_EQ(parsed["store"]["saved"], false);
+        EXPECT_EQ(parsed["store"]["unusable"], true);
+        EXPECT_EQ(parsed["store"]["read_only"], false);
+        EXPECT_TRUE(parsed["store"]["problem"].is_string());
+    }
+}
+
+TEST(RaceCommand, JsonSaysWhereADamagedStoreWentAndThatTheFreshOneWasSaved) {
+    const testing_support::TempFolder data;
+    std::ofstream(data.Path() / "settings.db") << std::string(5000, 'D');
+    const Output o = RunGallop("race --level 1 --seed 3 --json --data-dir " + data.Path().string());
+    EXPECT_EQ(o.code, 0);
+    const auto parsed = nlohmann::json::parse(o.text, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << o.text;
+    const auto& store = parsed["store"];
+    EXPECT_EQ(store["saved"], true);
+    EXPECT_EQ(store["read_only"], false);
+    ASSERT_TRUE(store["moved_aside"].is_string()) << store.dump();
+    EXPECT_TRUE(std::filesystem::exists(store["moved_aside"].get<std::string>()));
+    EXPECT_EQ(parsed["stored"]["Level"], 2);
+}
+
+// A stored level that names no level (written by hand, or by an old build) plays the nearest
+// level once, with one warning, and the win moves on from there as from any level.
+TEST(RaceCommand, ABadStoredLevelIsRacedAsTheNearestLevelAndHealsForTheNextRace) {
+    struct Case {
+        const char* set;
+        const char* store;
+    };
+    const Case cases[] = {{"normal", "Level int 0"}, {"normal", "Level int -4"}, {"normal", "Level float 1.2"},
+                          {"normal", "Level text first"}, {"winter", "SnowLevel int 0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.store);
+        const testing_support::TempFolder data;
+        const std::string dir = " --data-dir " + data.Path().string();
+        ASSERT_EQ(RunGallop(std::string("store set ") + c.store + dir).code, 0);
+        const Output first = RunGallop(std::string("race --seed 3 --set ") + c.set + dir);
+        EXPECT_EQ(first.code, 0) << first.text;
+        EXPECT_THAT(first.text, HasSubstr("won: yes"));
+        size_t warnings = 0;
+        for (size_t at = first.text.find("[warning]"); at != std::string::npos; at = first.text.find("[warning]", at + 1)) ++warnings;
+        EXPECT_EQ(warnings, 1u) << first.text;
+        EXPECT_THAT(first.text, HasSubstr(std::string(c.set) == "winter" ? "stored SnowLevel: 2" : "stored Level: 2"));
+        const Output second = RunGallop(std::string("race --seed 3 --json --set ") + c.set + dir);
+        EXPECT_EQ(second.code, 0) << second.text;
+        EXPECT_THAT(second.text, HasSubstr("\"level\":2,"));
+        EXPECT_THAT(second.text, Not(HasSubstr("[warning]")));
+    }
 }

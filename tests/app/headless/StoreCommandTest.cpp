@@ -2,9 +2,12 @@
 // kind and value (floats without noise), and bad input changes nothing.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -69,6 +72,7 @@ TEST_F(StoreCommand, SetWritesEachKindAndDumpShowsThem) {
 TEST_F(StoreCommand, BadInputIsRefusedAndChangesNothing) {
     ASSERT_EQ(Store("set Level int 4").code, 0);
     for (const char* args : {"set Level int 4.5", "set Level int 99999999999", "set Level float nan", "set Level float 1e39",
+                             "set Level float 0x10", "set Level float 0x1p4", "set Level int 0x10", "set Level float ' 3'",
                              "set Level number 3", "set Level int", "dump extra"}) {
         const Output o = Store(args);
         EXPECT_EQ(o.code, 2) << args;
@@ -87,4 +91,43 @@ TEST_F(StoreCommand, AFolderWithoutAStoreDumpsEmptyAndOneThatCannotServeIsRefuse
     const std::string under = (data.Path() / "file" / "sub").string();
     EXPECT_EQ(Gallop("store set Level int 1 --data-dir " + under).code, 2);
     EXPECT_EQ(Gallop("store dump --data-dir " + under).code, 2);
+}
+
+TEST_F(StoreCommand, DumpOnlyReadsAndLeavesAFileItCannotReadAsItIs) {
+    namespace fs = std::filesystem;
+    const fs::path file = data.Path() / "settings.db";
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+    };
+    const Case cases[] = {
+        {"bytes that are no store", [](const fs::path& f) { std::ofstream(f) << std::string(5000, 'D'); }},
+        {"a folder in the file's place", [](const fs::path& f) { fs::create_directories(f); }},
+        {"a link to nowhere", [](const fs::path& f) { fs::create_symlink(f.parent_path() / "gone" / "settings.db", f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data.Path());
+        fs::create_directories(data.Path());
+        c.make(file);
+        for (const char* args : {"dump", "dump --json"}) {
+            const Output o = Store(args);
+            EXPECT_EQ(o.code, 1) << o.text;
+            EXPECT_THAT(o.text, HasSubstr("cannot be read"));
+            EXPECT_EQ(std::count(o.text.begin(), o.text.end(), '\n'), 1) << o.text;
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data.Path())) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"settings.db"}) << "nothing moved aside, nothing made beside it";
+        EXPECT_FALSE(fs::exists(data.Path() / "gone"));
+    }
+}
+
+TEST_F(StoreCommand, DumpOfAStoreLeavesNoJournalBehind) {
+    ASSERT_EQ(Store("set Level int 4").code, 0);
+    const Output o = Store("dump");
+    EXPECT_EQ(o.code, 0);
+    EXPECT_THAT(o.text, HasSubstr("Level"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "settings.db-wal"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "settings.db-shm"));
 }

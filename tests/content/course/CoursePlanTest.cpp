@@ -31,7 +31,8 @@ TEST(CoursePlan, EveryShippedSetLoadsWithItsLevelCount) {
             SCOPED_TRACE(std::string(c.file) + " level " + std::to_string(level.number));
             EXPECT_LE(level.waypoints.size(), static_cast<size_t>(kMaxWaypoints));
             EXPECT_GE(level.waypoints.size(), 2u) << "at least one corner";
-            EXPECT_EQ(Count(level, "FinishPoint"), 1);
+            EXPECT_EQ(level.loop, c.kind == CourseKind::Free) << "the free course loops, every other ends at a finish";
+            EXPECT_EQ(Count(level, "FinishPoint"), level.loop ? 0 : 1);
             EXPECT_GE(Count(level, "SpawnPoint"), 2);
         }
     }
@@ -134,9 +135,13 @@ TEST(CoursePlan, BadFilesNameTheFileTheLevelAndTheFault) {
              Case{"{", "bad.json: not valid JSON"},
              Case{R"({"levels":[]})", "bad.json: needs a non-empty 'levels' list"},
              Case{R"({"levels":[{"route":[{"type":"finish"}]},{"route":[]}]})", "bad.json: level 2: needs a non-empty 'route'"},
-             Case{R"({"levels":[{"route":[{"type":"loop"},{"type":"finish"}]}]})", "level 1: step 1: unknown step type 'loop'"},
+             Case{R"({"levels":[{"route":[{"type":"spiral"},{"type":"finish"}]}]})", "level 1: step 1: unknown step type 'spiral'"},
+             Case{R"({"levels":[{"route":[{"type":"straight","length":5},{"type":"loop"}]}]})", "step 2: only the free course loops"},
              Case{R"({"levels":[{"route":[{"type":"straight","length":"far"},{"type":"finish"}]}]})", "step 1: 'length' must be a number"},
-             Case{R"({"levels":[{"route":[{"type":"jump","gap":9},{"type":"finish"}]}]})", "step 1: 'gap' must lie between 1 and 2"},
+             Case{R"({"levels":[{"route":[{"type":"jump","gap":9},{"type":"finish"}]}]})", "step 1: 'gap' must lie between 1 and 2.5"},
+             Case{R"({"levels":[{"route":[{"type":"jump","gap":2.6},{"type":"finish"}]}]})", "step 1: 'gap' must lie between 1 and 2.5"},
+             Case{R"({"levels":[{"route":[{"type":"straight","length":0.5},{"type":"finish"}]}]})", "'length' must lie between 1 and 200"},
+             Case{R"({"levels":[{"route":[{"type":"straight","length":5,"coins":2.5},{"type":"finish"}]}]})", "step 1: 'coins' must be a whole number"},
              Case{R"({"levels":[{"route":[{"type":"straight","length":5}]}]})", "step 1: the last step must be the finish"},
              Case{R"({"levels":[{"route":[{"type":"finish"},{"type":"finish"}]}]})", "step 1: the finish must be the last step"},
              Case{R"({"levels":[{"route":[{"type":"turn","direction":"up"},{"type":"finish"}]}]})", "'direction' must be"},
@@ -148,6 +153,39 @@ TEST(CoursePlan, BadFilesNameTheFileTheLevelAndTheFault) {
         EXPECT_THAT(load.error, HasSubstr(c.want));
     }
     EXPECT_THAT(LoadCourseFile("/nonexistent/x.json", CourseKind::Normal).error, HasSubstr("/nonexistent/x.json: cannot be read"));
+}
+
+// A free run ends with its last life, never at a line: its course must close on itself.
+TEST(CoursePlan, TheFreeCourseIsALoopBackToItsStartWithoutAFinish) {
+    const std::string square = R"({"type":"straight","length":10},{"type":"turn","direction":"left"},{"type":"straight","length":%W},)"
+                               R"({"type":"turn","direction":"left"},{"type":"straight","length":%S},{"type":"turn","direction":"left"},)"
+                               R"({"type":"straight","length":%W},{"type":"turn","direction":"left"},{"type":"straight","length":%N},)";
+    auto level = [&](const char* west, const char* south, const char* north, const char* end) {
+        std::string route = square;
+        for (const auto& [mark, value] : {std::pair{"%W", west}, {"%S", south}, {"%N", north}})
+            for (size_t at; (at = route.find(mark)) != std::string::npos;) route.replace(at, 2, value);
+        return R"({"levels":[{"route":[)" + route + end + "]}]}";
+    };
+    // North 7 + 10 + 2.2 to the first corner, south 2.2 + 2 + S + 2.2, north again 2.2 + 2 + N:
+    // the square closes when S = N + 17.
+    const CourseLoad closed = ParseCourse(level("6", "25", "8", R"({"type":"loop"})"), "free.json", CourseKind::Free);
+    ASSERT_TRUE(closed.set) << closed.error;
+    const LevelPlan& plan = closed.set->levels[0];
+    EXPECT_TRUE(plan.loop);
+    EXPECT_EQ(plan.waypoints.size(), 4u) << "its corners, and no finish after them";
+    EXPECT_EQ(Count(plan, "FinishPoint"), 0);
+
+    struct Case { std::string text; const char* want; };
+    for (const Case& c : {
+             Case{level("6", "25", "7", R"({"type":"loop"})"), "step 10: the loop must come back to the start facing the way it starts; it ends 1 units away"},
+             Case{level("6", "25", "8", R"({"type":"turn","direction":"left"},{"type":"loop"})"), "it ends"},
+             Case{level("6", "25", "8", R"({"type":"finish"})"), "step 10: the free course has no finish"},
+             Case{level("6", "25", "8", R"({"type":"loop"},{"type":"straight","length":2})"), "step 10: the loop must be the last step"},
+         }) {
+        const CourseLoad load = ParseCourse(c.text, "free.json", CourseKind::Free);
+        EXPECT_FALSE(load.set) << c.text;
+        EXPECT_THAT(load.error, HasSubstr(c.want));
+    }
 }
 
 // A field of the wrong type is a fault of the file like any other, never an escaping exception.

@@ -4,6 +4,7 @@
 
 #include "content/GameContent.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -53,7 +54,7 @@ TEST_F(MainMenuSceneTest, TheMenuFindsEveryControlItNeedsAndTheStoreOffersEveryS
 }
 
 TEST_F(MainMenuSceneTest, TheSettingsPanelSwitchesTheSoundOffAndOn) {
-    Click("/MenuCanvas/UiManager/SettingBtn");
+    Click("/MenuCanvas/TopBar/SettingBtn");
     Click("/UiCanvas_SettingPanel/Panel/Window/SoundOn");
     EXPECT_FALSE(game::GameManager::Instance().playSound);
     EXPECT_FALSE(Menu().menuSounds.bgSound->Enabled());
@@ -80,4 +81,26 @@ TEST_F(MainMenuSceneTest, TheFreeModeButtonReachesTheFreeModeSceneBehindTheLoadi
     RunSeconds(1.2);
     EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), "FreeModeScene");
     EXPECT_TRUE(game::GameManager::Instance().isFreeMode);
+}
+
+TEST_F(MainMenuSceneTest, TheLevelLineShowsTheLevelTheNextRacePlaysWhateverTheKeyHolds) {
+    struct Case {
+        void (*store)(engine::SettingsStore& store);
+        const char* shown;
+    };
+    const Case cases[] = {
+        {[](engine::SettingsStore& s) { s.SetInt("Level", 7); }, "第 7 关"},
+        {[](engine::SettingsStore& s) { s.SetInt("Level", 0); }, "第 1 关"},
+        {[](engine::SettingsStore& s) { s.SetInt("Level", 999); }, nullptr},   // the set's last
+        {[](engine::SettingsStore& s) { s.SetString("Level", "x"); }, "第 1 关"},
+    };
+    for (const Case& c : cases) {
+        c.store(Store());
+        Store().Save();
+        GetEngine().LoadSceneNow("MainMenu");
+        Frame();
+        const std::string shown = c.shown ? c.shown : "第 " + std::to_string(Menu().normalLevelCount) + " 关";
+        EXPECT_EQ(Menu().levelLabel->GetText(), shown);
+    }
+    EXPECT_GT(Menu().normalLevelCount, 1);
 }

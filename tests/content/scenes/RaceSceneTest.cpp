@@ -69,5 +69,7 @@ TEST_P(RaceSceneLevels, OnlyThePlayedLevelHasPiecesAndEveryLevelKeepsItsWaypoint
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RaceSceneLevels,
-                         ::testing::Values(Case{"normal", 6, 6}, Case{"normal", 1, 1}, Case{"normal", 999, 0},
-                                           Case{"winter", 3, 3}, Case{"winter", 999, 0}, Case{"free", 1, 1}));
+                         ::testing::Values(Case{"normal", 6, 6}, Case{"normal", 1, 1}, Case{"normal", 999, 0}, Case{"normal", 0, 1},
+                                           Case{"normal", -3, 1},
+                                           Case{"winter", 3, 3}, Case{"winter", 999, 0}, Case{"winter", 0, 1},
+                                           Case{"free", 1, 1}));

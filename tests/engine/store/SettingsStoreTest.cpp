@@ -378,6 +378,8 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideWithItsBytes) {
         ASSERT_EQ(damaged.size(), 1u);
         EXPECT_EQ(ReadBytes(damaged[0]), original);
         EXPECT_TRUE(sink->Contains(LogLevel::Error, damaged[0].string()));
+        EXPECT_EQ(store->MovedAside(), damaged[0]);
+        EXPECT_TRUE(store->Usable());
 
         EXPECT_FALSE(store->HasKey("a"));
         store->SetInt("fresh", 11);
@@ -472,6 +474,59 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsReadAndNeverMovedAside) {
         EXPECT_EQ(ReadBytes(file), original);
         EXPECT_TRUE(DamagedFiles().empty());
     }
+}
+
+// A store with no file behind it (a folder or a dangling link where the file should be) says
+// so once at the open; a game saves often, and each save adds nothing the player can use.
+TEST_F(SettingsStoreTest, AStoreWithNoFileBehindItSaysSoOnceNotAtEverySave) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a dangling link");
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (folder) fs::create_directories(data / "settings.db");
+        else fs::create_symlink(root / "nowhere" / "settings.db", data / "settings.db");
+        sink->Clear();
+        auto store = Open();
+        store->SetInt("Level", 2);
+        EXPECT_FALSE(store->Save());
+        EXPECT_FALSE(store->Save());
+        EXPECT_EQ(sink->Lines().size(), 1u);
+        EXPECT_TRUE(sink->Contains(LogLevel::Error, "settings will not be saved"));
+        EXPECT_FALSE(store->Usable());
+        EXPECT_FALSE(store->Problem().empty());
+        EXPECT_TRUE(store->MovedAside().empty());
+        EXPECT_EQ(store->PendingChanges(), 1);
+    }
+}
+
+// A look at the store, as a tool takes it, reads what was saved and changes nothing on disk.
+TEST_F(SettingsStoreTest, ALookAtTheStoreReadsItAndMakesMovesOrWritesNothing) {
+    auto missing = SettingsStore::OpenToRead(data);
+    EXPECT_TRUE(missing->Entries().empty());
+    EXPECT_TRUE(missing->Problem().empty()) << "no file is an empty store, not a fault";
+    EXPECT_FALSE(fs::exists(data)) << "no folder is made";
+
+    {
+        auto store = Open();
+        store->SetInt("Level", 7);
+        ASSERT_TRUE(store->Save());
+        auto live = SettingsStore::OpenToRead(data);   // while the game holds it, journal and all
+        EXPECT_EQ(live->GetInt("Level"), 7);
+        live->SetInt("Level", 8);
+        EXPECT_FALSE(live->Save());
+    }
+    EXPECT_EQ(SettingsStore::OpenToRead(data)->GetInt("Level"), 7);
+    EXPECT_EQ(Open()->GetInt("Level"), 7);
+
+    const fs::path file = data / "settings.db";
+    WriteBytes(file, std::string(4096, 'D'));
+    sink->Clear();
+    auto damaged = SettingsStore::OpenToRead(data);
+    EXPECT_FALSE(damaged->Problem().empty());
+    EXPECT_FALSE(damaged->Usable());
+    EXPECT_TRUE(DamagedFiles().empty());
+    EXPECT_EQ(ReadBytes(file), std::string(4096, 'D'));
+    EXPECT_TRUE(sink->Lines().empty());
 }
 
 TEST_F(SettingsStoreTest, DamagedFilesNeverReplaceEachOther) {

@@ -86,6 +86,15 @@ TEST_F(Sharing, AFailureOnTheWayIsTheGuardedErrorLineOnly) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ShareScreenshot aborded => cannot create"));
 }
 
+TEST_F(Sharing, AFacadeWithoutAVignetteSaysSoInOneLineAndSharesNothing) {
+    Facade().img_vignetting.reset();
+    Facade().ShareScreenshot(Filled(4, 4, {1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(log->Count("ShareScreenshot aborded => no vignette frame to lay over the picture"), 1);
+    EXPECT_EQ(log->Lines().size(), 1u);
+    EXPECT_TRUE(Take().empty()) << "no share sheet is asked for";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(GetEngine().App().PersistentDataPath()) / "Pictures"));
+}
+
 TEST_F(Sharing, TextureScaleResizesInPlaceAndApplies) {
     engine::Texture2D t = Filled(4, 4, {1.f, 1.f, 1.f, 1.f});
     TextureScale::Bilinear(t, 9, 3);

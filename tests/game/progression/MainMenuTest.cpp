@@ -233,6 +233,46 @@ TEST_F(MainMenuTest, TheFreeModeButtonKeepsTheWinterFlagAndLoadsTheFreeModeScene
     EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), "FreeModeScene");
 }
 
+// A press on another mode while the first one's race loads is ignored whole: the race loads
+// with the flags and the scene of the first press.
+TEST_F(MainMenuTest, ASecondModePressWhileARaceLoadsChangesNeitherTheFlagsNorTheScene) {
+    enum Press { Normal = 2, Winter = 3, FreeFromRace = 1, FreeRun = 0 };
+    struct Case {
+        Press first, second;
+        bool free, snow;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {Normal, FreeRun, false, false, "MainScene"},
+        {Normal, FreeFromRace, false, false, "MainScene"},
+        {Normal, Winter, false, false, "MainScene"},
+        {Winter, Normal, false, true, "MainScene"},
+        {FreeRun, Normal, true, false, "FreeModeScene"},
+        {FreeRun, Winter, true, false, "FreeModeScene"},
+    };
+    const auto press = [](game::MainMenu& m, Press p) {
+        if (p == FreeRun) m.LoadFreeMode();
+        else m.LoadMainScene(p);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+        FreshStart();
+        RegisterRaceScenes();
+        game::MainMenu& m = Menu();
+        GameManager::Instance().isFreeMode = false;
+        GameManager::Instance().isSnowMode = false;
+        press(m, c.first);
+        RunSeconds(0.3);
+        press(m, c.second);
+        EXPECT_EQ(GameManager::Instance().isFreeMode, c.free);
+        EXPECT_EQ(GameManager::Instance().isSnowMode, c.snow);
+        RunSeconds(1.1);
+        EXPECT_EQ(GetEngine().Scenes().ActiveSceneName(), c.scene);
+        EXPECT_EQ(GameManager::Instance().isFreeMode, c.free);
+        EXPECT_EQ(GameManager::Instance().isSnowMode, c.snow);
+    }
+}
+
 TEST_F(MainMenuTest, AControlTheSceneLacksIsOneErrorLineNamingItAndNoCrash) {
     game::MainMenu& m = Menu();
     m.purchasePanel->SetActive(false);

@@ -149,6 +149,23 @@ TEST_F(MenuPanels, APanelsItemsPopInOneAfterAnotherThenTheWaitingItemsShow) {
     EXPECT_EQ(scaleOf(1), 0.f);
 }
 
+TEST_F(MenuPanels, APanelWithNothingToScaleShowsItsWaitingItemsAtOnce) {
+    engine::SceneObject* panel = nullptr;
+    {
+        engine::Engine::BuildBatch batch(GetEngine());
+        panel = &GetEngine().CreateObject("Panel");
+        panel->SetActive(false);
+        auto& pop = panel->AddComponent<game::UIAnimationsManager>();
+        pop.nonScaleAbleItems.emplace_back(panel->CreateChild("Close"));
+    }
+    auto& pop = *panel->GetComponent<game::UIAnimationsManager>();
+    panel->SetActive(true);
+    EXPECT_TRUE(pop.nonScaleAbleItems[0]->ActiveSelf());
+    pop.reFresh = true;
+    RunSeconds(2.0);
+    EXPECT_TRUE(pop.nonScaleAbleItems[0]->ActiveSelf());
+}
+
 TEST_F(MenuPanels, ASecondBackgroundSoundObjectDestroysItselfAndTheFirstOutlivesSceneLoads) {
     auto make = [&] {
         engine::Engine::BuildBatch batch(GetEngine());

@@ -2,9 +2,14 @@
 // the course length, the opponents' names and the sound switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
+#include "engine/log/Log.h"
 #include "engine/math/MathUtil.h"
+#include "engine/store/SettingsStore.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/foundation/Strings.h"
 #include "game/progression/GameTool.h"
@@ -27,6 +32,10 @@ protected:
         Begin(layout);
     }
     [[nodiscard]] bool Approx(Vec3 a, Vec3 b) const { return engine::math::Approximately(a, b); }
+    [[nodiscard]] long Warnings() const {
+        return std::count_if(log->Lines().begin(), log->Lines().end(),
+                             [](const engine::LogLine& l) { return l.level == engine::LogLevel::Warning; });
+    }
 };
 
 TEST_F(RaceSetUp, AStoredLevelAboveTheSetIsLoweredToItsLast) {
@@ -48,6 +57,55 @@ TEST_F(RaceSetUp, AStoredLevelAboveTheSetIsLoweredToItsLast) {
     EXPECT_FALSE(winterScenery);
     EXPECT_FALSE(freeLevel);
     EXPECT_TRUE(Shown(*allPlayers));
+}
+
+// However the key came to hold it, a stored level that names no level of the set plays the
+// nearest one, says so once, and is put right, so the next race needs no healing.
+TEST_F(RaceSetUp, AStoredLevelThatIsNoLevelOfTheSetIsReadAsTheNearestOneAndHealed) {
+    struct Case {
+        const char* name;
+        void (*store)(engine::SettingsStore& store);
+        int played;
+    };
+    const Case cases[] = {
+        {"zero", [](engine::SettingsStore& s) { s.SetInt(Strings::gameLevel, 0); }, 1},
+        {"negative", [](engine::SettingsStore& s) { s.SetInt(Strings::gameLevel, -5); }, 1},
+        {"the smallest int", [](engine::SettingsStore& s) { s.SetInt(Strings::gameLevel, std::numeric_limits<int32_t>::min()); }, 1},
+        {"above the set", [](engine::SettingsStore& s) { s.SetInt(Strings::gameLevel, 25); }, 20},
+        {"a float", [](engine::SettingsStore& s) { s.SetFloat(Strings::gameLevel, 6.6f); }, 7},
+        {"a float below 1", [](engine::SettingsStore& s) { s.SetFloat(Strings::gameLevel, -0.5f); }, 1},
+        {"a float not a number", [](engine::SettingsStore& s) { s.SetFloat(Strings::gameLevel, std::nanf("")); }, 1},
+        {"a text", [](engine::SettingsStore& s) { s.SetString(Strings::gameLevel, "level five"); }, 1},
+        {"a text that is a number", [](engine::SettingsStore& s) { s.SetString(Strings::gameLevel, "4"); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartProgram();
+        c.store(Store());
+        log->Clear();
+        Begin();
+        EXPECT_EQ(tm->currentLevel, c.played);
+        ASSERT_TRUE(tm->levelsList[static_cast<size_t>(c.played - 1)]);
+        EXPECT_TRUE(tm->levelsList[static_cast<size_t>(c.played - 1)]->ActiveSelf());
+        EXPECT_EQ(tm->uI_Elements.gameLevel->GetText(), std::to_string(c.played));
+        EXPECT_EQ(Store().GetInt(Strings::gameLevel), c.played) << "healed, as an int";
+        EXPECT_EQ(Warnings(), 1);
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "The stored Level held"));
+    }
+    // The winter set's key heals the same way.
+    RestartProgram();
+    Game().isSnowMode = true;
+    Store().SetInt(Strings::snowLevel, 0);
+    Begin();
+    EXPECT_EQ(tm->currentLevel, 1);
+    EXPECT_EQ(Store().GetInt(Strings::snowLevel), 1);
+}
+
+TEST_F(RaceSetUp, AStoredLevelOfTheSetIsPlayedWithoutAWord) {
+    log->Clear();
+    BeginNormal(6);
+    EXPECT_EQ(tm->currentLevel, 6);
+    EXPECT_EQ(Warnings(), 0);
 }
 
 TEST_F(RaceSetUp, TheDevelopmentSwitchPlaysItsLevelAndStillClampsTheStoredOne) {

@@ -1,0 +1,13 @@
+#include "content/course/LimitText.h"
+
+#include <charconv>
+
+namespace content {
+
+std::string LimitText(float limit) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, limit);
+    return ec == std::errc() ? std::string(text, end) : std::to_string(limit);
+}
+
+} // namespace content

@@ -1,0 +1,185 @@
+// Races on the window's clock path: each display frame takes as long as a real display's would
+// (30, 60 or 144 Hz, or a jittered mix with hitches), and the window's pacer turns that time into
+// fixed game frames, as it does in the window. Whatever the display, a horse back from a death
+// runs on from its checkpoint instead of turning again at the corner behind it, the careful
+// player is never caught dying over and over at one checkpoint, and it comes in where it does at
+// 60 Hz.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/headless/RaceRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "game/foundation/Strings.h"
+#include "game/race/TaskManager.h"
+#include "game/track/PlayerManager.h"
+#include "support/ProcessState.h"
+#include "support/ShippedLevels.h"
+
+using namespace headless;
+using testing_support::LevelCase;
+
+namespace {
+
+// In the window the free-skin offer's close button shows after 2 s, so no race there starts
+// sooner; a player who then holds the button meets every door and mover at another phase than
+// the runner's immediate tap does.
+constexpr double kWindowStartSeconds = 2.5;
+constexpr double kMaxSeconds = 120.0;        // of game time; a race caught in a loop ends here
+
+struct Pace {
+    const char* name;
+    std::function<std::function<double()>()> make;   // a fresh frame-time source for each race
+};
+
+std::function<double()> Steady(double hz) {
+    return [hz] { return 1.0 / hz; };
+}
+
+// Frames anywhere from 144 Hz to 30 Hz, and now and then a hitch such as a scene load or another
+// program taking the processor; seeded, so a failure can be replayed.
+std::function<double()> Jittered() {
+    auto gen = std::make_shared<std::mt19937>(24);
+    auto frames = std::make_shared<int>(0);
+    return [gen, frames] {
+        constexpr int kFramesBetweenHitches = 97;
+        constexpr double kHitchSeconds = 0.05;
+        if (++*frames % kFramesBetweenHitches == 0) return kHitchSeconds;
+        return std::uniform_real_distribution<double>(1.0 / 144.0, 1.0 / 30.0)(*gen);
+    };
+}
+
+const Pace kPaces[] = {{"60 Hz", [] { return Steady(60.0); }},
+                       {"30 Hz", [] { return Steady(30.0); }},
+                       {"144 Hz", [] { return Steady(144.0); }},
+                       {"jittered", Jittered}};
+
+// What a race showed of the player's horse: the centre of each corner post it turned at, and the
+// most deaths in a row it had at one checkpoint (a checkpoint passed starts the count afresh).
+struct PacedRace {
+    RaceResult result;
+    std::vector<engine::Vec3> turnsAt;
+    int playerDeathsAtOneCheckpoint = 0;
+};
+
+class RaceWatch {
+public:
+    explicit RaceWatch(PacedRace& race) : race(race) {}
+    void Look(engine::Engine& engine) {
+        if (!controller) {
+            engine::SceneObject* o = engine.Find(game::Strings::taskManager);
+            if (!o || !(controller = o->GetComponent<game::TaskManager>())) return;
+        }
+        const game::PlayerManager* p = controller->myPlayer ? controller->myPlayer->GetComponent<game::PlayerManager>() : nullptr;
+        if (!p) return;
+        const bool turning = p->rotateLeft || p->rotateRight;
+        if (turning && !wasTurning) race.turnsAt.push_back(p->constantPosition);
+        wasTurning = turning;
+        if (p->isKilled && !wasKilled) Died(p->spawnPoint);
+        wasKilled = p->isKilled;
+    }
+
+private:
+    void Died(const engine::Vec3& spawn) {
+        constexpr float kSameCheckpoint = 0.5f;   // units; checkpoints stand further apart
+        streak = streak > 0 && glm::distance(spawn, checkpoint) < kSameCheckpoint ? streak + 1 : 1;
+        checkpoint = spawn;
+        race.playerDeathsAtOneCheckpoint = std::max(race.playerDeathsAtOneCheckpoint, streak);
+    }
+
+    PacedRace& race;
+    engine::Handle<game::TaskManager> controller;
+    bool wasTurning = false, wasKilled = false;
+    engine::Vec3 checkpoint{0.f};   // the one the last death sent the horse back to
+    int streak = 0;                 // deaths in a row there
+};
+
+PacedRace RunPaced(const LevelCase& level, BotKind bot, const Pace& pace) {
+    testing_support::ResetProcessState();
+    PacedRace race;
+    auto watch = std::make_shared<RaceWatch>(race);
+    RaceOptions o;
+    o.set = level.set;
+    o.level = level.level;
+    o.bot = bot;
+    o.maxSeconds = kMaxSeconds;
+    o.startAfterSeconds = kWindowStartSeconds;
+    o.framePace = pace.make();
+    o.onFrame = [watch](engine::Engine& engine) { watch->Look(engine); };
+    race.result = RunRace(o);
+    testing_support::ResetProcessState();
+    return race;
+}
+
+// Two turns in a row about one post are one corner taken twice; a loop's corners come round
+// again only after the others.
+int TurnsInARowAtOnePost(const std::vector<engine::Vec3>& turnsAt) {
+    constexpr float kSamePost = 0.5f;   // units; posts stand lanes apart, wider than this
+    int worst = turnsAt.empty() ? 0 : 1, run = 1;
+    for (size_t i = 1; i < turnsAt.size(); ++i) {
+        run = glm::distance(turnsAt[i], turnsAt[i - 1]) < kSamePost ? run + 1 : 1;
+        worst = std::max(worst, run);
+    }
+    return worst;
+}
+
+const char* BotName(BotKind bot) { return bot == BotKind::Hold ? "holding" : "careful"; }
+
+// Each race is run once and read by every test that asks for it.
+class FrameRateRaces : public ::testing::TestWithParam<LevelCase> {
+protected:
+    FrameRateRaces() { engine::Log::SetStderrEnabled(false); }
+    ~FrameRateRaces() override { engine::Log::SetStderrEnabled(true); }
+
+    const PacedRace& Race(BotKind bot, const Pace& pace) {
+        static std::map<std::string, PacedRace> raced;
+        const std::string key = GetParam().set + std::to_string(GetParam().level) + BotName(bot) + pace.name;
+        auto it = raced.find(key);
+        if (it == raced.end()) it = raced.emplace(key, RunPaced(GetParam(), bot, pace)).first;
+        return it->second;
+    }
+};
+
+} // namespace
+
+// A horse that comes back at the checkpoint after a corner must not take that corner again: a
+// second turn there sends it off the track, and from then on every respawn sends it off again.
+TEST_P(FrameRateRaces, AHorseBackFromADeathNeverTurnsAgainAtACornerItTookAtAnyFrameRate) {
+    for (const BotKind bot : {BotKind::Hold, BotKind::Smart})
+        for (const Pace& pace : kPaces) {
+            const PacedRace& race = Race(bot, pace);
+            EXPECT_LE(TurnsInARowAtOnePost(race.turnsAt), 1) << BotName(bot) << " at " << pace.name << ": "
+                                                       << race.result.deaths << " deaths in " << race.result.simSeconds << " s";
+        }
+}
+
+// The careful player's own horse: a death loop would show as many deaths at one checkpoint.
+TEST_P(FrameRateRaces, TheCarefulPlayerNeverDiesMoreThanTwiceAtOneCheckpointAtAnyFrameRate) {
+    for (const Pace& pace : kPaces) {
+        const PacedRace& race = Race(BotKind::Smart, pace);
+        EXPECT_LE(race.playerDeathsAtOneCheckpoint, 2) << "at " << pace.name;
+    }
+}
+
+// The free run has no place; there the outcome itself must not change with the rate.
+TEST_P(FrameRateRaces, TheCarefulPlayerComesInWhereItDoesAt60HzAtEveryFrameRate) {
+    const PacedRace& reference = Race(BotKind::Smart, kPaces[0]);
+    if (GetParam().set != "free") {
+        ASSERT_TRUE(reference.result.finished) << "at " << kPaces[0].name;
+    }
+    for (const Pace& pace : kPaces) {
+        const PacedRace& race = Race(BotKind::Smart, pace);
+        EXPECT_EQ(race.result.finished, reference.result.finished) << "at " << pace.name;
+        EXPECT_EQ(race.result.place, reference.result.place) << "at " << pace.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FrameRateRaces, ::testing::ValuesIn(testing_support::ShippedLevels()),
+                         testing_support::LevelCaseName());
