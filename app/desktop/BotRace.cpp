@@ -25,6 +25,7 @@ void BotRace::Tick() {
 }
 
 void BotRace::Step() {
+    headless::CloseCoveringAd(engine);
     if (controller) bot.MoveFinger(engine, controller->myPlayer.Get());
     Tick();
 }

@@ -59,9 +59,11 @@ bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
         if (!Events(engine)) return false;
         if (!loop.step()) return true;
         SyncSound(engine);
-        Draw(engine, std::chrono::duration<float>(frameStart - last).count());
-        DeliverScreenshot(engine);
-        Swap();
+        if (WorthShowing(engine)) {
+            Draw(engine, std::chrono::duration<float>(frameStart - last).count());
+            DeliverScreenshot(engine);
+            Swap();
+        }
         if (loop.afterFrame) loop.afterFrame();
         last = frameStart;
         if (loop.capRate && !window.VsyncOn())
@@ -69,6 +71,8 @@ bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
                                                            std::chrono::duration<double>(kCappedFrame)));
     }
 }
+
+bool DesktopHost::WorthShowing(const engine::Engine& engine) { return !engine.ActiveSceneFresh(); }
 
 bool DesktopHost::Events(engine::Engine& engine) {
     engine::InputState& input = engine.Input();
@@ -118,8 +122,9 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 }
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.App().Pause();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.App().Resume();
+                if (!presence.Hear(e.window.event)) break;
+                if (presence.Away()) engine.App().Pause();
+                else engine.App().Resume();
                 break;
             default: break;
         }
@@ -145,9 +150,11 @@ void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
     WatchEffects(engine);
     uiLayers.Plan(uiView.Elements(), width, height);
     scene.Draw(sceneView, width, height, uiLayers.SceneVeil());
-    ui.Draw(uiView, uiLayers, width, height, deltaSeconds,
-            {[&](ImDrawList& draw, ImFont& font) { EffectPainter::DrawWorld(draw, font, effects, sceneView, width, height); },
-             [&](ImDrawList& draw, ImFont&) { EffectPainter::DrawScreen(draw, effects, width, height); }});
+    // Confetti and flashes fly over the screens, but a full-screen ad covers them with the rest of the game.
+    UiOverlay overlay{[&](ImDrawList& draw, ImFont& font) { EffectPainter::DrawWorld(draw, font, effects, sceneView, width, height); },
+                      [&](ImDrawList& draw, ImFont&) { EffectPainter::DrawScreen(draw, effects, width, height); }};
+    if (engine.App().IsCovered()) overlay.over = nullptr;
+    ui.Draw(uiView, uiLayers, width, height, deltaSeconds, overlay);
 }
 
 void DesktopHost::WatchEffects(engine::Engine& engine) {

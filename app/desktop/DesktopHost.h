@@ -16,6 +16,7 @@
 #include "app/desktop/UiRenderer.h"
 #include "app/desktop/UiView.h"
 #include "app/desktop/Window.h"
+#include "app/desktop/WindowPresence.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -58,6 +59,9 @@ public:
     // The next Draw makes sure the font has every character on screen (a picture taken at once).
     void CheckTextNextDraw() { framesSinceTextCheck = kTextCheckFrames; }
     void Swap() { window.Swap(); }
+    // Whether the frame the engine just ran is fit to be seen: not one whose scene came in at its
+    // end and has not started (an unplaced camera, unfilled screens); the last frame stays up instead.
+    [[nodiscard]] static bool WorthShowing(const engine::Engine& engine);
 
     // Clicking by name, for tools: draws the frame, then presses the topmost button of that
     // name the player would see. Returns whether there was one that took the press.
@@ -80,6 +84,7 @@ public:
 
 private:
     Window window;
+    WindowPresence presence;                  // minimised, hidden or unfocused: the app is paused
     SceneRenderer scene;
     UiRenderer ui;
     SoundPlayer sound;

@@ -39,8 +39,9 @@ void SceneVisit::MoveFinger() {
 }
 
 void SceneVisit::RunSeconds(double seconds) {
-    const double end = engine.Time().RealtimeSinceStartup() + seconds;
-    while (engine.Time().RealtimeSinceStartup() < end - 1e-9) Step();
+    // The visit's own clock: under an ad the game's clocks stand still until it is closed.
+    const int64_t end = clock->Now() + engine::SecondsToTicks(seconds);
+    while (clock->Now() < end) Step();
 }
 
 } // namespace desktop

@@ -10,6 +10,7 @@
 
 #include "app/desktop/ClipSynth.h"
 #include "engine/core/Engine.h"
+#include "engine/device/Application.h"
 
 namespace desktop {
 
@@ -84,6 +85,7 @@ void SoundPlayer::Close() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     device = 0;
+    silenced = false;
     follows.clear();
     voices = {};
 }
@@ -141,6 +143,12 @@ SoundPlayer::Voice* SoundPlayer::VoiceOf(Follow& f) {
 }
 
 void SoundPlayer::Sync(engine::Engine& engine) {
+    // A phone's app falls silent under a full-screen ad and in the background, and its sounds go
+    // on where they stood when it comes back.
+    if (const bool held = engine.App().HoldsGame(); device && held != silenced) {
+        SDL_PauseAudioDevice(device, held ? 1 : 0);
+        silenced = held;
+    }
     for (Follow& f : follows) f.seen = false;
     for (const auto* scene : {&engine.ActiveScene(), &engine.SurvivingObjects()})
         for (const auto& root : scene->Roots()) Walk(*root);

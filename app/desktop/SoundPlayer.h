@@ -65,6 +65,7 @@ private:
     int StartVoice(const std::vector<float>& samples, float volume, bool loop);
 
     uint32_t device = 0;
+    bool silenced = false;   // the device is paused while the game is held
     std::array<Voice, kVoices> voices{};
     int nextVoice = 0;
     uint64_t starts = 0;

@@ -4,11 +4,14 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/desktop/VideoDrivers.h"
+
 namespace desktop {
 
 Window::~Window() { Close(); }
 
 bool Window::DisplayAvailable() {
+    ChooseVideoDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     // Without an X or Wayland server SDL still starts on these, but nobody would see a window.
@@ -18,6 +21,7 @@ bool Window::DisplayAvailable() {
 }
 
 bool Window::Open(const WindowOptions& options, std::string& error) {
+    ChooseVideoDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;

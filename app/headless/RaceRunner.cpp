@@ -141,6 +141,7 @@ private:
 
 // One frame of the runner, or with a pace one frame of a window: the engine frames its time is worth.
 void RaceSession::Step() {
+    CloseCoveringAd(engine);
     if (options.framePace) {
         (void)pacer.Run(engine::SecondsToTicks(options.framePace()), *clock, [this] { engine.Tick(); });
         return;

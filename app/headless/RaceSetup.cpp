@@ -10,6 +10,9 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
+#include "engine/device/Application.h"
+#include "game/platform/UiCanvas_Inters.h"
+#include "game/platform/UiCanvas_RewardVideo.h"
 #include "game/progression/FreeSkinPanel.h"
 #include "game/progression/GameTool.h"
 #include "game/progression/MainMenu.h"
@@ -108,6 +111,15 @@ game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>&
     engine.Input().PointerUp(kFingerAt);
     step();
     return tm;
+}
+
+bool CloseCoveringAd(engine::Engine& engine) {
+    if (!engine.App().IsCovered()) return false;
+    // The video first: it may lie over an interstitial, and a closed video is a watched one.
+    game::AdCanvas* ad = engine.FindObjectOfType<game::UiCanvas_RewardVideo>();
+    if (!ad) ad = engine.FindObjectOfType<game::UiCanvas_Inters>();
+    if (!ad || !ad->BtnClose) return false;
+    return ad->BtnClose->Press();
 }
 
 void EndCleanly(engine::Engine& engine) { engine.Store().Save(); }

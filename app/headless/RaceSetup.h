@@ -44,6 +44,10 @@ struct RaceChoice {
 // Returns the scene's race controller, or nullptr (logged) when the scene has none.
 game::TaskManager* OpenRace(engine::Engine& engine, const std::function<void()>& step, double startAfterSeconds = 0.0);
 
+// Ads: a full-screen ad holds the game until it is closed, so a host that plays without a player
+// closes one as a player would, with its close button. Returns whether one was open.
+bool CloseCoveringAd(engine::Engine& engine);
+
 // End: a clean end (the race over, the window closed) saves what is still pending, as the
 // platform's store does when an app quits; a crash still loses only what was never saved.
 void EndCleanly(engine::Engine& engine);

@@ -271,15 +271,7 @@ void BuildNamePanel(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     Button(panel, "Ok", {270.f, 420.f}, "确定", [m] { if (m) m->UpdateName(); });
 }
 
-void BuildLoading(SceneObject& canvas, game::MainMenu& menu) {
-    SceneObject& loading = Panel(canvas, "LoadingBg", {0.05f, 0.06f, 0.1f, 1.f});
-    SceneObject& dots = Node(loading, "Dots", {270.f, 460.f}, {240.f, 40.f});   // child 0: the five dots
-    for (int i = 0; i < game::MainMenu::kLoadingDots; ++i)
-        Swatch(dots, "Dot" + std::to_string(i), {190.f + 40.f * static_cast<float>(i), 460.f}, {24.f, 24.f}, kCoin)
-            .GetObject().SetActive(false);
-    Label(loading, "Text", {270.f, 540.f}, "加载中", 32);
-    menu.loadingBg = loading;
-}
+void BuildLoading(SceneObject& canvas, game::MainMenu& menu) { menu.loadingBg = LoadingScreen(canvas, "LoadingBg"); }
 
 } // namespace
 

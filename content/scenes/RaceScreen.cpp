@@ -244,12 +244,9 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
            {160.f, 56.f});
     ui.purchasePanel = purchase;
 
-    SceneObject& loading = Panel(canvas, "LoadingPanel", {0.f, 0.f, 0.f, 1.f});
-    SceneObject& dots = Node(loading, "Dots", {270.f, 480.f}, {300.f, 40.f});
-    for (int i = 0; i < 5; ++i)
-        Icon(dots, "Dot" + std::to_string(i), {190.f + 40.f * static_cast<float>(i), 480.f}).GetObject().SetActive(false);
-    ui.loadingPanel = loading;
+    // The fade lies beneath the loading screen, which must show its dots at full strength.
     screen.fadePanel = Panel(canvas, "FadePanel", {0.f, 0.f, 0.f, 0.5f});
+    ui.loadingPanel = ui::LoadingScreen(canvas, "LoadingPanel");
     return screen;
 }
 

@@ -110,6 +110,20 @@ engine::Image& Swatch(SceneObject& parent, const std::string& name, Vec2 center,
     return image;
 }
 
+SceneObject& LoadingScreen(SceneObject& canvas, const std::string& name) {
+    constexpr glm::vec4 kBackdrop{0.05f, 0.06f, 0.1f, 1.f};
+    constexpr glm::vec4 kDot{1.f, 0.84f, 0.f, 1.f};   // the coin's gold
+    constexpr int kDots = 5;
+    constexpr float kDotStep = 40.f;                  // grid steps from one dot to the next
+    SceneObject& screen = Panel(canvas, name, kBackdrop);
+    SceneObject& dots = Node(screen, "Dots", {270.f, 460.f}, {240.f, 40.f});
+    for (int i = 0; i < kDots; ++i)
+        Swatch(dots, "Dot" + std::to_string(i), {190.f + kDotStep * static_cast<float>(i), 460.f}, {24.f, 24.f}, kDot)
+            .GetObject().SetActive(false);
+    Label(screen, "Text", {270.f, 540.f}, "加载中", 32);
+    return screen;
+}
+
 std::shared_ptr<const engine::Sprite> CoinSprite() {
     // The picture carries its own gold; the sprite's colour is what the picture is painted in.
     static const auto coin = std::make_shared<const engine::Sprite>(engine::Sprite{"Coin", {1.f, 0.84f, 0.f, 1.f}});

@@ -60,6 +60,9 @@ engine::Button& Button(engine::SceneObject& parent, const std::string& name, eng
 void PinToEdges(engine::SceneObject& node);
 engine::Image& Swatch(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, engine::Vec2 size,
                       glm::vec4 colour);
+// The screen a scene load waits behind: dark, its first child the row of five dots that fill in
+// one by one ("Dots"), over the words 加载中. Hidden until the load begins.
+engine::SceneObject& LoadingScreen(engine::SceneObject& canvas, const std::string& name);
 // The coin's picture, as the wallet and the prizes show it.
 [[nodiscard]] std::shared_ptr<const engine::Sprite> CoinSprite();
 engine::Image& CoinMark(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, float side = 34.f);

@@ -12,7 +12,10 @@ void AudioSource::SetVolume(float value) { volume = std::clamp(value, 0.f, 1.f);
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled() || IsDestroyed()) {
-        Log::Warning("Can not play a disabled audio source ('" + GetObject().Name() + "')");
+        // The sound switch turns sources off and the game plays them on regardless: expected,
+        // so no warning, and one line a source is enough to trace a play that should have sounded.
+        if (!refusalNoted) Log::Info("Can not play a disabled audio source ('" + GetObject().Name() + "')");
+        refusalNoted = true;
         return;
     }
     playing = true;

@@ -24,7 +24,7 @@ public:
 
     // Playback
     // Starts the clip from its beginning, also over a play in progress. A disabled source (or
-    // one on an inactive object) stays silent and says so in the log.
+    // one on an inactive object) stays silent; its first refused play is an info line.
     void Play();
     void Stop();
     [[nodiscard]] bool IsPlaying() const { return playing; }
@@ -47,6 +47,7 @@ private:
     bool playing = false;
     double time = 0.0;           // seconds of game time into the clip
     int playCount = 0;
+    bool refusalNoted = false;   // a refused play was logged already
 };
 
 } // namespace engine

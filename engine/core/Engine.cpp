@@ -65,6 +65,7 @@ void Engine::Tick() {
     time.Advance(now - lastClock, SecondsToTicks(config.maxFrameSeconds));
     lastClock = now;
     inFrame = true;
+    sceneFresh = false;
 
     input.BeginFrame();                        // 1
     DeliverMessages();
@@ -409,6 +410,7 @@ void Engine::SwitchScene(const std::string& name) {
     FlushDestroyed();
     activeScene = std::make_unique<Scene>(name);
     scenes.activeName = name;
+    sceneFresh = true;
     buildingScene = activeScene.get();
     {
         BuildBatch batch(*this);

@@ -102,6 +102,9 @@ public:
 
     // Scene loads outside a frame (hosts and tests start a scene this way).
     void LoadSceneNow(const std::string& name);
+    // The active scene came in after the last frame's work and has had no frame of its own: its
+    // Start has not run, so its camera and screens are still as built. A host shows no such frame.
+    [[nodiscard]] bool ActiveSceneFresh() const { return sceneFresh; }
 
     // Host events
     void SetApplicationPaused(bool paused);   // calls OnApplicationPause on live components
@@ -178,6 +181,7 @@ private:
     int batchDepth = 0;
     std::vector<Handle<SceneObject>> mirroredMoves;
     bool inFrame = false;
+    bool sceneFresh = false;   // the active scene has not had a frame yet
     int64_t lastClock = 0;
     FrameStats stats;
 };

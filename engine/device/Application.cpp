@@ -8,13 +8,31 @@ namespace engine {
 void Application::Pause() {
     if (paused) return;
     paused = true;
+    ApplyHold();
     engine.SetApplicationPaused(true);
 }
 
 void Application::Resume() {
     if (!paused) return;
     paused = false;
+    ApplyHold();
     engine.SetApplicationPaused(false);
+}
+
+void Application::Cover() {
+    ++covers;
+    ApplyHold();
+}
+
+void Application::Uncover() {
+    if (covers == 0) return;
+    --covers;
+    ApplyHold();
+}
+
+void Application::ApplyHold() {
+    engine.Time().SetHeld(HoldsGame());
+    engine.Input().SetHeld(HoldsGame());
 }
 
 void Application::Quit() {

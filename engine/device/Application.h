@@ -35,6 +35,16 @@ public:
     void Resume();
     [[nodiscard]] bool IsPaused() const { return paused; }
 
+    // Cover: a full-screen ad lies over the game, as a phone shows one in an activity of its own.
+    // Counted, so two covers need two uncovers; no OnApplicationPause, since the game asked for it.
+    void Cover();
+    void Uncover();
+    [[nodiscard]] bool IsCovered() const { return covers > 0; }
+
+    // Held: in the background or covered. The game's clocks (game time and its real time) stand
+    // still and the pointer and keys do not reach it; when the hold ends it goes on where it stood.
+    [[nodiscard]] bool HoldsGame() const { return paused || covers > 0; }
+
     // Requests: the host acts on these after the frame.
     void Quit();
     [[nodiscard]] bool QuitRequested() const { return quitRequested; }
@@ -66,10 +76,13 @@ public:
     void DeliverScreenshot(const Texture2D& frame);   // the host, after drawing: answers and forgets the request
 
 private:
+    void ApplyHold();   // tells the clock and the input whether the game is held
+
     Engine& engine;
     RuntimePlatform platform = RuntimePlatform::Desktop;                            // what our builds run on
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalArea;  // as the host last reported
     bool paused = false;          // in the background
+    int covers = 0;               // full-screen ads over the game
     bool quitRequested = false;   // the host should end the program
     std::string lastOpenedUrl;
     std::vector<std::string> openedUrls;                  // oldest first

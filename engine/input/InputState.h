@@ -15,7 +15,11 @@ public:
     void PointerDown(Vec2 position);
     void PointerUp(Vec2 position);
     void PointerMove(Vec2 position) { hostPosition = position; }
-    void KeyPressed(Key key) { keyPresses[static_cast<size_t>(key)] = true; }
+    void KeyPressed(Key key) { if (!heldByHost) keyPresses[static_cast<size_t>(key)] = true; }
+    // While the host holds the game (an ad over it, the background) nothing fed reaches the game.
+    // The pointer leaves the game as the hold begins — released once if the game saw it held —
+    // and a pointer that went down during the hold stays the cover's until it goes up.
+    void SetHeld(bool value);
 
     // Game side: what this frame saw
     [[nodiscard]] bool PointerPressedThisFrame() const { return pressedThisFrame; }
@@ -30,6 +34,8 @@ public:
 private:
     // fed by the host
     bool hostDown = false;
+    bool heldByHost = false;    // the host holds the game
+    bool downForCover = false;  // the pointer went down before or during a hold: not the game's
     int hostPresses = 0;
     int hostReleases = 0;
     Vec2 hostPosition{0.f};

@@ -6,6 +6,13 @@
 namespace engine {
 
 void FrameTime::Advance(int64_t realTicks, int64_t maxFrameTicks) {
+    ++frameCount;
+    if (held) {
+        // What passes under an ad or in the background is no time for the game, so nothing it
+        // times, in game or in real time, jumps when the hold ends.
+        realDelta = gameDelta = 0;
+        return;
+    }
     // Real time keeps the whole stall; the frame's deltas are clamped so that one long frame
     // cannot throw the simulation forward.
     realNow += std::max<int64_t>(realTicks, 0);
@@ -18,7 +25,6 @@ void FrameTime::Advance(int64_t realTicks, int64_t maxFrameTicks) {
         gameRemainder = scaled - static_cast<double>(gameDelta);
     }
     gameNow += gameDelta;
-    ++frameCount;
 }
 
 } // namespace engine

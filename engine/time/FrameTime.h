@@ -20,6 +20,11 @@ public:
     // The game sets the time scale; 0 is the pause.
     void SetTimeScale(float scale) { timeScale = scale < 0.f ? 0.f : scale; }
 
+    // The host holds the game (in the background, under an ad): while held, frames pass and
+    // neither game time nor real time moves; the time scale stays as the game set it.
+    void SetHeld(bool value) { held = value; }
+    [[nodiscard]] bool Held() const { return held; }
+
     // Integer ticks, for waits that must not drift
     [[nodiscard]] int64_t GameTicks() const { return gameNow; }
     [[nodiscard]] int64_t RealTicks() const { return realNow; }
@@ -35,6 +40,7 @@ private:
     int64_t realDelta = 0;
     int64_t frameCount = 0;
     float timeScale = 1.f;   // game seconds per real second
+    bool held = false;       // the host holds the game: no time passes for it
     double gameRemainder = 0;   // scaled fractions of a tick, carried so a slow motion does not drift
 };
 

@@ -1,5 +1,6 @@
 // AdCanvas: a simulated ad screen of builds without a channel SDK — it finds its close button
-// once when it wakes, lives across scene loads, and binds the button afresh at each opening.
+// once when it wakes, lives across scene loads, binds the button afresh at each opening, and a
+// full-screen one holds the game while it shows.
 #pragma once
 
 #include <string_view>
@@ -23,11 +24,17 @@ public:
     void show();
     void OnClickClose() override;   // every binding off the button, then hidden
 
-    // Hooks
-    void OnEnable() override { show(); }
+    // Hooks: a full-screen ad holds the game while it shows, as a phone's ad activity does.
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
-    void WakeAdCanvas(std::initializer_list<ClientEventType> types);
+    enum class Coverage { Strip, FullScreen };   // a banner beside the game, or an ad over all of it
+    void WakeAdCanvas(std::initializer_list<ClientEventType> types, Coverage coverage);
+
+private:
+    Coverage coverage = Coverage::Strip;
+    bool covering = false;   // this canvas's cover is on the application
 };
 
 } // namespace game

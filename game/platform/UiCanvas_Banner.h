@@ -8,7 +8,7 @@ namespace game {
 class UiCanvas_Banner : public AdCanvas {
 public:
     void OnClientEventHandler(ClientEventType type, const EventParams& param) override;
-    void Awake() override { WakeAdCanvas({ClientEventType::OpenBanner, ClientEventType::HiddenBanner}); }
+    void Awake() override { WakeAdCanvas({ClientEventType::OpenBanner, ClientEventType::HiddenBanner}, Coverage::Strip); }
 
 protected:
     [[nodiscard]] std::string_view CanvasName() const override { return "UiCanvas_Banner"; }

@@ -10,7 +10,7 @@ public:
     void OnClientEventHandler(ClientEventType type, const EventParams&) override {
         if (type == ClientEventType::OpenInters) Open();
     }
-    void Awake() override { WakeAdCanvas({ClientEventType::OpenInters}); }
+    void Awake() override { WakeAdCanvas({ClientEventType::OpenInters}, Coverage::FullScreen); }
 
 protected:
     [[nodiscard]] std::string_view CanvasName() const override { return "UiCanvas_Inters"; }

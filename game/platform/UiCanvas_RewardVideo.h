@@ -12,7 +12,7 @@ public:
     }
     // Reports "1" to the handler waiting in the bridge's reward slot, then hides.
     void OnClickClose() override;
-    void Awake() override { WakeAdCanvas({ClientEventType::OpenRewardVideo}); }
+    void Awake() override { WakeAdCanvas({ClientEventType::OpenRewardVideo}, Coverage::FullScreen); }
 
 protected:
     [[nodiscard]] std::string_view CanvasName() const override { return "UiCanvas_RewardVideo"; }

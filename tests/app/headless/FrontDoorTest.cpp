@@ -29,8 +29,10 @@ protected:
     }
     ~FrontDoor() override { engine::Log::SetStderrEnabled(true); }
 
-    // A player's click: only a button on screen that would take the press.
+    // A player's click: only a button on screen that would take the press, once any full-screen
+    // ad over it is closed.
     void Click(const std::string& path) {
+        while (headless::CloseCoveringAd(GetEngine())) Frame();
         SceneObject* o = GetEngine().Find(path);
         ASSERT_NE(o, nullptr) << path;
         auto* button = o->GetComponent<engine::Button>();

@@ -146,6 +146,23 @@ TEST_F(RaceRuns, TheSameSeedAndBotGiveTheSameRace) {
     EXPECT_EQ(a.clock, b.clock);
 }
 
+// The sound switch turns every race sound off and the race plays them on regardless: that is
+// no fault to warn about, race after race.
+TEST_F(RaceRuns, TwoRacesWithTheSoundOffWarnOfNothing) {
+    const auto log = std::make_shared<engine::MemorySink>();
+    engine::Log::AddSink(log);
+    for (int level : {1, 3}) {
+        game::GameManager::Instance().playSound = false;
+        RaceOptions o;
+        o.level = level;
+        ASSERT_TRUE(RunRace(o).finished) << level;
+        Fresh();
+    }
+    engine::Log::RemoveSink(log);
+    EXPECT_TRUE(log->Contains("Can not play a disabled audio source")) << "the sounds were off";
+    for (const engine::LogLine& line : log->Lines()) EXPECT_NE(line.level, engine::LogLevel::Warning) << line.text;
+}
+
 // Many races in one process may share the folder's open store: each goes on from what the last
 // one left in it, and once the store closes its file holds what they earned.
 TEST_F(RaceRuns, RacesOnOneOpenStoreGoOnFromEachOtherAndLeaveItInTheFile) {

@@ -45,7 +45,7 @@ TEST_F(AudioSources, ALoopPlaysUntilStoppedAndEachPlayStartsOver) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioSources, ADisabledSourceStaysSilentAndSaysSo) {
+TEST_F(AudioSources, ADisabledSourceStaysSilentWithoutAWarningAndNotesItOnce) {
     AudioSource& source = MakeSource(1.f);
     source.Play();
     source.SetEnabled(false);   // cuts the sound in progress
@@ -58,7 +58,8 @@ TEST_F(AudioSources, ADisabledSourceStaysSilentAndSaysSo) {
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.PlayCount(), 1);
-    EXPECT_EQ(log->Count("Can not play a disabled audio source"), 2);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "Can not play a disabled audio source"));
+    EXPECT_EQ(log->Count("Can not play a disabled audio source"), 1);
 }
 
 TEST_F(AudioSources, PlayOnAwakeStartsTheSoundEachTimeTheSourceIsEnabled) {

@@ -81,3 +81,29 @@ TEST_F(ApplicationHost, TestsSetTheNetworkThePlatformAndTheScreen) {
 TEST_F(ApplicationHost, ThePersistentDataPathIsTheEnginesDataFolder) {
     EXPECT_EQ(std::filesystem::path(app.PersistentDataPath()), data.Path());
 }
+
+TEST_F(ApplicationHost, CoversAreCountedAndHoldTheGamesClocksWithoutAPauseHook) {
+    GetEngine().CreateObject("a").AddComponent<Recorder>(journal, "a");
+    journal->clear();
+    GetEngine().Time().SetTimeScale(0.5f);
+    Frame();
+    const double game = GetEngine().Time().GameSeconds(), real = GetEngine().Time().RealtimeSinceStartup();
+    app.Cover();
+    app.Cover();
+    app.Uncover();
+    Frames(30);
+    EXPECT_TRUE(app.HoldsGame());
+    EXPECT_EQ(GetEngine().Time().GameSeconds(), game);
+    EXPECT_EQ(GetEngine().Time().RealtimeSinceStartup(), real);
+    EXPECT_EQ(GetEngine().Time().TimeScale(), 0.5f) << "the game's own time scale stays";
+    app.Uncover();
+    app.Uncover();   // one too many does not leave a debt
+    EXPECT_FALSE(app.HoldsGame());
+    Frame();
+    EXPECT_NEAR(GetEngine().Time().RealtimeSinceStartup() - real, kFrame, 1e-9) << "one frame, not the held ones";
+    app.Cover();
+    EXPECT_TRUE(app.HoldsGame());
+    app.Uncover();
+    for (const std::string& entry : *journal)
+        EXPECT_EQ(entry.find("Pause"), std::string::npos) << "the game asked for the ad: no pause hook";
+}

@@ -43,3 +43,52 @@ TEST(InputState, KeysArePressedForOneFrame) {
     in.BeginFrame();
     EXPECT_FALSE(in.KeyPressedThisFrame(Key::Escape));
 }
+
+TEST(InputState, AHoldLiftsTheGamesPointerOnceAndKeepsWhatComesDuringItFromTheGame) {
+    InputState in;
+    in.PointerDown({1, 1});
+    in.BeginFrame();
+    in.SetHeld(true);
+    in.BeginFrame();
+    EXPECT_TRUE(in.PointerReleasedThisFrame()) << "the horse stops as the cover comes";
+    EXPECT_FALSE(in.PointerHeld());
+    in.PointerUp({1, 1});
+    in.PointerDown({2, 2});
+    in.KeyPressed(Key::Escape);
+    in.BeginFrame();
+    EXPECT_FALSE(in.PointerPressedThisFrame());
+    EXPECT_FALSE(in.PointerReleasedThisFrame());
+    EXPECT_FALSE(in.PointerHeld());
+    EXPECT_FALSE(in.KeyPressedThisFrame(Key::Escape));
+
+    // The release that ends the hold (a close button's click) is the cover's too.
+    in.PointerUp({2, 2});
+    in.SetHeld(false);
+    in.BeginFrame();
+    EXPECT_FALSE(in.PointerReleasedThisFrame());
+    in.PointerDown({3, 3});
+    in.BeginFrame();
+    EXPECT_TRUE(in.PointerPressedThisFrame());
+    EXPECT_TRUE(in.PointerHeld());
+}
+
+TEST(InputState, APointerThatWentDownUnderACoverIsNotTheGamesWhenTheCoverGoes) {
+    InputState in;
+    in.SetHeld(true);
+    in.PointerDown({1, 1});
+    in.SetHeld(false);
+    in.BeginFrame();
+    EXPECT_FALSE(in.PointerPressedThisFrame());
+    EXPECT_FALSE(in.PointerHeld());
+    in.PointerUp({1, 1});
+    in.BeginFrame();
+    EXPECT_FALSE(in.PointerReleasedThisFrame());
+
+    // A tap fed just before the hold begins never reaches the game either.
+    in.PointerDown({1, 1});
+    in.SetHeld(true);
+    in.SetHeld(false);
+    in.BeginFrame();
+    EXPECT_FALSE(in.PointerPressedThisFrame());
+    EXPECT_FALSE(in.PointerHeld());
+}
