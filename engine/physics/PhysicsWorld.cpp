@@ -36,14 +36,18 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
 }
 
-struct Mirrored {
-    uint64_t own = 0;
-    uint64_t parents = 0;
-    uint64_t chain = 0;
+// What a box's pose in Bullet was worked out from: comparing it with the last one kept tells
+// whether the object moved itself, was only carried by a parent (the body then rides along
+// instead of teleporting), or neither, without reading a single position.
+struct PoseFingerprint {
+    uint64_t own = 0;       // the object's own transform revision
+    uint64_t parents = 0;   // the sum of its ancestors' revisions: any of them moving changes it
+    uint64_t chain = 0;     // a hash of which ancestors those are, so a new parent counts as a move
 };
 
-Mirrored Mirror(const SceneObject& object) {
-    Mirrored m;
+// The fingerprint of where the object stands now, taken up its parent chain.
+PoseFingerprint FingerprintOf(const SceneObject& object) {
+    PoseFingerprint m;
     m.own = object.GetTransform().Revision();
     for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
         m.parents += o->GetTransform().Revision();
@@ -52,7 +56,9 @@ Mirrored Mirror(const SceneObject& object) {
     return m;
 }
 
-void Remember(PoseWatch& w, const Mirrored& m) {
+// Keeps the fingerprint of the pose just handed to Bullet (or read back from it), so that the
+// next step leaves the box alone until the object or a parent moves again.
+void KeepFingerprint(PoseWatch& w, const PoseFingerprint& m) {
     w.ownRevision = m.own;
     w.parentRevisions = m.parents;
     w.chainKey = m.chain;
@@ -79,7 +85,9 @@ btTransform PoseOf(const SceneObject& object, const PhysicsEntry& e) {
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(p));
 }
 
-bool Takes(const Handle<BoxCollider>& handle) {
+// Whether a box may still be told of a contact: it is alive, active and enabled, and neither it
+// nor its object is on the way out — a handler earlier in the same delivery may have changed that.
+bool TakesContacts(const Handle<BoxCollider>& handle) {
     const BoxCollider* c = handle.Get();
     return c && c->IsActiveAndEnabled() && !c->IsDestroyed() && !c->GetObject().IsDestroyed();
 }
@@ -263,7 +271,7 @@ void PhysicsWorld::SyncStaticsUnder(const SceneObject& object) {
 }
 
 void PhysicsWorld::Sync(PoseWatch& w) {
-    const Mirrored m = Mirror(*w.object);
+    const PoseFingerprint m = FingerprintOf(*w.object);
     const bool movedItself = m.own != w.ownRevision || m.chain != w.chainKey;
     const bool carried = !movedItself && m.parents != w.parentRevisions;
     if (!movedItself && !carried && w.kind != EntryKind::Dynamic) {
@@ -283,7 +291,7 @@ void PhysicsWorld::Sync(PoseWatch& w) {
             Place(e);
             Insert(e);
         } else {
-            Remember(w, m);
+            KeepFingerprint(w, m);
             const btTransform pose = PoseOf(*w.object, e);
             if (w.kind == EntryKind::Kinematic) {
                 deferring.push_back({&e, pose, true});   // once every body stands where it will
@@ -446,7 +454,7 @@ void PhysicsWorld::WriteBack() {
             const Quat q(r.w(), r.x(), r.y(), r.z());
             t.SetPositionAndRotation(ToVec(pose.getOrigin()) - q * (e.offset * e.scale), q);
         }
-        Remember(w, Mirror(*w.object));
+        KeepFingerprint(w, FingerprintOf(*w.object));
     }
 }
 
@@ -486,12 +494,12 @@ void PhysicsWorld::DeliverContactStarts() {
 }
 
 void PhysicsWorld::Deliver(const Handle<BoxCollider>& self, const Handle<BoxCollider>& other, bool trigger) {
-    if (!Takes(self) || !Takes(other)) return;
+    if (!TakesContacts(self) || !TakesContacts(other)) return;
     SceneObject& object = self->GetObject();
     const size_t count = object.Components().size();   // components added by a handler wait for the next contact
     for (size_t i = 0; i < count; ++i) {
         // A handler may have deactivated either side: the rest of this contact is void.
-        if (!Takes(self) || !Takes(other)) return;
+        if (!TakesContacts(self) || !TakesContacts(other)) return;
         Component& c = *object.Components()[i];
         if (!c.IsActiveAndEnabled() || c.IsDestroyed()) continue;
         if (trigger) c.OnTriggerEnter(other->GetObject());
@@ -784,7 +792,7 @@ void PhysicsWorld::Configure(PhysicsEntry& e) {
 void PhysicsWorld::Place(PhysicsEntry& e) {
     const SceneObject* object = e.object.Get();
     if (!object) return;
-    Remember(watches[e.index], Mirror(*object));
+    KeepFingerprint(watches[e.index], FingerprintOf(*object));
     const btTransform pose = PoseOf(*object, e);
     e.collisionObject->setWorldTransform(pose);
     if (e.body) e.body->setInterpolationWorldTransform(pose);
