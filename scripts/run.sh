@@ -3,5 +3,5 @@
 # game itself is built here, so the window opens without waiting for the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh release gallop
+scripts/setup.sh relwithdebinfo gallop
 exec build/app/gallop "$@"

@@ -7,7 +7,7 @@
 # Every picture starts from a fresh settings store, so a run never depends on the one before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh release gallop >/dev/null
+scripts/setup.sh relwithdebinfo gallop >/dev/null
 
 size=540x960
 scratch=$(mktemp -d)

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the whole suite twice: an optimised build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer; a plain Release build must compile too.
+# Sets everything up and runs the whole suite twice: a RelWithDebInfo build, then a Debug one
+# under AddressSanitizer and UndefinedBehaviorSanitizer; a plain Release build must compile too,
+# and every fuzz target must build with clang and survive a few seconds on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+fuzz_seconds=5   # per fuzz target: enough to read every seed and try a thousand and more changes of them
 
-scripts/setup.sh release
+scripts/setup.sh relwithdebinfo
 (cd build && ctest --output-on-failure --parallel "$jobs")
-scripts/setup.sh optimised
+scripts/setup.sh release
 
 scripts/setup.sh asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -17,3 +19,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # can name, so leak checks are off in that one process (ASan's other checks stay on).
 export GALLOP_WINDOW_LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-window.supp:detect_leaks=0"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
+
+scripts/fuzz.sh all "$fuzz_seconds"
