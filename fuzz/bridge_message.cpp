@@ -1,7 +1,5 @@
 // Messages from the native channel SDK arrive as JSON text on the receiver object: any text must
 // be decoded into a handler call or dropped with an error line, never crash.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,16 +8,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/store/TemporaryFolder.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"
 
 namespace {
 
 engine::Engine& FuzzEngine() {
+    static const engine::TemporaryFolder data{"fuzz-bridge"};   // made first, so it goes after the engine
     static std::unique_ptr<engine::Engine> engine = [] {
         engine::Log::SetStderrEnabled(false);
         engine::EngineConfig config;
-        config.dataFolder = std::filesystem::temp_directory_path() / ("gallop-fuzz-bridge-" + std::to_string(getpid()));
+        config.dataFolder = data.Path();
         config.clock = std::make_shared<engine::ManualClock>();
         auto e = std::make_unique<engine::Engine>(config);
         game::VelaSDKCallback::InitCallback();

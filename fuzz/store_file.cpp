@@ -1,7 +1,5 @@
 // The settings file lives on the player's device: whatever it holds, opening it must end in a
 // working store, and the original bytes are never lost.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,10 +8,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/store/TemporaryFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fs = std::filesystem;
-    static const fs::path folder = fs::temp_directory_path() / ("gallop-fuzz-store-" + std::to_string(getpid()));
+    static const engine::TemporaryFolder scratch{"fuzz-store"};
+    const fs::path folder = scratch.Path() / "player";
     engine::Log::SetStderrEnabled(false);
     fs::remove_all(folder);
     fs::create_directories(folder);

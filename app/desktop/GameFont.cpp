@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 namespace desktop {
 
@@ -40,6 +42,23 @@ void AddFolderText(ImFontGlyphRangesBuilder& builder, const std::filesystem::pat
 constexpr const char* kRareCharacters = "卢驹骢";
 
 } // namespace
+
+std::string MissingCharacters(const ImFont& font, std::string_view text) {
+    std::set<unsigned int> seen;
+    std::string missing;
+    const char* s = text.data();
+    const char* end = s + text.size();
+    while (s < end) {
+        unsigned int c = 0;
+        const int used = ImTextCharFromUtf8(&c, s, end);
+        if (used <= 0) break;
+        const char* from = s;
+        s += used;
+        if (c < 0x20 || font.FindGlyphNoFallback(static_cast<ImWchar>(c))) continue;
+        if (seen.insert(c).second) missing.append(from, s);
+    }
+    return missing;
+}
 
 ImFont* AddGameFont(ImFontAtlas& atlas, const std::filesystem::path& textsFolder, const std::string& extraText) {
     if (!std::filesystem::exists(kFontFile)) return nullptr;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 struct ImFont;
 struct ImFontAtlas;
@@ -17,5 +18,10 @@ inline constexpr float kFontPixels = 30.f;   // baked size; texts of other sizes
 // the common Chinese characters, full-width forms, every character of the legal texts in
 // textsFolder and of extraText. nullptr when the font file is missing.
 ImFont* AddGameFont(ImFontAtlas& atlas, const std::filesystem::path& textsFolder, const std::string& extraText);
+
+// The characters of UTF-8 text the font has no glyph for, each once, in the order met; control
+// characters draw nothing and are never missing. The renderer rebuilds the atlas when this is
+// not empty, so a character the atlas lacks costs one rebuild and a missing glyph none.
+[[nodiscard]] std::string MissingCharacters(const ImFont& font, std::string_view text);
 
 } // namespace desktop

@@ -38,20 +38,6 @@ void VeilVertices(ImDrawList& draw, const Veil& veil) {
     }
 }
 
-// Is every character of text in the font's ranges?
-bool Covers(const ImFont* font, const std::string& text) {
-    const char* s = text.c_str();
-    const char* end = s + text.size();
-    while (s < end) {
-        unsigned int c = 0;
-        const int used = ImTextCharFromUtf8(&c, s, end);
-        if (used <= 0) break;
-        s += used;
-        if (c >= 0x20 && !font->FindGlyphNoFallback(static_cast<ImWchar>(c))) return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool UiRenderer::Load(const std::string& extraText, std::string& error) {
@@ -133,7 +119,7 @@ void UiRenderer::UploadOutline() {
 }
 
 void UiRenderer::CoverText(const std::string& text) {
-    if (!font || Covers(font, text)) return;
+    if (!font || MissingCharacters(*font, text).empty()) return;
     covered += text;
     std::string ignored;
     BuildFont(ignored);

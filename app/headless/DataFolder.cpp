@@ -1,6 +1,5 @@
 #include "app/headless/DataFolder.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -26,19 +25,6 @@ fs::path UserDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "gallop";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/gallop";
     return fs::temp_directory_path() / "gallop";
-}
-
-TemporaryFolder::TemporaryFolder() {
-    static std::atomic<int> counter{0};
-    path = fs::temp_directory_path() / ("gallop-race-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-    fs::create_directories(path, ignored);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
 }
 
 std::optional<std::string> CheckFolderCanBeMade(const fs::path& folder) {

@@ -6,25 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/TemporaryFolder.h"
+
 namespace headless {
 
 // The desktop game's data folder: $XDG_DATA_HOME/gallop, else ~/.local/share/gallop.
 [[nodiscard]] std::filesystem::path UserDataFolder();
 
-// A fresh folder under the system's temporary folder, removed with everything in it when
-// this goes; whatever keeps files open in it must go first.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
+// The tools' scratch store lives in the engine's temporary folder, as every test's files do.
+using TemporaryFolder = engine::TemporaryFolder;
 
 // The folder asked for, or (none asked for) a fresh temporary one that scratch keeps until it goes.
 [[nodiscard]] std::filesystem::path FolderOrScratch(const std::filesystem::path& asked,

@@ -1,25 +1,10 @@
 #include "support/EngineFixture.h"
 
-#include <atomic>
 #include <cmath>
-#include <unistd.h>
 
 #include "support/ProcessState.h"
 
 namespace testing_support {
-
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    path = std::filesystem::temp_directory_path() /
-           ("gallop-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 EngineFixture::EngineFixture() {
     wallClock = std::make_shared<engine::ManualWallClock>(engine::WallTicksFromDate(2026, 12, 23, 10, 0, 0), 480);

@@ -11,20 +11,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/store/TemporaryFolder.h"
 #include "engine/time/Clock.h"
 
 namespace testing_support {
-
-// A folder under the system's temporary folder, removed when the test ends.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    [[nodiscard]] const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -52,7 +42,7 @@ protected:
 
     static constexpr double kFrame = 1.0 / 60.0;
 
-    TempFolder data;
+    engine::TemporaryFolder data{"test"};
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::shared_ptr<engine::ManualWallClock> wallClock;
     std::shared_ptr<engine::MemorySink> log = std::make_shared<engine::MemorySink>();

@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
+#include <utility>
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include "app/desktop/GameFont.h"
 #include "app/desktop/UiView.h"
@@ -55,23 +54,8 @@ struct Atlas {
         font = desktop::AddGameFont(atlas, std::string(GALLOP_CONTENT_DIR) + "/texts", "");
         if (font) atlas.Build();
     }
-    // The characters of text the font lacks, each once.
-    [[nodiscard]] std::string Missing(const std::string& text) const {
-        std::set<unsigned int> seen;
-        std::string out;
-        const char* s = text.c_str();
-        const char* end = s + text.size();
-        while (s < end) {
-            unsigned int c = 0;
-            const int used = ImTextCharFromUtf8(&c, s, end);
-            if (used <= 0) break;
-            const char* from = s;
-            s += used;
-            if (c < 0x20 || c == 0xFEFF || font->FindGlyphNoFallback(static_cast<ImWchar>(c))) continue;
-            if (seen.insert(c).second) out.append(from, s);
-        }
-        return out;
-    }
+    // What the renderer would rebuild the atlas for.
+    [[nodiscard]] std::string Missing(const std::string& text) const { return desktop::MissingCharacters(*font, text); }
 };
 
 class GameFontTest : public testing_support::EngineFixture {
@@ -83,6 +67,18 @@ protected:
 };
 
 } // namespace
+
+// Were the walk to find nothing missing, every test below would pass on any atlas.
+TEST_F(GameFontTest, NamesEachCharacterItLacksOnceAndNeverAControlCharacter) {
+    ASSERT_NE(atlas.font, nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"赛马 Level 3！", ""},
+        {"\n\t\r", ""},
+        {"龘", "龘"},                   // far outside the common characters and every text of the game
+        {"龘马龘a靐", "龘靐"},
+    };
+    for (const auto& [text, missing] : cases) EXPECT_EQ(atlas.Missing(text), missing) << text;
+}
 
 TEST_F(GameFontTest, HoldsEveryCharacterOfTheStringsInTheGamesCodeAndScenes) {
     for (const char* folder : {"game", "content", "app"})

@@ -1,14 +1,18 @@
 // The desktop game's pictures, read back from `gallop screenshot` under a virtual display:
 // the sky, the player's horse at the start and the results board after the finish.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <stb_image.h>
+
+#include "engine/store/TemporaryFolder.h"
+#include "support/RunCommand.h"
+
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -33,20 +37,27 @@ private:
     unsigned char* data = nullptr;
 };
 
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HaveXvfb() { return testing_support::RunCommand("command -v xvfb-run").code == 0; }
 
-// Runs the screenshot command; returns the PNG's path, or empty when it failed.
-std::string Shoot(const std::string& name, const std::string& args) {
-    const auto dir = std::filesystem::temp_directory_path() / ("gallop-shots-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string out = (dir / (name + ".png")).string();
+const engine::TemporaryFolder& Pictures() {
+    static const engine::TemporaryFolder folder{"shots"};
+    return folder;
+}
+
+// How the screenshot command ended, and where its picture is when it wrote one.
+struct Shot {
+    testing_support::CommandOutput run;
+    std::string path;   // empty unless it exited with 0
+};
+
+Shot Shoot(const std::string& name, const std::string& args) {
+    const std::string out = (Pictures().Path() / (name + ".png")).string();
     // The test script may hand the window's process its own leak settings (Mesa's driver leaks at exit).
     const char* lsan = std::getenv("GALLOP_WINDOW_LSAN_OPTIONS");
     const std::string env = lsan && *lsan ? std::string("LSAN_OPTIONS='") + lsan + "' " : std::string();
-    const std::string command = env + "xvfb-run -a " + GALLOP_BINARY + " screenshot " + args + " --out " + out +
-                                " >" + out + ".log 2>&1";
-    if (std::system(command.c_str()) != 0) return {};
-    return out;
+    Shot shot{testing_support::RunCommand(env + "xvfb-run -a " + GALLOP_BINARY + " screenshot " + args + " --out " + out), ""};
+    if (shot.run.code == 0) shot.path = out;
+    return shot;
 }
 
 bool Near(Rgb got, Rgb want, int tolerance) {
@@ -61,8 +72,9 @@ protected:
 };
 
 TEST_F(Screenshots, StartShowsTheDaySkyAboveAndTheChestnutHorseInTheMiddle) {
-    const std::string path = Shoot("start", "--level 1 --bot smart --after 0.1 --size 540x960");
-    ASSERT_FALSE(path.empty()) << "the screenshot command failed";
+    const Shot shot = Shoot("start", "--level 1 --bot smart --after 0.1 --size 540x960");
+    const std::string& path = shot.path;
+    ASSERT_FALSE(path.empty()) << "the screenshot command failed: " << shot.run.text;
     Picture p(path);
     ASSERT_TRUE(p.Loaded());
     ASSERT_EQ(p.width, 540);
@@ -84,8 +96,9 @@ TEST_F(Screenshots, StartShowsTheDaySkyAboveAndTheChestnutHorseInTheMiddle) {
 }
 
 TEST_F(Screenshots, AfterTheFinishTheResultsBoardCoversTheCourse) {
-    const std::string path = Shoot("board", "--level 1 --bot smart --after 21 --size 540x960");
-    ASSERT_FALSE(path.empty()) << "the screenshot command failed";
+    const Shot shot = Shoot("board", "--level 1 --bot smart --after 21 --size 540x960");
+    const std::string& path = shot.path;
+    ASSERT_FALSE(path.empty()) << "the screenshot command failed: " << shot.run.text;
     Picture p(path);
     ASSERT_TRUE(p.Loaded());
     // The board's dark blue panel (0.1, 0.12, 0.2 at 85 %) is over the sky's corner too.
@@ -102,8 +115,9 @@ TEST_F(Screenshots, AfterTheFinishTheResultsBoardCoversTheCourse) {
 }
 
 TEST_F(Screenshots, ARacePictureCanPressThroughTheLevelUpAndItsRewardToTheBoard) {
-    const std::string path = Shoot("pressed", "--level 1 --bot smart --after 16 --press Continue,Close --size 540x960");
-    ASSERT_FALSE(path.empty()) << "the screenshot command failed";
+    const Shot shot = Shoot("pressed", "--level 1 --bot smart --after 16 --press Continue,Close --size 540x960");
+    const std::string& path = shot.path;
+    ASSERT_FALSE(path.empty()) << "the screenshot command failed: " << shot.run.text;
     Picture p(path);
     ASSERT_TRUE(p.Loaded());
     // Unpressed, the level-up covers the board but for its one Continue button; the board itself
@@ -114,12 +128,16 @@ TEST_F(Screenshots, ARacePictureCanPressThroughTheLevelUpAndItsRewardToTheBoard)
         if (c.r > 200 && c.g > 110 && c.g < 190 && c.b < 90) ++orange;
     }
     EXPECT_GT(orange, 150) << "the board's buttons are not all uncovered";
-    EXPECT_TRUE(Shoot("unpressable", "--level 1 --after 2 --press Continue").empty()) << "no level-up before the finish";
+    const Shot early = Shoot("unpressable", "--level 1 --after 2 --press Continue");   // no level-up before the finish
+    EXPECT_EQ(early.run.code, 1) << early.run.text;
+    EXPECT_THAT(early.run.text, HasSubstr("no button 'Continue' to press in MainScene"));
+    EXPECT_FALSE(std::filesystem::exists(Pictures().Path() / "unpressable.png"));
 }
 
 TEST_F(Screenshots, AWinterTrackIsWhiteSnowOverADarkLakeNotWhiteOnPaleSky) {
-    const std::string path = Shoot("winter", "--set winter --level 1 --bot smart --after 4 --size 540x960");
-    ASSERT_FALSE(path.empty()) << "the screenshot command failed";
+    const Shot shot = Shoot("winter", "--set winter --level 1 --bot smart --after 4 --size 540x960");
+    const std::string& path = shot.path;
+    ASSERT_FALSE(path.empty()) << "the screenshot command failed: " << shot.run.text;
     Picture p(path);
     ASSERT_TRUE(p.Loaded());
     // Level 1 runs up the middle of the picture; beside it, down the left edge, lies the lake.
@@ -133,16 +151,37 @@ TEST_F(Screenshots, AWinterTrackIsWhiteSnowOverADarkLakeNotWhiteOnPaleSky) {
     EXPECT_GT(std::min({snow.r, snow.g, snow.b}), 200) << "snow " << snow.r << "," << snow.g << "," << snow.b;
 }
 
+// Bad arguments exit with 2 before a window opens; a button that is not there, with 1 once the
+// race or scene has run. Either way the line says what was wrong, and no picture is written.
 TEST_F(Screenshots, BadArgumentsAreRefusedWithoutAPicture) {
-    for (const char* args : {"--level 0", "--size 12", "--bot clever", "--after soon", "--scene Nowhere",
-                             "--press SettingBtn", "--scene MainMenu --press NoSuchButton", "--scene MainMenu --press ,"})
-        EXPECT_TRUE(Shoot("bad", args).empty()) << args;
+    struct Case {
+        const char* args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--level 0", 2, "--level 0: levels start at 1"},
+        {"--size 12", 2, "--size takes WxH"},
+        {"--bot clever", 2, "--bot takes smart"},
+        {"--after soon", 2, "--after: 'soon' is not a number"},
+        {"--scene Nowhere", 2, "--scene: no scene 'Nowhere'"},
+        {"--scene MainMenu --press ,", 2, "--press: ',' names an empty button"},
+        {"--press SettingBtn", 1, "no button 'SettingBtn' to press in MainScene"},
+        {"--scene MainMenu --press NoSuchButton", 1, "no button 'NoSuchButton' to press in MainMenu"},
+    };
+    for (const Case& c : cases) {
+        const Shot shot = Shoot("bad", c.args);
+        EXPECT_EQ(shot.run.code, c.code) << c.args << ": " << shot.run.text;
+        EXPECT_THAT(shot.run.text, HasSubstr(c.says)) << c.args;
+        EXPECT_FALSE(std::filesystem::exists(Pictures().Path() / "bad.png")) << c.args;
+    }
 }
 
 TEST_F(Screenshots, AnySceneCanBePhotographedAndItsButtonsClickedThroughToAPanel) {
     // The splash at 0.7 s: three of its five yellow dots on the meadow green.
-    const std::string splash = Shoot("splash", "--scene SplashScreen --after 0.7 --size 540x960");
-    ASSERT_FALSE(splash.empty()) << "the screenshot command failed";
+    const Shot splashShot = Shoot("splash", "--scene SplashScreen --after 0.7 --size 540x960");
+    const std::string& splash = splashShot.path;
+    ASSERT_FALSE(splash.empty()) << "the screenshot command failed: " << splashShot.run.text;
     Picture s(splash);
     ASSERT_TRUE(s.Loaded());
     EXPECT_TRUE(Near(s.At(8, 4), {31, 92, 56}, 20)) << "the splash's green";
@@ -151,9 +190,10 @@ TEST_F(Screenshots, AnySceneCanBePhotographedAndItsButtonsClickedThroughToAPanel
     EXPECT_EQ(dots, 3);
 
     // The privacy policy from the menu's settings: its pale page fills the middle, dark text on it.
-    const std::string privacy =
+    const Shot privacyShot =
         Shoot("privacy", "--scene MainMenu --after 1 --press Close,Close,SettingBtn,Close,PrivacyPolicyButton --size 540x960");
-    ASSERT_FALSE(privacy.empty()) << "the screenshot command failed";
+    const std::string& privacy = privacyShot.path;
+    ASSERT_FALSE(privacy.empty()) << "the screenshot command failed: " << privacyShot.run.text;
     Picture p(privacy);
     ASSERT_TRUE(p.Loaded());
     int paper = 0, ink = 0;

@@ -96,7 +96,7 @@ TEST(CommandLine, PlainWordsAreTakenUpToTheCommandsCount) {
 }
 
 TEST(DataFolder, AFileOrAPathUnderAFileCannotServeEvenForRoot) {
-    const testing_support::TempFolder temp;
+    const engine::TemporaryFolder temp;
     const auto file = temp.Path() / "plain-file";
     std::ofstream(file) << "x";
     // Root writes through any permission bits, but nobody can make a folder inside a file.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/headless/CourseMap.h"
+#include "engine/store/TemporaryFolder.h"
 
 using namespace headless;
 
@@ -86,8 +87,8 @@ TEST(CourseMap, WinterCoursesLieInSnow) {
 }
 
 TEST(CourseMap, TheCommandWritesAPngAndRefusesBadArguments) {
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "gallop-map-test.png";
-    std::filesystem::remove(out);
+    const engine::TemporaryFolder scratch;
+    const std::filesystem::path out = scratch.Path() / "map.png";
     EXPECT_EQ(MapCommand({"--set", "normal", "--level", "30", "--out", out.string()}), 0);
     EXPECT_GT(std::filesystem::file_size(out), 1000u);
     std::filesystem::remove(out);

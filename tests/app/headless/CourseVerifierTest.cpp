@@ -5,11 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "app/headless/CourseVerifier.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/log/Log.h"
+#include "engine/store/TemporaryFolder.h"
 
 using namespace headless;
 
@@ -21,18 +20,15 @@ protected:
     ~Verifier() override {
         engine::Log::SetStderrEnabled(true);
         content::SetCourseFolder(shipped);
-        if (!folder.empty()) std::filesystem::remove_all(folder);
     }
     // A course folder of our own whose set (normal unless named) is the given levels.
     void UseNormalSet(const std::string& levels, const std::string& set = "normal") {
-        folder = std::filesystem::temp_directory_path() / ("gallop-verify-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / (set + ".json")) << R"({"levels":[)" << levels << "]}";
-        content::SetCourseFolder(folder.string());
+        std::ofstream(courses.Path() / (set + ".json")) << R"({"levels":[)" << levels << "]}";
+        content::SetCourseFolder(courses.Path().string());
     }
 
     const std::string shipped = content::CourseFolder();
-    std::filesystem::path folder;
+    const engine::TemporaryFolder courses{"verify"};
 };
 
 } // namespace

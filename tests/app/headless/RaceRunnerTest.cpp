@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,7 @@
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
 #include "support/ProcessState.h"
+#include "support/RunCommand.h"
 #include "support/ShippedLevels.h"
 
 using namespace headless;
@@ -167,8 +167,8 @@ TEST_F(RaceRuns, TwoRacesWithTheSoundOffWarnOfNothing) {
 // one left in it, and once the store closes its file holds what they earned.
 TEST_F(RaceRuns, RacesOnOneOpenStoreGoOnFromEachOtherAndLeaveItInTheFile) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("gallop-shared-store-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const engine::TemporaryFolder scratch;
+    const fs::path folder = scratch.Path() / "store";
     std::shared_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(folder);
     RaceOptions o;
     o.level = 2;
@@ -185,13 +185,12 @@ TEST_F(RaceRuns, RacesOnOneOpenStoreGoOnFromEachOtherAndLeaveItInTheFile) {
     EXPECT_EQ(store->PendingChanges(), 0) << "each race saves what it changed";
     store.reset();
     EXPECT_EQ(engine::SettingsStore::Open(folder)->GetInt("totalCoins"), total);
-    fs::remove_all(folder);
 }
 
 // A store that can be read and not written (a read-only card): the race plays on, and its report
 // gives what the file still holds, not what the race would have saved.
 TEST_F(RaceRuns, ARaceOnAStoreThatCannotBeWrittenReportsWhatTheFileHolds) {
-    const testing_support::TempFolder data;
+    const engine::TemporaryFolder data;
     {
         const auto store = engine::SettingsStore::Open(data.Path());
         store->SetInt("totalCoins", 4242);
@@ -219,21 +218,8 @@ TEST_F(RaceRuns, ARaceOnAStoreThatCannotBeWrittenReportsWhatTheFileHolds) {
 
 namespace {
 
-struct Output {
-    int code;
-    std::string text;
-};
-
-Output RunGallop(const std::string& args, const std::string& environment = "") {
-    Output out{-1, ""};
-    FILE* pipe = ::popen((environment + GALLOP_BINARY + " " + args + " 2>&1").c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.text.append(buf, n);
-    const int status = ::pclose(pipe);
-    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
+using testing_support::RunGallop;
+using Output = testing_support::CommandOutput;
 
 } // namespace
 
@@ -256,7 +242,7 @@ TEST(RaceCommand, ALevelOutsideTheSetIsRefusedSayingWhereLevelsStartAndEnd) {
 }
 
 TEST(RaceCommand, ADataFolderThatCannotServeIsRefusedInOneLine) {
-    const testing_support::TempFolder temp;
+    const engine::TemporaryFolder temp;
     const auto file = temp.Path() / "a-file";
     std::ofstream(file) << "x";
     // Under a plain file no folder can be made, not even by root (the tests run as root).
@@ -277,7 +263,7 @@ TEST(RaceCommand, EveryCommandShowsItsOwnUsageAfterHelp) {
 }
 
 TEST(RaceCommand, AWinIsSavedAndTheNextRaceWithoutALevelPlaysTheStoredOne) {
-    const testing_support::TempFolder data;
+    const engine::TemporaryFolder data;
     const std::string dir = " --data-dir " + data.Path().string();
     const Output first = RunGallop("race --level 1 --seed 3 --json" + dir);
     ASSERT_EQ(first.code, 0) << first.text;
@@ -293,7 +279,7 @@ TEST(RaceCommand, AWinIsSavedAndTheNextRaceWithoutALevelPlaysTheStoredOne) {
 }
 
 TEST(RaceCommand, ARaceWithoutADataFolderLeavesNoTemporaryFolderBehind) {
-    const testing_support::TempFolder temp;
+    const engine::TemporaryFolder temp;
     const Output o = RunGallop("race --level 1", "TMPDIR=" + temp.Path().string() + " ");
     EXPECT_EQ(o.code, 0) << o.text;
     EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
@@ -370,7 +356,7 @@ TEST(RaceCommand, APlainRunPrintsTheSameAsLines) {
 }
 
 TEST(RaceCommand, ACourseSetThatDoesNotLoadStopsTheRaceAtOnce) {
-    const testing_support::TempFolder courses;
+    const engine::TemporaryFolder courses;
     std::ofstream(courses.Path() / "normal.json") << "{ not a course";
     const std::string kept = content::CourseFolder();
     content::SetCourseFolder(courses.Path().string());
@@ -392,7 +378,7 @@ TEST(RaceCommand, ARaceThatSavedNothingSaysSoOnceAndExitsWithThree) {
     namespace fs = std::filesystem;
     for (const bool folder : {true, false}) {
         SCOPED_TRACE(folder ? "a folder" : "a dangling link");
-        const testing_support::TempFolder data;
+        const engine::TemporaryFolder data;
         const fs::path file = data.Path() / "settings.db";
         if (folder) fs::create_directories(file);
         else fs::create_symlink(data.Path() / "gone" / "settings.db", file);
@@ -423,7 +409,7 @@ TEST(RaceCommand, ARaceThatSavedNothingSaysSoOnceAndExitsWithThree) {
 }
 
 TEST(RaceCommand, JsonSaysWhereADamagedStoreWentAndThatTheFreshOneWasSaved) {
-    const testing_support::TempFolder data;
+    const engine::TemporaryFolder data;
     std::ofstream(data.Path() / "settings.db") << std::string(5000, 'D');
     const Output o = RunGallop("race --level 1 --seed 3 --json --data-dir " + data.Path().string());
     EXPECT_EQ(o.code, 0);
@@ -448,7 +434,7 @@ TEST(RaceCommand, ABadStoredLevelIsRacedAsTheNearestLevelAndHealsForTheNextRace)
                           {"normal", "Level text first"}, {"winter", "SnowLevel int 0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.store);
-        const testing_support::TempFolder data;
+        const engine::TemporaryFolder data;
         const std::string dir = " --data-dir " + data.Path().string();
         ASSERT_EQ(RunGallop(std::string("store set ") + c.store + dir).code, 0);
         const Output first = RunGallop(std::string("race --seed 3 --set ") + c.set + dir);

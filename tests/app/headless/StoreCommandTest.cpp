@@ -3,43 +3,28 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/store/SettingsStore.h"
-#include "support/EngineFixture.h"
+#include "engine/store/TemporaryFolder.h"
+#include "support/RunCommand.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
-struct Output {
-    int code;
-    std::string text;
-};
-
-Output Gallop(const std::string& args) {
-    Output out{-1, ""};
-    FILE* pipe = ::popen((std::string(GALLOP_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.text.append(buf, n);
-    const int status = ::pclose(pipe);
-    out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
+using testing_support::RunGallop;
+using Output = testing_support::CommandOutput;
 
 class StoreCommand : public ::testing::Test {
 protected:
-    Output Store(const std::string& args) { return Gallop("store " + args + " --data-dir " + data.Path().string()); }
-    testing_support::TempFolder data;
+    Output Store(const std::string& args) { return RunGallop("store " + args + " --data-dir " + data.Path().string()); }
+    engine::TemporaryFolder data;
 };
 
 } // namespace
@@ -89,8 +74,8 @@ TEST_F(StoreCommand, AFolderWithoutAStoreDumpsEmptyAndOneThatCannotServeIsRefuse
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "settings.db")) << "a dump makes no store";
     std::ofstream(data.Path() / "file") << "x";
     const std::string under = (data.Path() / "file" / "sub").string();
-    EXPECT_EQ(Gallop("store set Level int 1 --data-dir " + under).code, 2);
-    EXPECT_EQ(Gallop("store dump --data-dir " + under).code, 2);
+    EXPECT_EQ(RunGallop("store set Level int 1 --data-dir " + under).code, 2);
+    EXPECT_EQ(RunGallop("store dump --data-dir " + under).code, 2);
 }
 
 TEST_F(StoreCommand, DumpOnlyReadsAndLeavesAFileItCannotReadAsItIs) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/course/CourseFiles.h"
+#include "engine/store/TemporaryFolder.h"
 
 using namespace content;
 
@@ -19,13 +20,13 @@ void WriteCourse(const std::filesystem::path& file, const std::string& name) {
 } // namespace
 
 TEST(CourseFiles, TheSameTextGivesTheSamePlanAndARewrittenFileIsParsedAfresh) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "gallop-course-files-reread.json";
+    const engine::TemporaryFolder scratch;
+    const std::filesystem::path file = scratch.Path() / "normal.json";
     WriteCourse(file, "First");
     const auto first = ReadCourseFile(file.string(), CourseKind::Normal);
     const auto again = ReadCourseFile(file.string(), CourseKind::Normal);
     WriteCourse(file, "Second");
     const auto rewritten = ReadCourseFile(file.string(), CourseKind::Normal);
-    std::filesystem::remove(file);
     ASSERT_TRUE(first->set && rewritten->set) << first->error << rewritten->error;
     EXPECT_EQ(first, again);
     EXPECT_EQ(first->set->levels.at(0).name, "First");

@@ -8,6 +8,7 @@
 #include "content/look/Palette.h"
 #include "content/quests/QuestLadder.h"
 #include "engine/render/Sprite.h"
+#include "engine/store/TemporaryFolder.h"
 
 using namespace content;
 using game::QuestProperties;
@@ -94,7 +95,8 @@ TEST(QuestLadderFile, AMissingFileSaysItCannotBeRead) {
 }
 
 TEST(QuestLadderFile, AFileRewrittenBetweenLoadsIsReadAfresh) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "gallop-quest-ladder-reread.json";
+    const engine::TemporaryFolder scratch;
+    const std::filesystem::path file = scratch.Path() / "quests.json";
     const auto write = [&](int amount) {
         std::ofstream(file) << R"({"expPerLevel": 100, "expMultiplier": 50, "rewards": [{"type": "coins", "amount": )"
                             << amount << "}]}";
@@ -103,7 +105,6 @@ TEST(QuestLadderFile, AFileRewrittenBetweenLoadsIsReadAfresh) {
     const QuestLadderLoad first = LoadQuestLadder(file.string());
     write(25);
     const QuestLadderLoad second = LoadQuestLadder(file.string());
-    std::filesystem::remove(file);
     ASSERT_TRUE(first.ladder && second.ladder) << first.error << second.error;
     EXPECT_EQ(first.ladder->questProps.at(0).rewardAmount, 10);
     EXPECT_EQ(second.ladder->questProps.at(0).rewardAmount, 25);

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "engine/device/Resources.h"
-#include "support/EngineFixture.h"
+#include "engine/store/TemporaryFolder.h"
 
 TEST(Resources, ATextLoadsByItsNameAndNothingOutsideTheFolderDoes) {
-    testing_support::TempFolder root;
+    engine::TemporaryFolder root;
     std::filesystem::create_directories(root.Path() / "texts");
     std::ofstream(root.Path() / "texts" / "隐私政策_Default.txt") << "第一行\n第二行";
     std::ofstream(root.Path() / "secret.txt") << "not a resource";

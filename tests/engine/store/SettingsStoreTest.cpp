@@ -1,6 +1,8 @@
 #include "engine/store/SettingsStore.h"
 
 #include "engine/log/Log.h"
+#include "engine/store/TemporaryFolder.h"
+#include "support/RunCommand.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,7 +13,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -105,11 +106,8 @@ std::optional<std::string> InChildThatCannotWrite(const std::function<std::strin
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> serial{0};
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("gallop-store-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + "-" + test->name());
-        fs::remove_all(root);
+        scratch.emplace(std::string("store-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = scratch->Path();
         data = root / "player" / "data";   // missing on purpose: Open must make it
         engine::Log::AddSink(sink);
     }
@@ -118,7 +116,7 @@ protected:
         engine::Log::RemoveSink(sink);
         std::error_code error;
         fs::permissions(data, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(root, error);
+        scratch.reset();
     }
 
     std::unique_ptr<SettingsStore> Open() const { return SettingsStore::Open(data); }
@@ -135,6 +133,7 @@ protected:
         return found;
     }
 
+    std::optional<engine::TemporaryFolder> scratch;   // the test's own, the player's folder inside it
     fs::path root;
     fs::path data;
     std::shared_ptr<engine::MemorySink> sink = std::make_shared<engine::MemorySink>();
@@ -558,13 +557,10 @@ TEST_F(SettingsStoreTest, FileReadsInTheSqliteShell) {
     for (const auto& [key, expected] : cases) {
         SCOPED_TRACE(key);
         const std::string command = "sqlite3 '" + store->FilePath().string() + "' \"SELECT kind, value FROM settings WHERE key='" +
-                                    key + "'\" 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        EXPECT_EQ(pclose(pipe), 0) << output;
+                                    key + "'\"";
+        const testing_support::CommandOutput shell = testing_support::RunCommand(command);
+        EXPECT_EQ(shell.code, 0) << shell.text;
+        std::string output = shell.text;
         while (!output.empty() && output.back() == '\n') output.pop_back();
         EXPECT_EQ(output, expected);
     }

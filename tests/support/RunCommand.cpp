@@ -1,0 +1,25 @@
+#include "support/RunCommand.h"
+
+#include <cstdio>
+
+#include <sys/wait.h>
+
+namespace testing_support {
+
+CommandOutput RunCommand(const std::string& commandLine) {
+    CommandOutput out;
+    FILE* pipe = ::popen((commandLine + " 2>&1").c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.text.append(buffer, n);
+    const int status = ::pclose(pipe);
+    if (WIFEXITED(status)) out.code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status)) out.code = 128 + WTERMSIG(status);
+    return out;
+}
+
+CommandOutput RunGallop(const std::string& args, const std::string& environment) {
+    return RunCommand(environment + GALLOP_BINARY + " " + args);
+}
+
+} // namespace testing_support

@@ -1,0 +1,19 @@
+// RunCommand: runs a program through the shell as a player's terminal would, and hands back how
+// it ended and everything it wrote, so a test can tell a refusal from a crash.
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+struct CommandOutput {
+    int code = -1;      // the exit code; 128 + the signal's number when a signal ended it, as a shell says
+    std::string text;   // standard output and standard error together, in the order written
+};
+
+CommandOutput RunCommand(const std::string& commandLine);
+
+// The game's own binary with these arguments; environment goes first on the line ("NAME=value ").
+CommandOutput RunGallop(const std::string& args, const std::string& environment = "");
+
+} // namespace testing_support
