@@ -18,8 +18,8 @@ CommandOutput RunCommand(const std::string& commandLine) {
     return out;
 }
 
-CommandOutput RunGallop(const std::string& args, const std::string& environment) {
-    return RunCommand(environment + GALLOP_BINARY + " " + args);
+CommandOutput RunGallop(const std::string& args, const std::string& prefix) {
+    return RunCommand(prefix + GALLOP_BINARY + " " + args);
 }
 
 } // namespace testing_support

@@ -13,7 +13,8 @@ struct CommandOutput {
 
 CommandOutput RunCommand(const std::string& commandLine);
 
-// The game's own binary with these arguments; environment goes first on the line ("NAME=value ").
-CommandOutput RunGallop(const std::string& args, const std::string& environment = "");
+// The game's own binary with these arguments; prefix goes first on the line: settings of the
+// environment ("NAME=value "), a wrapper ("xvfb-run -a "), or both.
+CommandOutput RunGallop(const std::string& args, const std::string& prefix = "");
 
 } // namespace testing_support

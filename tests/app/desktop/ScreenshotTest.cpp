@@ -55,7 +55,7 @@ Shot Shoot(const std::string& name, const std::string& args) {
     // The test script may hand the window's process its own leak settings (Mesa's driver leaks at exit).
     const char* lsan = std::getenv("GALLOP_WINDOW_LSAN_OPTIONS");
     const std::string env = lsan && *lsan ? std::string("LSAN_OPTIONS='") + lsan + "' " : std::string();
-    Shot shot{testing_support::RunCommand(env + "xvfb-run -a " + GALLOP_BINARY + " screenshot " + args + " --out " + out), ""};
+    Shot shot{testing_support::RunGallop("screenshot " + args + " --out " + out, env + "xvfb-run -a "), ""};
     if (shot.run.code == 0) shot.path = out;
     return shot;
 }
