@@ -15,7 +15,9 @@ case "$target" in
   *) echo "$usage" >&2; exit 2 ;;
 esac
 
-scripts/install-packages.sh clang   # the packages only: the fuzz build needs nothing of the game's build
+# The packages only: the fuzz build needs nothing of the game's build. libFuzzer itself is in the
+# runtime package, which clang only recommends.
+scripts/install-packages.sh clang libclang-rt-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DGALLOP_FUZZ=ON -DGALLOP_WERROR=ON >/dev/null
 build_targets=()
 for t in "${targets[@]}"; do build_targets+=(--target "fuzz_$t"); done
