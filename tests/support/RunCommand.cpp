@@ -8,7 +8,7 @@ namespace testing_support {
 
 CommandOutput RunCommand(const std::string& commandLine) {
     CommandOutput out;
-    FILE* pipe = ::popen((commandLine + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen(("{ " + commandLine + "\n} 2>&1").c_str(), "r");
     if (!pipe) return out;
     char buffer[4096];
     while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.text.append(buffer, n);
@@ -21,5 +21,7 @@ CommandOutput RunCommand(const std::string& commandLine) {
 CommandOutput RunGallop(const std::string& args, const std::string& prefix) {
     return RunCommand(prefix + GALLOP_BINARY + " " + args);
 }
+
+bool HaveProgram(const std::string& name) { return RunCommand("command -v " + name + " >/dev/null").code == 0; }
 
 } // namespace testing_support

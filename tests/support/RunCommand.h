@@ -11,10 +11,14 @@ struct CommandOutput {
     std::string text;   // standard output and standard error together, in the order written
 };
 
+// A redirection in the line itself still applies: "... >file" leaves only standard error in text.
 CommandOutput RunCommand(const std::string& commandLine);
 
 // The game's own binary with these arguments; prefix goes first on the line: settings of the
 // environment ("NAME=value "), a wrapper ("xvfb-run -a "), or both.
 CommandOutput RunGallop(const std::string& args, const std::string& prefix = "");
+
+// Whether the shell finds the program (xvfb-run, sqlite3): the tests that need one skip without it.
+bool HaveProgram(const std::string& name);
 
 } // namespace testing_support

@@ -37,8 +37,6 @@ private:
     unsigned char* data = nullptr;
 };
 
-bool HaveXvfb() { return testing_support::RunCommand("command -v xvfb-run").code == 0; }
-
 const engine::TemporaryFolder& Pictures() {
     static const engine::TemporaryFolder folder{"shots"};
     return folder;
@@ -67,7 +65,7 @@ bool Near(Rgb got, Rgb want, int tolerance) {
 class Screenshots : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed; the window tests need a virtual display";
+        if (!testing_support::HaveProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the window tests need a virtual display";
     }
 };
 

@@ -2,11 +2,10 @@
 // error line never reaches a player's terminal.
 #include <gmock/gmock.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "app/desktop/VideoDrivers.h"
+#include "support/RunCommand.h"
 
 using desktop::VideoDriversToTry;
 using desktop::VideoEnvironment;
@@ -33,13 +32,8 @@ TEST(VideoDrivers, SdlChoosesAloneWhereWaylandCanBeReachedOrTheUserChoseADriver)
 }
 
 TEST(VideoDrivers, AStartWithoutADisplayOrARuntimeFolderSaysOnlyThatItRacesHeadless) {
-    FILE* pipe = ::popen("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " GALLOP_BINARY " 2>&1",
-                         "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string text;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) text.append(buf, n);
-    ::pclose(pipe);
+    const std::string text =
+        testing_support::RunGallop("", "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER ").text;
     EXPECT_THAT(text, ::testing::StartsWith("gallop: no display found.\n"
                                             "gallop: racing level 1 headless with the smart bot instead.\n"));
     EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("XDG_RUNTIME_DIR")));

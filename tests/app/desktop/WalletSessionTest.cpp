@@ -4,7 +4,6 @@
 // the stored wallet, and the board adds up to what the race put in it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/store/TemporaryFolder.h"
+#include "support/RunCommand.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 // The labels that show the wallet, wherever they stand.
 const std::set<std::string> kWalletLabels = {"/MenuCanvas/TopBar/Coins", "/MenuCanvas/StorePanel/Coins", "/Canvas/Hud/Coins"};
@@ -34,26 +34,23 @@ struct Screen {
 class WalletSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed; the window tests need a virtual display";
-        dir = fs::temp_directory_path() / ("gallop-session-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        if (!testing_support::HaveProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the window tests need a virtual display";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Runs the window on the session's presses; false when the command failed.
     bool Play(int startingCoins, const std::string& presses) {
+        const fs::path& dir = scratch.Path();
         const std::string data = (dir / "data").string();
-        const std::string set = std::string(GALLOP_BINARY) + " store set totalCoins int " + std::to_string(startingCoins) +
-                                " --data-dir " + data + " >/dev/null";
-        if (std::system(set.c_str()) != 0) return false;
+        if (testing_support::RunGallop("store set totalCoins int " + std::to_string(startingCoins) + " --data-dir " + data).code != 0)
+            return false;
         const char* lsan = std::getenv("GALLOP_WINDOW_LSAN_OPTIONS");
         const std::string env = lsan && *lsan ? std::string("LSAN_OPTIONS='") + lsan + "' " : std::string();
         const std::string out = (dir / "screens.jsonl").string();
-        const std::string command = env + "xvfb-run -a " + GALLOP_BINARY + " screenshot --scene ConsentScene --after 3 --bot smart" +
-                                    " --wait 120 --json --data-dir " + data + " --press " + presses + " --out " +
-                                    (dir / "last.png").string() + " >" + out + " 2>" + out + ".err";
-        const int code = std::system(command.c_str());
+        // The screens go to a file of their own, so that no warning can land inside one of them.
+        const testing_support::CommandOutput run = testing_support::RunGallop(
+            "screenshot --scene ConsentScene --after 3 --bot smart --wait 120 --json --data-dir " + data + " --press " + presses +
+                " --out " + (dir / "last.png").string() + " >" + out,
+            env + "xvfb-run -a ");
         std::ifstream in(out);
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] != '{') continue;
@@ -62,9 +59,8 @@ protected:
             for (const auto& t : j["texts"]) s.texts[t["path"]] = t["text"];
             screens.push_back(std::move(s));
         }
-        std::ifstream err(out + ".err");
-        errors.assign(std::istreambuf_iterator<char>(err), {});
-        return code == 0;
+        errors = run.text;
+        return run.code == 0;
     }
 
     const Screen* After(const std::string& press, int nth = 1) const {
@@ -73,7 +69,7 @@ protected:
         return nullptr;
     }
 
-    fs::path dir;
+    const engine::TemporaryFolder scratch{"session"};
     std::vector<Screen> screens;
     std::string errors;
 };

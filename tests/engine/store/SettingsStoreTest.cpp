@@ -546,7 +546,7 @@ TEST_F(SettingsStoreTest, DamagedFilesNeverReplaceEachOther) {
 }
 
 TEST_F(SettingsStoreTest, FileReadsInTheSqliteShell) {
-    if (testing_support::RunCommand("command -v sqlite3").code != 0) GTEST_SKIP() << "the sqlite3 shell is not installed";
+    if (!testing_support::HaveProgram("sqlite3")) GTEST_SKIP() << "the sqlite3 shell is not installed";
     auto store = Open();
     store->SetInt("laps", -7);
     store->SetFloat("volume", 0.5f);
