@@ -1,8 +1,11 @@
 #include "support/RunCommand.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <sys/wait.h>
+
+#include "engine/store/TemporaryFolder.h"
 
 namespace testing_support {
 
@@ -20,6 +23,13 @@ CommandOutput RunCommand(const std::string& commandLine) {
 
 CommandOutput RunGallop(const std::string& args, const std::string& prefix) {
     return RunCommand(prefix + GALLOP_BINARY + " " + args);
+}
+
+CommandOutput RunGallopInWindow(const std::string& args) {
+    const engine::TemporaryFolder display{"display"};
+    const char* lsan = std::getenv("GALLOP_WINDOW_LSAN_OPTIONS");
+    const std::string env = lsan && *lsan ? std::string("LSAN_OPTIONS='") + lsan + "' " : std::string();
+    return RunGallop(args, env + "xvfb-run -a -f '" + (display.Path() / "Xauthority").string() + "' ");
 }
 
 bool HaveProgram(const std::string& name) { return RunCommand("command -v " + name + " >/dev/null").code == 0; }

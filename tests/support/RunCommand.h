@@ -18,6 +18,12 @@ CommandOutput RunCommand(const std::string& commandLine);
 // environment ("NAME=value "), a wrapper ("xvfb-run -a "), or both.
 CommandOutput RunGallop(const std::string& args, const std::string& prefix = "");
 
+// The game's binary in a window on a virtual display of its own, with the leak settings the test
+// script hands the window's process (Mesa's driver leaks at exit). The display's key file lives in
+// a folder of ours: xvfb-run's own temporary folder can fail to go at exit on a busy machine, and
+// xvfb-run then ends with its own code in place of the game's.
+CommandOutput RunGallopInWindow(const std::string& args);
+
 // Whether the shell finds the program (xvfb-run, sqlite3): the tests that need one skip without it.
 bool HaveProgram(const std::string& name);
 

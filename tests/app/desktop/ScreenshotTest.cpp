@@ -50,10 +50,7 @@ struct Shot {
 
 Shot Shoot(const std::string& name, const std::string& args) {
     const std::string out = (Pictures().Path() / (name + ".png")).string();
-    // The test script may hand the window's process its own leak settings (Mesa's driver leaks at exit).
-    const char* lsan = std::getenv("GALLOP_WINDOW_LSAN_OPTIONS");
-    const std::string env = lsan && *lsan ? std::string("LSAN_OPTIONS='") + lsan + "' " : std::string();
-    Shot shot{testing_support::RunGallop("screenshot " + args + " --out " + out, env + "xvfb-run -a "), ""};
+    Shot shot{testing_support::RunGallopInWindow("screenshot " + args + " --out " + out), ""};
     if (shot.run.code == 0) shot.path = out;
     return shot;
 }

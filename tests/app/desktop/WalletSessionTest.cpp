@@ -43,14 +43,11 @@ protected:
         const std::string data = (dir / "data").string();
         if (testing_support::RunGallop("store set totalCoins int " + std::to_string(startingCoins) + " --data-dir " + data).code != 0)
             return false;
-        const char* lsan = std::getenv("GALLOP_WINDOW_LSAN_OPTIONS");
-        const std::string env = lsan && *lsan ? std::string("LSAN_OPTIONS='") + lsan + "' " : std::string();
         const std::string out = (dir / "screens.jsonl").string();
         // The screens go to a file of their own, so that no warning can land inside one of them.
-        const testing_support::CommandOutput run = testing_support::RunGallop(
+        const testing_support::CommandOutput run = testing_support::RunGallopInWindow(
             "screenshot --scene ConsentScene --after 3 --bot smart --wait 120 --json --data-dir " + data + " --press " + presses +
-                " --out " + (dir / "last.png").string() + " >" + out,
-            env + "xvfb-run -a ");
+                " --out " + (dir / "last.png").string() + " >" + out);
         std::ifstream in(out);
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] != '{') continue;
