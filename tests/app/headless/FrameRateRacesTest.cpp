@@ -222,29 +222,6 @@ std::string DeathsText(const PacedRace& race) {
     return text;
 }
 
-// Where a horse that only holds the button still dies three times or more at one checkpoint: a
-// stopping point whose platform is home for less than a third of its cycle (the holding horse jumps
-// the moment it gets there, so no run back can promise it the platform by its third try), and two
-// hay bales that cross the track on cycles of their own. Each needs its level redrawn, not its
-// numbers nudged; the careful player and the opponents are held to the rule there as everywhere.
-struct KnownDeathLoop {
-    const char* set;
-    int level;
-    const char* horse;
-    BotKind bot;
-};
-const KnownDeathLoop kKnownDeathLoops[] = {
-    {"normal", 8, "Player", BotKind::Hold},    // the stopping point after the door: 3 deaths
-    {"normal", 27, "Player", BotKind::Hold},   // the two sliding hay bales: 7 deaths
-    {"winter", 4, "Player", BotKind::Hold},    // the stopping point before the finish: 4 deaths
-};
-
-bool IsKnownDeathLoop(const LevelCase& level, const std::string& horse, BotKind bot) {
-    return std::any_of(std::begin(kKnownDeathLoops), std::end(kKnownDeathLoops), [&](const KnownDeathLoop& k) {
-        return level.set == k.set && level.level == k.level && horse == k.horse && bot == k.bot;
-    });
-}
-
 // Every horse, the holding player's and the opponents as well as the careful player's: a door or
 // a mover whose cycle lines up with the respawn and the run back would kill it at the same place
 // every time; a horse that comes back and runs on must meet it at another moment by its third try.
@@ -252,10 +229,8 @@ TEST_P(FrameRateRaces, NoHorseDiesMoreThanTwiceAtOneCheckpointWithoutPassingItAt
     for (const BotKind bot : {BotKind::Hold, BotKind::Smart})
         for (const Pace& pace : kPaces) {
             const PacedRace& race = Race(bot, pace);
-            for (const auto& [horse, deaths] : race.deathsAtOneCheckpoint) {
-                if (IsKnownDeathLoop(GetParam(), horse, bot)) continue;
+            for (const auto& [horse, deaths] : race.deathsAtOneCheckpoint)
                 EXPECT_LE(deaths, 2) << horse << " with the " << BotName(bot) << " player at " << pace.name << DeathsText(race);
-            }
         }
 }
 
