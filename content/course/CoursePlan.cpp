@@ -6,9 +6,9 @@
 #include "content/ParsedFileCache.h"
 #include "engine/device/Json.h"
 
-#include "content/course/RunIn.h"
 #include "content/course/LimitText.h"
 #include "content/course/MoverPlan.h"
+#include "content/course/RunIn.h"
 #include "game/foundation/Tags.h"
 
 namespace content {
