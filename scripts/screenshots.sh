@@ -33,7 +33,7 @@ readme() {
 
 moments() {
   shoot level1-5s --level 1 --after 5
-  shoot level3-door --level 3 --after 9
+  shoot level3-door --level 3 --after 11
   shoot level6-platform --level 6 --after 9
   shoot level-reward --level 1 --after 16 --press Continue
   shoot winter1 --set winter --level 1 --after 4

@@ -8,6 +8,7 @@
 
 #include "content/course/LimitText.h"
 #include "content/course/MoverPlan.h"
+#include "content/course/RunIn.h"
 #include "game/foundation/Tags.h"
 
 namespace content {
@@ -38,6 +39,17 @@ constexpr float kMarkerShownMin = 0.4f;   // seconds: longer than the slowest pa
 constexpr float kMarkerStep = 0.05f;      // seconds it takes to show or hide
 constexpr float kMarkerLift = 6.f;        // units above, out of every look, while hidden
 constexpr float kCornerPostWidth = 1.2f;   // units: as wide as lanes lie apart, so posts never overlap
+// A stopping point's platform. A horse that lands on it as it starts to leave rides it for the
+// moment from landing to the jump pad at its far end (about 0.2 s); the platform leaves slowly
+// enough that this sets the horse less than half a corner post off its line. Carried further, it
+// would miss the next corner, and the checkpoint beyond the platform, which keeps where the horse
+// touched it, would send it back off its line to miss that corner after every respawn.
+constexpr float kPlatformTravel = 6.f;           // units from its place to the side
+constexpr float kPlatformLeaveSeconds = 2.5f;    // seconds to slide away: 2.4 units a second
+constexpr float kPlatformReturnSeconds = 2.5f;   // seconds to slide back in
+// A horse is under a bar door from its nose reaching it to its tail leaving; the door kills it if
+// it is down at any moment of that.
+constexpr float kDoorPassSeconds = 0.4f;
 // A horse comes back where it stood when it touched the checkpoint, its tail 0.7 behind it. The
 // checkpoint after a corner lies far enough on that even the inside lane's horse is then clear of
 // its own corner post: one it still touched would turn it a second time as it came back, off the
@@ -270,17 +282,21 @@ void LayStep(Layout& lay, const nlohmann::json& step, bool last, CourseKind kind
         // A bar door that drops across the track and lifts clear of the horses.
         const Motion m{{0.f, 2.6f, 0.f}, Number(step, "down", 2.f, 0.5f, 10.f), 0.35f,
                        Number(step, "up", 2.5f, 1.5f, 10.f), 0.3f, Number(step, "phase", 0.f, 0.f, 60.f)};
-        lay.Ground(0.f, 7.f);
-        lay.Add(PieceKind::Hurdle, "BarDoor", Tags::hurdleTag, lay.At(3.5f, 0.f, 0.8f), {kW, 1.6f, 0.4f}).motion = m;
-        lay.Checkpoint(6.f);
-        lay.Advance(7.f);
+        // It has a checkpoint of its own in front of it, so that a horse killed there comes back
+        // at a moment of the door's cycle that lets it through by its third try.
+        const float runIn = RunIn({m.Period(), m.hold + m.move + m.moveBack + kDoorPassSeconds, 3.f});
+        lay.Ground(0.f, runIn + 7.f);
+        lay.Checkpoint(0.5f);
+        lay.Add(PieceKind::Hurdle, "BarDoor", Tags::hurdleTag, lay.At(runIn + 3.5f, 0.f, 0.8f), {kW, 1.6f, 0.4f}).motion = m;
+        lay.Checkpoint(runIn + 6.f);
+        lay.Advance(runIn + 7.f);
     } else if (type == "stop") {
         // A gap bridged by a platform that slides in from the side: the player jumps as soon as
         // it reaches the stopping point, opponents wait there until they see the platform. A
         // horse on the platform rides it until it jumps again, so a jump pad at the platform's
         // far end takes it off onto the ground beyond.
-        const Motion m{lay.R() * 6.f, Number(step, "hold", 3.f, 2.5f, 10.f), 1.f, Number(step, "away", 1.5f, 0.5f, 10.f),
-                       1.f, Number(step, "phase", 0.f, 0.f, 60.f)};
+        const Motion m{lay.R() * kPlatformTravel, Number(step, "hold", 3.f, 2.5f, 10.f), kPlatformLeaveSeconds,
+                       Number(step, "away", 1.5f, 0.5f, 10.f), kPlatformReturnSeconds, Number(step, "phase", 0.f, 0.f, 60.f)};
         lay.Ground(0.f, 1.f);
         lay.Volume(Tags::stopingPoint, 0.5f);
         lay.Gap(1.f, 7.f);

@@ -472,10 +472,15 @@ void PhysicsWorld::FindContactStarts() {
             bool met = false;
             for (int p = 0; p < points && !met; ++p) met = m->getContactPoint(p).getDistance() <= kTouchDistance;
             if (!met) continue;
-            starts.push_back({a->collider, b->collider, a->trigger || b->trigger});
+            starts.push_back({key, a->collider, b->collider, a->trigger || b->trigger});
         }
         touchingNext.push_back(key);
     }
+    // Bullet lists its pairs in an order that hangs on every other pair it holds, even ones that
+    // start no contact (which layers meet, which boxes are awake); two horses that touch a door in
+    // the same step must hear of it in one order whatever else the world holds, or the handlers'
+    // draws from the engine's random numbers change hands and the race with them.
+    std::sort(starts.begin(), starts.end(), [](const ContactStart& x, const ContactStart& y) { return x.pair < y.pair; });
     std::sort(touchingNext.begin(), touchingNext.end());
     touching.swap(touchingNext);
 }

@@ -129,6 +129,7 @@ private:
     static void Deliver(const Handle<BoxCollider>& self, const Handle<BoxCollider>& other, bool trigger);
 
     struct ContactStart {
+        uint64_t pair;   // the two entries' ids: the order contacts are delivered in
         Handle<BoxCollider> a;
         Handle<BoxCollider> b;
         bool trigger;

@@ -1,12 +1,13 @@
 // Races on the window's clock path: each display frame takes as long as a real display's would
 // (30, 60 or 144 Hz, or a jittered mix with hitches), and the window's pacer turns that time into
 // fixed game frames, as it does in the window. Whatever the display, a horse back from a death
-// runs on from its checkpoint instead of turning again at the corner behind it, the careful
-// player is never caught dying over and over at one checkpoint, and it comes in where it does at
-// 60 Hz.
+// runs on from its checkpoint instead of turning again at the corner behind it, no horse (the
+// player's, holding the button or playing carefully, and both opponents) is caught dying over and
+// over at one checkpoint, and the careful player comes in where it does at 60 Hz.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/log/Log.h"
 #include "game/foundation/Strings.h"
 #include "game/race/TaskManager.h"
+#include "game/track/AIPlayerManager.h"
 #include "game/track/PlayerManager.h"
 #include "support/ProcessState.h"
 #include "support/ShippedLevels.h"
@@ -61,12 +63,38 @@ const Pace kPaces[] = {{"60 Hz", [] { return Steady(60.0); }},
                        {"144 Hz", [] { return Steady(144.0); }},
                        {"jittered", Jittered}};
 
-// What a race showed of the player's horse: the centre of each corner post it turned at, and the
-// most deaths in a row it had at one checkpoint (a checkpoint passed starts the count afresh).
+// Where one horse died, and the checkpoint that death sent it back to.
+struct Death {
+    std::string horse;
+    double seconds = 0.0;   // of game time
+    engine::Vec3 at{0.f};
+    engine::Vec3 checkpoint{0.f};
+};
+
+// What a race showed: the centre of each corner post the player's horse turned at, every horse's
+// deaths, and for each horse the most deaths in a row it had at one checkpoint (a checkpoint
+// passed starts the count afresh).
 struct PacedRace {
     RaceResult result;
     std::vector<engine::Vec3> turnsAt;
+    std::vector<Death> deaths;
+    std::map<std::string, int> deathsAtOneCheckpoint;   // by horse
     int playerDeathsAtOneCheckpoint = 0;
+};
+
+// One horse's deaths in a row at one checkpoint.
+class DeathStreak {
+public:
+    int Died(const engine::Vec3& spawn) {
+        constexpr float kSameCheckpoint = 0.5f;   // units; checkpoints stand further apart
+        streak = streak > 0 && glm::distance(spawn, checkpoint) < kSameCheckpoint ? streak + 1 : 1;
+        checkpoint = spawn;
+        return streak;
+    }
+
+private:
+    engine::Vec3 checkpoint{0.f};   // the one the last death sent the horse back to
+    int streak = 0;                 // deaths in a row there
 };
 
 class RaceWatch {
@@ -77,28 +105,43 @@ public:
             engine::SceneObject* o = engine.Find(game::Strings::taskManager);
             if (!o || !(controller = o->GetComponent<game::TaskManager>())) return;
         }
-        const game::PlayerManager* p = controller->myPlayer ? controller->myPlayer->GetComponent<game::PlayerManager>() : nullptr;
-        if (!p) return;
-        const bool turning = p->rotateLeft || p->rotateRight;
-        if (turning && !wasTurning) race.turnsAt.push_back(p->constantPosition);
-        wasTurning = turning;
-        if (p->isKilled && !wasKilled) Died(p->spawnPoint);
-        wasKilled = p->isKilled;
+        const double now = engine.Time().GameSeconds();
+        if (const game::PlayerManager* p = Component<game::PlayerManager>(controller->myPlayer)) {
+            const bool turning = p->rotateLeft || p->rotateRight;
+            if (turning && !wasTurning) race.turnsAt.push_back(p->constantPosition);
+            wasTurning = turning;
+            Watch(horses[0], "Player", *p, now);
+        }
+        if (const auto* a = Component<game::AIPlayerManager>(controller->AIPlayer1)) Watch(horses[1], "Opponent 1", *a, now);
+        if (const auto* a = Component<game::AIPlayerManager>(controller->AIPlayer2)) Watch(horses[2], "Opponent 2", *a, now);
     }
 
 private:
-    void Died(const engine::Vec3& spawn) {
-        constexpr float kSameCheckpoint = 0.5f;   // units; checkpoints stand further apart
-        streak = streak > 0 && glm::distance(spawn, checkpoint) < kSameCheckpoint ? streak + 1 : 1;
-        checkpoint = spawn;
-        race.playerDeathsAtOneCheckpoint = std::max(race.playerDeathsAtOneCheckpoint, streak);
+    struct Horse {
+        bool wasKilled = false;
+        DeathStreak streak;
+    };
+
+    template <class T>
+    static const T* Component(const engine::Handle<engine::SceneObject>& o) {
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
+    template <class H>
+    void Watch(Horse& h, const std::string& name, const H& horse, double now) {
+        if (horse.isKilled && !h.wasKilled) {
+            race.deaths.push_back({name, now, horse.GetTransform().Position(), horse.spawnPoint});
+            int& worst = race.deathsAtOneCheckpoint[name];
+            worst = std::max(worst, h.streak.Died(horse.spawnPoint));
+            if (name == "Player") race.playerDeathsAtOneCheckpoint = worst;
+        }
+        h.wasKilled = horse.isKilled;
     }
 
     PacedRace& race;
     engine::Handle<game::TaskManager> controller;
-    bool wasTurning = false, wasKilled = false;
-    engine::Vec3 checkpoint{0.f};   // the one the last death sent the horse back to
-    int streak = 0;                 // deaths in a row there
+    bool wasTurning = false;
+    Horse horses[3];
 };
 
 PacedRace RunPaced(const LevelCase& level, BotKind bot, const Pace& pace) {
@@ -166,6 +209,29 @@ TEST_P(FrameRateRaces, TheCarefulPlayerNeverDiesMoreThanTwiceAtOneCheckpointAtAn
         const PacedRace& race = Race(BotKind::Smart, pace);
         EXPECT_LE(race.playerDeathsAtOneCheckpoint, 2) << "at " << pace.name;
     }
+}
+
+std::string DeathsText(const PacedRace& race) {
+    std::string text;
+    for (const Death& d : race.deaths) {
+        char line[160];
+        std::snprintf(line, sizeof line, "\n  %s at %.2f s at (%.1f, %.1f), back to (%.1f, %.1f)", d.horse.c_str(), d.seconds,
+                      d.at.x, d.at.z, d.checkpoint.x, d.checkpoint.z);
+        text += line;
+    }
+    return text;
+}
+
+// Every horse, the holding player's and the opponents as well as the careful player's: a door or
+// a mover whose cycle lines up with the respawn and the run back would kill it at the same place
+// every time; a horse that comes back and runs on must meet it at another moment by its third try.
+TEST_P(FrameRateRaces, NoHorseDiesMoreThanTwiceAtOneCheckpointWithoutPassingItAtAnyFrameRate) {
+    for (const BotKind bot : {BotKind::Hold, BotKind::Smart})
+        for (const Pace& pace : kPaces) {
+            const PacedRace& race = Race(bot, pace);
+            for (const auto& [horse, deaths] : race.deathsAtOneCheckpoint)
+                EXPECT_LE(deaths, 2) << horse << " with the " << BotName(bot) << " player at " << pace.name << DeathsText(race);
+        }
 }
 
 // The free run has no place; there the outcome itself must not change with the rate.
