@@ -40,7 +40,7 @@ using ui::Swatch;
 namespace {
 
 constexpr glm::vec4 kWindow{0.16f, 0.2f, 0.34f, 1.f};   // a pop-up's own ground over the dimmed race
-constexpr int kTargetMinutes = 1;                           // minutes: the race's target; a careful run of any level takes under 50 s
+constexpr int kTargetMinutes = 2;                           // minutes: the race's target; a careful run of the longest level takes about 61 s
 
 // A pop-up's window, under the lines and buttons placed over it, so the race does not show through them.
 void Window(SceneObject& panel, Vec2 center, Vec2 size) { Panel(panel, "Window", kWindow, true, center, size); }

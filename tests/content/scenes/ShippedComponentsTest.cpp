@@ -234,15 +234,15 @@ TEST_F(ShippedComponents, TheRaceTargetTimeCountsDownFromTheStartTapAndStopsWhil
     ASSERT_NE(headless::OpenRace(GetEngine(), [this] { Frame(); }), nullptr);
     RunSeconds(0.2);
     EXPECT_TRUE(target.ActiveInHierarchy());
-    EXPECT_EQ(shows(), "01:00");
+    EXPECT_EQ(shows(), "02:00");
     RunSeconds(1.0);
-    EXPECT_EQ(shows(), "00:59");
+    EXPECT_EQ(shows(), "01:59");
     Click("/Canvas/Hud/PauseBtn");
     RunSeconds(5.0);
-    EXPECT_EQ(shows(), "00:59");
+    EXPECT_EQ(shows(), "01:59");
     Click("/Canvas/PausePanel/Resume");
     RunSeconds(10.0);
-    EXPECT_EQ(shows(), "00:49");
+    EXPECT_EQ(shows(), "01:49");
 }
 
 TEST_F(ShippedComponents, AFreeRunShowsNoTargetTime) {
