@@ -32,7 +32,7 @@ void PrintHelp(FILE* out) {
         "              [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]\n"
         "                         race one level headless with a bot as the finger\n"
         "                         (without --level: the level the store holds)\n"
-        "  gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"
+        "  gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle|late]\n"
         "              [--after SECONDS] [--size WxH] [--data-dir DIR] --out FILE.png\n"
         "                         play a bot race for that much game time and save the frame\n"
         "  gallop fps [--seconds T] [--size WxH] [--level N] [--json]\n"

@@ -41,10 +41,10 @@ const headless::CommandSpec kPlay{
 
 const headless::CommandSpec kScreenshot{
     "screenshot",
-    "usage: gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle]\n"
+    "usage: gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle|late]\n"
     "                         [--after SECONDS] [--press BUTTON[,BUTTON...]] [--wait SECONDS] [--scroll PIXELS]\n"
     "                         [--size WxH] [--data-dir DIR] [--json] [--verbose] --out FILE.png\n"
-    "       gallop screenshot --scene NAME [--bot smart|hold|idle] [--press BUTTON[,BUTTON...]] [--wait SECONDS]\n"
+    "       gallop screenshot --scene NAME [--bot smart|hold|idle|late] [--press BUTTON[,BUTTON...]] [--wait SECONDS]\n"
     "                         [--scroll PIXELS] [--after SECONDS] [--size WxH] [--data-dir DIR] [--json] [--verbose]\n"
     "                         --out FILE.png\n"
     "  plays a bot race for that much game time (default 3) and saves the frame;\n"
@@ -66,7 +66,7 @@ constexpr double kLookEverySeconds = 0.1;   // while a press waits for its butto
 const headless::CommandSpec kFps{
     "fps",
     "usage: gallop fps [--seconds T] [--size WxH] [--level N] [--set normal|winter|free] [--seed S]\n"
-    "                  [--bot smart|hold|idle] [--json] [--verbose]\n"
+    "                  [--bot smart|hold|idle|late] [--json] [--verbose]\n"
     "  frame times while a bot race plays in the window for T seconds (default 10): the median, the\n"
     "  slowest 1 % and the worst frame, over the run and after its first second;\n"
     "  --level 6 races three horses side by side\n",
