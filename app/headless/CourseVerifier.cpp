@@ -75,19 +75,24 @@ std::optional<double> EventTime(const RaceResult& r, const std::string& horse, c
     return std::nullopt;
 }
 
-// A loop's laps, counted by the player's corners; and when the last of `laps` laps was run.
-int Laps(const RaceResult& r, size_t lapCorners) {
-    size_t corners = 0;
-    for (const RaceEvent& e : r.events) corners += e.horse == "Player" && e.what.rfind("corner", 0) == 0;
-    return lapCorners ? static_cast<int>(corners / lapCorners) : 0;
+// A loop's laps are counted by the player's corners: when it took each one.
+std::vector<double> PlayerCorners(const RaceResult& r) {
+    std::vector<double> at;
+    for (const RaceEvent& e : r.events)
+        if (e.horse == "Player" && e.what.rfind("corner", 0) == 0) at.push_back(e.simSeconds);
+    return at;
 }
 
+int Laps(const RaceResult& r, size_t lapCorners) {
+    return lapCorners ? static_cast<int>(PlayerCorners(r).size() / lapCorners) : 0;
+}
+
+// When the last corner of `laps` laps was taken, if it was.
 std::optional<double> LapsRunAt(const RaceResult& r, size_t lapCorners, int laps) {
-    size_t corners = 0;
-    for (const RaceEvent& e : r.events)
-        if (e.horse == "Player" && e.what.rfind("corner", 0) == 0 && ++corners == lapCorners * static_cast<size_t>(laps))
-            return e.simSeconds;
-    return std::nullopt;
+    const std::vector<double> at = PlayerCorners(r);
+    const size_t last = lapCorners * static_cast<size_t>(laps);
+    if (last == 0 || at.size() < last) return std::nullopt;
+    return at[last - 1];
 }
 
 void NoteStalls(LevelReport& report, const RaceResult& r, uint64_t seed, bool withPlayer) {

@@ -303,14 +303,8 @@ void RaceSession::CollectTheRace() {
 }
 
 std::vector<StoredValue> Reported(const engine::SettingsStore& store) {
-    const std::vector<engine::SettingsStore::Entry> entries = store.Entries();
     std::vector<StoredValue> reported;
-    for (std::string_view key : kReportedKeys) {
-        StoredValue v{std::string(key), std::nullopt};
-        for (const auto& e : entries)
-            if (e.key == key) v.value = e.value;
-        reported.push_back(v);
-    }
+    for (std::string_view key : kReportedKeys) reported.push_back({std::string(key), store.Find(key)});
     return reported;
 }
 

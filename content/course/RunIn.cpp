@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/race/TaskManager.h"
+#include "game/track/PlayerManager.h"
+
 namespace content {
 
 namespace {
 
-constexpr float kRespawnSeconds = 1.5f;   // seconds a dead horse stays away (the race controller's)
-constexpr float kRunSpeed = 5.f;          // units per second: the player's horse, the fastest
+constexpr float kRespawnSeconds = game::TaskManager::kRespawnDelay;   // seconds a dead horse stays away
+constexpr float kRunSpeed = game::PlayerManager::kRunSpeed;          // units per second: the player's horse, the fastest
 constexpr float kMinRunIn = 2.f;          // units: room to see the danger coming
 constexpr int kPhaseSamples = 64;         // moments of the deadly part of the cycle tried
 constexpr int kShiftSamples = 200;        // moments of the whole cycle tried as the shift

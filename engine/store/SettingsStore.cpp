@@ -589,6 +589,12 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 
 bool SettingsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
 
+std::optional<std::variant<std::int32_t, float, std::string>> SettingsStore::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+}
+
 std::vector<SettingsStore::Entry> SettingsStore::Entries() const {
     std::vector<Entry> entries;
     entries.reserve(values.size());

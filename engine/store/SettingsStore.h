@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,8 @@ public:
     [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0.f) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = "") const;
     [[nodiscard]] bool HasKey(std::string_view key) const;   // of any kind
+    // The value whatever its kind, for readers that must tell the kinds apart; empty when missing.
+    [[nodiscard]] std::optional<std::variant<std::int32_t, float, std::string>> Find(std::string_view key) const;
 
     // Listing, for tools that show the whole store: every key held, in key order.
     struct Entry {

@@ -18,14 +18,6 @@ namespace {
 
 using Held = std::variant<std::int32_t, float, std::string>;
 
-// The key's value whatever its kind: a read of another kind would only give the fallback.
-std::optional<Held> HeldAt(const engine::SettingsStore& store, std::string_view key) {
-    if (!store.HasKey(key)) return std::nullopt;
-    for (auto& entry : store.Entries())
-        if (entry.key == key) return std::move(entry.value);
-    return std::nullopt;
-}
-
 int Nearest(double value, int count) {
     if (!std::isfinite(value) || value < 1.0) return 1;
     if (value > static_cast<double>(count)) return count;
@@ -42,7 +34,7 @@ std::string Shown(const Held& held) {
 
 StoredLevelReading ReadStoredLevel(const engine::SettingsStore& store, std::string_view key, int count) {
     if (count <= 0) return {0, true};
-    const std::optional<Held> held = HeldAt(store, key);
+    const std::optional<Held> held = store.Find(key);
     if (!held) return {1, true};
     if (const auto* i = std::get_if<std::int32_t>(&*held)) return {Nearest(*i, count), *i >= 1 && *i <= count};
     if (const auto* f = std::get_if<float>(&*held)) return {Nearest(*f, count), false};
@@ -56,7 +48,7 @@ StoredLevelReading ReadStoredLevel(const engine::SettingsStore& store, std::stri
 int HealStoredLevel(engine::SettingsStore& store, std::string_view key, int count) {
     const StoredLevelReading reading = ReadStoredLevel(store, key, count);
     if (!reading.exact) {
-        const std::optional<Held> held = HeldAt(store, key);
+        const std::optional<Held> held = store.Find(key);
         engine::Log::Warning(engine::Format("The stored {0} held {1}, which is no level of the set of {2}; playing level {3}",
                                             key, held ? Shown(*held) : std::string("nothing"), count, reading.level));
         store.SetInt(key, reading.level);

@@ -75,7 +75,8 @@ public:
     // Working state
     bool mCanStart = false;
     std::array<std::string, 8> agentNames;
-    float respawnDelay = 1.5f;   // seconds a dead horse stays hidden
+    static constexpr float kRespawnDelay = 1.5f;   // seconds; what courses are laid out for
+    float respawnDelay = kRespawnDelay;   // seconds a dead horse stays hidden
     float totalDistance = 0.f;
     int nameIndex = 0;
     int tempIndex = 0;

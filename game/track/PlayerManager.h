@@ -34,7 +34,8 @@ public:
 
     // Working state
     engine::Handle<engine::Rigidbody> rb;
-    float runSpeed = 5.f;   // world units per second
+    static constexpr float kRunSpeed = 5.f;   // world units per second; what courses are laid out for
+    float runSpeed = kRunSpeed;   // world units per second
     engine::Vec3 rotationVector{0.f};
     bool rotateLeft = false;
     bool rotateRight = false;
