@@ -1,6 +1,6 @@
 #include "content/course/CourseFiles.h"
 
-#include "content/ParsedFileCache.h"
+#include "content/files/ParsedFileCache.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/ParsedFileCache.h"
+#include "content/files/ParsedFileCache.h"
 #include "engine/device/Json.h"
 
 #include "content/course/LimitText.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "content/ParsedFileCache.h"
+#include "content/files/ParsedFileCache.h"
 #include "content/look/Palette.h"
 #include "engine/device/Json.h"
 #include "engine/render/Sprite.h"
