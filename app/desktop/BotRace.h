@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "app/headless/DataFolder.h"
-#include "app/headless/RaceBot.h"
-#include "app/headless/RaceSetup.h"
+#include "app/host/DataFolder.h"
+#include "app/host/RaceBot.h"
+#include "app/host/RaceSetup.h"
 #include "engine/core/Engine.h"
 
 namespace game {

@@ -9,13 +9,13 @@
 #include <stb_image_write.h>
 
 #include "app/desktop/BotRace.h"
-#include "app/desktop/DesktopHost.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/SceneVisit.h"
-#include "app/headless/CommandLine.h"
-#include "app/headless/DataFolder.h"
-#include "app/headless/RaceSetup.h"
-#include "app/headless/TerminalLog.h"
+#include "app/host/CommandLine.h"
+#include "app/host/DataFolder.h"
+#include "app/host/RaceSetup.h"
+#include "app/host/TerminalLog.h"
+#include "app/window/DesktopHost.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"

@@ -1,6 +1,6 @@
 #include "app/desktop/SceneVisit.h"
 
-#include "app/headless/RaceSetup.h"
+#include "app/host/RaceSetup.h"
 #include "content/GameContent.h"
 #include "game/race/TaskManager.h"
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/headless/DataFolder.h"
-#include "app/headless/RaceBot.h"
+#include "app/host/DataFolder.h"
+#include "app/host/RaceBot.h"
 #include "engine/core/Engine.h"
 
 namespace game {

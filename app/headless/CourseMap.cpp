@@ -8,7 +8,7 @@
 
 #include <stb_image_write.h>
 
-#include "app/headless/CommandLine.h"
+#include "app/host/CommandLine.h"
 #include "content/course/ObstacleClips.h"
 #include "game/track/AnimationManager.h"
 #include "content/scenes/RaceScene.h"

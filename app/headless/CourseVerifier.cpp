@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/CommandLine.h"
 #include "app/headless/RaceRunner.h"
+#include "app/host/CommandLine.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/core/Engine.h"

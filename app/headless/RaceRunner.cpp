@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/CommandLine.h"
-#include "app/headless/DataFolder.h"
-#include "app/headless/RaceSetup.h"
 #include "app/headless/SdkCallRecorder.h"
 #include "app/headless/StoredValueText.h"
-#include "app/headless/TerminalLog.h"
+#include "app/host/CommandLine.h"
+#include "app/host/DataFolder.h"
+#include "app/host/RaceSetup.h"
+#include "app/host/TerminalLog.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"

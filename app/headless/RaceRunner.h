@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/headless/RaceBot.h"
+#include "app/host/RaceBot.h"
 
 namespace engine {
 class Engine;

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/CommandLine.h"
-#include "app/headless/DataFolder.h"
 #include "app/headless/StoredValueText.h"
-#include "app/headless/TerminalLog.h"
+#include "app/host/CommandLine.h"
+#include "app/host/DataFolder.h"
+#include "app/host/TerminalLog.h"
 #include "engine/store/SettingsStore.h"
 
 namespace headless {

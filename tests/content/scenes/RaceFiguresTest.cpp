@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/headless/RaceSetup.h"
+#include "app/host/RaceSetup.h"
 #include "content/GameContent.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/headless/RaceSetup.h"
+#include "app/host/RaceSetup.h"
 #include "content/GameContent.h"
 #include "content/scenes/UiKit.h"
 #include "engine/device/Application.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/RaceSetup.h"
+#include "app/host/RaceSetup.h"
 #include "content/GameContent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"

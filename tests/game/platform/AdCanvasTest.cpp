@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/headless/RaceSetup.h"
+#include "app/host/RaceSetup.h"
 #include "content/GameContent.h"
 #include "content/scenes/NoticeCanvases.h"
 #include "engine/device/Application.h"

@@ -1,0 +1,216 @@
+#include "app/window/DesktopHost.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL2/SDL.h>
+
+#include "app/window/BackKey.h"
+#include "app/window/EffectPainter.h"
+#include "app/window/Gl.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Application.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr float kWheelPixels = 60.f;   // window pixels a scroll view moves per notch of the wheel
+constexpr double kCappedFrame = 1.0 / 60.0;   // seconds per frame when the display sets no pace
+
+using Steady = std::chrono::steady_clock;
+
+} // namespace
+
+DesktopHost::~DesktopHost() { Close(); }
+
+bool DesktopHost::Open(const WindowOptions& options, bool withSound, std::string& error) {
+    if (!window.Open(options, error)) return false;
+    if (!scene.Load(error)) {
+        Close();
+        return false;
+    }
+    sceneLoaded = true;
+    std::string fontNote;
+    if (!ui.Load("", fontNote)) engine::Log::Warning(fontNote);
+    uiLoaded = true;
+    if (withSound) {
+        sound.Open(soundNote);
+        engine::Log::Info(soundNote);
+    }
+    return true;
+}
+
+void DesktopHost::Close() {
+    sound.Close();
+    if (uiLoaded) ui.Unload();
+    uiLoaded = false;
+    if (sceneLoaded) scene.Unload();
+    sceneLoaded = false;
+    window.Close();
+}
+
+bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
+    auto last = Steady::now();
+    while (true) {
+        const auto frameStart = Steady::now();
+        if (!Events(engine)) return false;
+        if (!loop.step()) return true;
+        SyncSound(engine);
+        if (WorthShowing(engine)) {
+            Draw(engine, std::chrono::duration<float>(frameStart - last).count());
+            DeliverScreenshot(engine);
+            Swap();
+        }
+        if (loop.afterFrame) loop.afterFrame();
+        last = frameStart;
+        if (loop.capRate && !window.VsyncOn())
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Steady::duration>(
+                                                           std::chrono::duration<double>(kCappedFrame)));
+    }
+}
+
+bool DesktopHost::WorthShowing(const engine::Engine& engine) { return !engine.ActiveSceneFresh(); }
+
+bool DesktopHost::Events(engine::Engine& engine) {
+    engine::InputState& input = engine.Input();
+    const float height = static_cast<float>(window.Height());
+    // The engine counts pointer pixels from the bottom left, the window from the top left.
+    auto toEngine = [&](int x, int y) { return engine::Vec2{static_cast<float>(x), height - static_cast<float>(y)}; };
+    SDL_Event e;
+    bool open = true, back = false;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                input.PointerDown(toEngine(e.button.x, e.button.y));
+                pressed = uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                dragY = static_cast<float>(e.button.y);
+                dragging = !pressed;   // a press off the buttons may drag a scroll view
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                input.PointerUp(toEngine(e.button.x, e.button.y));
+                // A click is a press and a release on the same button; it presses once.
+                if (pressed && uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}) == pressed.Get())
+                    pressed->Press();
+                pressed = nullptr;
+                dragging = false;
+                break;
+            case SDL_MOUSEMOTION:
+                input.PointerMove(toEngine(e.motion.x, e.motion.y));
+                if (dragging && (e.motion.state & SDL_BUTTON_LMASK)) {
+                    // The content follows the hand: dragging up shows what comes further down.
+                    const float y = static_cast<float>(e.motion.y);
+                    uiView.ScrollAt({static_cast<float>(e.motion.x), y}, dragY - y);
+                    dragY = y;
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                uiView.ScrollAt({static_cast<float>(x), static_cast<float>(y)}, -static_cast<float>(e.wheel.y) * kWheelPixels);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) {
+                    input.KeyPressed(engine::Key::Escape);
+                    back = true;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (!presence.Hear(e.window.event)) break;
+                if (presence.Away()) engine.App().Pause();
+                else engine.App().Resume();
+                break;
+            default: break;
+        }
+    }
+    // After the clicks, as a player's hand would reach the key after the screen.
+    if (back && open) PressBackKey(engine, uiView);
+    engine.App().GetScreen().SetSize(window.Width(), window.Height());
+    return open;
+}
+
+void DesktopHost::SyncSound(engine::Engine& engine) { sound.Sync(engine); }
+
+void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
+    const int width = window.Width(), height = window.Height();
+    sceneView.Gather(engine, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    uiView.Gather(engine, width, height);
+    if (++framesSinceTextCheck >= kTextCheckFrames) {
+        framesSinceTextCheck = 0;
+        textScratch.clear();
+        uiView.CollectText(textScratch);
+        ui.CoverText(textScratch);
+    }
+    WatchEffects(engine);
+    uiLayers.Plan(uiView.Elements(), width, height);
+    scene.Draw(sceneView, width, height, uiLayers.SceneVeil());
+    // Confetti and flashes fly over the screens, but a full-screen ad covers them with the rest of the game.
+    UiOverlay overlay{[&](ImDrawList& draw, ImFont& font) { EffectPainter::DrawWorld(draw, font, effects, sceneView, width, height); },
+                      [&](ImDrawList& draw, ImFont&) { EffectPainter::DrawScreen(draw, effects, width, height); }};
+    if (engine.App().IsCovered()) overlay.over = nullptr;
+    ui.Draw(uiView, uiLayers, width, height, deltaSeconds, overlay);
+}
+
+void DesktopHost::WatchEffects(engine::Engine& engine) {
+    const int64_t frame = engine.Time().FrameCount();
+    if (frame == effectsFrame) return;
+    effectsFrame = frame;
+    // Game time: a paused race holds its effects still.
+    effects.Update(engine.Time().DeltaTime(), effectWatch.Observe(engine));
+}
+
+const UiView& DesktopHost::LookAt(engine::Engine& engine) {
+    uiView.Gather(engine, window.Width(), window.Height());
+    return uiView;
+}
+
+bool DesktopHost::Click(engine::Engine& engine, std::string_view buttonName) {
+    Draw(engine, 0.f);
+    engine::Button* button = uiView.TopButtonNamed(buttonName);
+    return button && button->Press();
+}
+
+bool DesktopHost::ScrollMiddle(engine::Engine& engine, float pixels) {
+    Draw(engine, 0.f);
+    const glm::vec2 middle{static_cast<float>(window.Width()) * 0.5f, static_cast<float>(window.Height()) * 0.5f};
+    return uiView.ScrollAt(middle, pixels);
+}
+
+bool DesktopHost::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    width = window.Width();
+    height = window.Height();
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    rgba.resize(bottomUp.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row, rgba.data() + static_cast<size_t>(y) * row);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void DesktopHost::DeliverScreenshot(engine::Engine& engine) const {
+    if (!engine.App().ScreenshotRequested()) return;
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    engine::Texture2D frame;
+    if (ReadPixels(rgba, width, height)) {
+        // ReadPixels gives the top row first; a texture keeps the bottom row first.
+        frame = engine::Texture2D(width, height);
+        const auto* pixels = reinterpret_cast<const engine::Color32*>(rgba.data());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                frame.SetPixel32(x, height - 1 - y, pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]);
+    }
+    engine.App().DeliverScreenshot(frame);
+}
+
+} // namespace desktop

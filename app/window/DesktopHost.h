@@ -1,0 +1,107 @@
+// DesktopHost: the game's window, its 3D and UI passes and its sound, around one engine —
+// it feeds the engine the pointer, the keys and the focus, and draws what the engine holds.
+// It holds no game rules.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/window/EffectLayer.h"
+#include "app/window/EffectWatch.h"
+#include "app/window/SceneRenderer.h"
+#include "app/window/SceneView.h"
+#include "app/window/SoundPlayer.h"
+#include "app/window/UiRenderer.h"
+#include "app/window/UiView.h"
+#include "app/window/Window.h"
+#include "app/window/WindowPresence.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Engine;
+class Button;
+} // namespace engine
+
+namespace desktop {
+
+// One run of the window's frame loop: what a frame of the game is and what follows it.
+struct FrameLoop {
+    std::function<bool()> step;                 // one frame of the game; false ends the loop
+    std::function<void()> afterFrame;           // once the frame is on screen (may be empty)
+    bool capRate = true;                        // without the display's pace, sleep to 60 frames a second
+};
+
+class DesktopHost {
+public:
+    DesktopHost() = default;
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Life: opens in this order and closes in the reverse one.
+    bool Open(const WindowOptions& options, bool withSound, std::string& error);
+    void Close();
+
+    // Loop: events, the step, sound, drawing and the swap, frame after frame, until the window
+    // closes (returns false) or the step ends it (returns true).
+    bool Run(engine::Engine& engine, const FrameLoop& loop);
+
+    // Frame, in order: events before the engine's Tick; sound, drawing and the swap after it.
+    // Events returns false once the window was closed. Escape is the back key (BackKey.h).
+    bool Events(engine::Engine& engine);
+    void SyncSound(engine::Engine& engine);
+    void Draw(engine::Engine& engine, float deltaSeconds);
+    // The effects follow the frame the engine just ran, once a frame (Draw does it too), so a
+    // tool that runs frames without drawing them still shows what they started.
+    void WatchEffects(engine::Engine& engine);
+    // The next Draw makes sure the font has every character on screen (a picture taken at once).
+    void CheckTextNextDraw() { framesSinceTextCheck = kTextCheckFrames; }
+    void Swap() { window.Swap(); }
+    // Whether the frame the engine just ran is fit to be seen: not one whose scene came in at its
+    // end and has not started (an unplaced camera, unfilled screens); the last frame stays up instead.
+    [[nodiscard]] static bool WorthShowing(const engine::Engine& engine);
+
+    // Clicking by name, for tools: draws the frame, then presses the topmost button of that
+    // name the player would see. Returns whether there was one that took the press.
+    bool Click(engine::Engine& engine, std::string_view buttonName);
+    // Scrolling for tools: draws the frame, then scrolls the topmost scroll view under the window's
+    // middle by that many window pixels, as the wheel does (positive shows what lies further down).
+    // Returns whether a view was there.
+    bool ScrollMiddle(engine::Engine& engine, float pixels);
+    // Looking, for tools: what the UI pass would draw now and where a click would go, gathered
+    // without drawing; valid until the next frame.
+    const UiView& LookAt(engine::Engine& engine);
+
+    // Reading back: the picture just drawn, RGBA rows from the top.
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    // Answers the game's screenshot request, if any, with the frame just drawn (before Swap).
+    void DeliverScreenshot(engine::Engine& engine) const;
+
+    [[nodiscard]] const Window& GetWindow() const { return window; }
+    [[nodiscard]] const std::string& SoundNote() const { return soundNote; }
+
+private:
+    Window window;
+    WindowPresence presence;                  // minimised, hidden or unfocused: the app is paused
+    SceneRenderer scene;
+    UiRenderer ui;
+    SoundPlayer sound;
+    SceneView sceneView;
+    UiView uiView;
+    UiLayers uiLayers;                        // this frame's plan of what the UI pass really draws
+    EffectWatch effectWatch;
+    EffectLayer effects;
+    int64_t effectsFrame = -1;                // the engine frame the effects last followed
+    bool sceneLoaded = false, uiLoaded = false;
+    std::string soundNote;
+    std::string textScratch;                  // reused each time the texts are checked against the font
+    static constexpr int kTextCheckFrames = 30;   // frames between checks that the font has every character shown
+    int framesSinceTextCheck = 1 << 20;
+    engine::Handle<engine::Button> pressed;   // the button under the pointer when it went down
+    bool dragging = false;                    // the pointer went down off the buttons and is held
+    float dragY = 0.f;                        // window pixels: where the drag was last seen
+};
+
+} // namespace desktop

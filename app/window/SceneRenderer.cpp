@@ -1,0 +1,228 @@
+#include "app/window/SceneRenderer.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/window/Gl.h"
+#include "app/window/SceneView.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr float kFogStart = 40.f;   // metres from the eye where the haze begins
+constexpr float kFogEnd = 180.f;    // metres where only haze is left
+constexpr float kRim = 0.025f;      // metres of darker edge on a box's faces
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+uniform vec4 uColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec2 uFog;
+out vec3 vColour;
+out float vFog;
+out vec3 vLocal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormal * aNormal);
+    float sun = max(dot(n, -uSunDirection), 0.0);
+    float sky = 0.85 + 0.25 * n.y;
+    vColour = uColor.rgb * (uAmbient * sky + uSunColor * sun * 0.75);
+    vFog = smoothstep(uFog.x, uFog.y, distance(world.xyz, uEye));
+    vLocal = aPosition;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Light and haze are worked out per corner (the shapes are flat-faced); only the rim needs
+// each pixel. Software GL pays for every instruction here, once per pixel.
+const char* kLitFragment = R"(#version 330 core
+in vec3 vColour;
+in float vFog;
+in vec3 vLocal;
+uniform vec3 uHaze;
+uniform vec3 uScale;
+uniform float uRim;
+uniform vec4 uVeil;
+out vec4 fragColor;
+void main() {
+    vec3 colour = vColour;
+    if (uRim > 0.0) {
+        // Distance to the nearest edge of the face, in metres: the face's own axis is the one at 0.5.
+        vec3 a = abs(vLocal);
+        vec3 d = (0.5 - a) * uScale + step(0.4999, a) * 1e3;
+        float edge = min(d.x, min(d.y, d.z));
+        colour *= 0.72 + 0.28 * clamp(edge / uRim, 0.0, 1.0);
+    }
+    fragColor = vec4(mix(colour, uHaze, vFog) * uVeil.a + uVeil.rgb, 1.0);
+}
+)";
+
+// The view direction is linear across the screen (before normalising), so the vertices carry it.
+const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseProjection;
+uniform mat3 uInverseView;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec4 v = uInverseProjection * vec4(p, 1.0, 1.0);
+    vDirection = uInverseView * (v.xyz / v.w);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec4 uVeil;
+out vec4 fragColor;
+void main() {
+    float t = smoothstep(-0.08, 0.3, normalize(vDirection).y);
+    fragColor = vec4(mix(uHorizon, uTop, t) * uVeil.a + uVeil.rgb, 1.0);
+}
+)";
+
+const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+out vec2 vLocal;
+void main() {
+    vLocal = aPosition.xz * 2.0;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kShadowFragment = R"(#version 330 core
+in vec2 vLocal;
+uniform float uStrength;
+uniform vec4 uVeil;
+out vec4 fragColor;
+void main() {
+    float r = length(vLocal);
+    fragColor = vec4(vec3(0.05, 0.06, 0.1) * uVeil.a + uVeil.rgb, uStrength * (1.0 - smoothstep(0.35, 1.0, r)));
+}
+)";
+
+void SetColor3(int location, const engine::Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+// The UI's window layers, folded into every colour the scene writes (rgb added, keep in a).
+void SetVeil(const GlProgram& program, const Veil& veil) {
+    glUniform4f(program.Uniform("uVeil"), veil.add.r, veil.add.g, veil.add.b, veil.keep);
+}
+
+} // namespace
+
+bool SceneRenderer::Load(std::string& error) {
+    if (!lit.Build(kLitVertex, kLitFragment, error)) return false;
+    if (!sky.Build(kSkyVertex, kSkyFragment, error)) return false;
+    if (!shadow.Build(kShadowVertex, kShadowFragment, error)) return false;
+    meshes.Load();
+    glGenVertexArrays(1, &emptyVao);
+    return true;
+}
+
+void SceneRenderer::Unload() {
+    if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+    emptyVao = 0;
+    meshes.Unload();
+    shadow.Release();
+    sky.Release();
+    lit.Release();
+}
+
+void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) const {
+    glViewport(0, 0, width, height);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    const glm::vec3 clear = veil.Over({view.skyTop.r, view.skyTop.g, view.skyTop.b});
+    glClearColor(clear.r, clear.g, clear.b, 1.f);
+    // Under an opaque layer not a pixel of the scene would show.
+    if (!view.hasCamera || veil.Hides()) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);   // the sky paints every pixel the shapes leave
+    const glm::mat4 viewProjection = view.projection * view.view;
+
+    // Shapes
+    lit.Use();
+    glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(lit.Uniform("uSunDirection"), view.sunDirection.x, view.sunDirection.y, view.sunDirection.z);
+    SetColor3(lit.Uniform("uSunColor"), view.sunColor);
+    SetColor3(lit.Uniform("uAmbient"), view.ambient);
+    glUniform3f(lit.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
+    SetColor3(lit.Uniform("uHaze"), view.skyHorizon);
+    glUniform2f(lit.Uniform("uFog"), kFogStart, std::min(kFogEnd, view.farClip));
+    SetVeil(lit, veil);
+    const int model = lit.Uniform("uModel"), normal = lit.Uniform("uNormal"), colour = lit.Uniform("uColor");
+    const int scale = lit.Uniform("uScale"), rim = lit.Uniform("uRim");
+    meshes.Bind();
+    for (const int index : view.order) {
+        const DrawItem& item = view.items[static_cast<size_t>(index)];
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        glUniform4f(colour, item.color.r, item.color.g, item.color.b, 1.f);
+        const bool box = item.mesh == engine::MeshKind::Box;
+        glUniform3f(scale, glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                    glm::length(glm::vec3(item.model[2])));
+        glUniform1f(rim, box ? kRim : 0.f);
+        meshes.Draw(item.mesh);
+    }
+
+    // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice.
+    sky.Use();
+    glUniformMatrix4fv(sky.Uniform("uInverseProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(view.projection)));
+    glUniformMatrix3fv(sky.Uniform("uInverseView"), 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::mat3(view.view))));
+    SetColor3(sky.Uniform("uTop"), view.skyTop);
+    SetColor3(sky.Uniform("uHorizon"), view.skyHorizon);
+    SetVeil(sky, veil);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+
+    // Shadows: blended over the ground, pulled towards the eye a little so they never flicker.
+    if (!view.shadows.empty()) {
+        shadow.Use();
+        glUniformMatrix4fv(shadow.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        const int shadowModel = shadow.Uniform("uModel"), strength = shadow.Uniform("uStrength");
+        SetVeil(shadow, veil);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-2.f, -2.f);
+        const GLboolean culling = glIsEnabled(GL_CULL_FACE);
+        glDisable(GL_CULL_FACE);   // a flat patch: either winding must show
+        meshes.Bind();             // the sky pass left its own empty vertex array bound
+        for (const GroundShadow& s : view.shadows) {
+            glm::mat4 m = glm::translate(glm::mat4(1.f), s.centre);
+            m = glm::scale(m, {s.radius * 2.f, 1.f, s.radius * 2.f});
+            glUniformMatrix4fv(shadowModel, 1, GL_FALSE, glm::value_ptr(m));
+            glUniform1f(strength, s.strength);
+            meshes.Draw(engine::MeshKind::Plane);
+        }
+        if (culling) glEnable(GL_CULL_FACE);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+}
+
+} // namespace desktop

@@ -1,0 +1,31 @@
+// SceneRenderer: draws a SceneView with OpenGL — the sky's gradient, the lit shapes with a
+// thin darker rim on box edges so the track reads at a glance, and the ground shadows.
+#pragma once
+
+#include <string>
+
+#include "app/window/GlProgram.h"
+#include "app/window/MeshLibrary.h"
+#include "app/window/UiLayers.h"
+
+namespace desktop {
+
+struct SceneView;
+
+class SceneRenderer {
+public:
+    // Life: needs the GL context current; Load reports a shader fault in error.
+    bool Load(std::string& error);
+    void Unload();
+
+    // Drawing: fills the whole viewport of the given size, every colour seen through the veil
+    // of the UI's window layers over it; only clears it when the veil hides the scene.
+    void Draw(const SceneView& view, int width, int height, const Veil& veil = {}) const;
+
+private:
+    MeshLibrary meshes;
+    GlProgram lit, sky, shadow;
+    unsigned emptyVao = 0;   // the sky's triangle is made in its vertex shader
+};
+
+} // namespace desktop

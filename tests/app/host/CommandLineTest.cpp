@@ -1,0 +1,132 @@
+// The tools' one option parser: each option means the same in every command, bad values are
+// refused with the reason, --help anywhere shows the usage, and a named data folder must serve.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/host/CommandLine.h"
+#include "app/host/DataFolder.h"
+#include "support/EngineFixture.h"
+
+using namespace headless;
+using ::testing::HasSubstr;
+
+namespace {
+
+const CommandSpec kRaceLike{"race", "usage: gallop race ...\n",
+                            {Option::Level, Option::Set, Option::Seed, Option::Bot, Option::MaxSeconds, Option::After,
+                             Option::Json}};
+
+struct Parsed {
+    std::optional<int> stop;
+    CommandOptions options;
+    std::string out, err;
+};
+
+Parsed Parse(const std::vector<std::string>& args, const CommandSpec& spec = kRaceLike) {
+    Parsed p;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    p.stop = ParseCommandLine(spec, args, p.options);
+    p.out = ::testing::internal::GetCapturedStdout();
+    p.err = ::testing::internal::GetCapturedStderr();
+    return p;
+}
+
+} // namespace
+
+TEST(CommandLine, GoodOptionsAreReadAndMissingOnesKeepTheirDefaults) {
+    const Parsed p = Parse({"--level", "3", "--set", "winter", "--bot", "idle", "--seed", "0", "--after", "1.5", "--json"});
+    ASSERT_FALSE(p.stop);
+    EXPECT_EQ(p.options.level, 3);
+    EXPECT_EQ(p.options.set, "winter");
+    EXPECT_EQ(p.options.bot, BotKind::Idle);
+    EXPECT_EQ(p.options.seed, 0u);
+    EXPECT_DOUBLE_EQ(p.options.after, 1.5);
+    EXPECT_TRUE(p.options.json);
+    EXPECT_DOUBLE_EQ(p.options.maxSeconds, 300.0);
+    EXPECT_FALSE(Parse({}).options.level) << "no --level: the stored level";
+}
+
+TEST(CommandLine, BadValuesAreRefusedWithTheReasonAndTheUsage) {
+    const struct {
+        std::vector<std::string> args;
+        const char* why;
+    } cases[] = {
+        {{"--level", "0"}, "--level 0: levels start at 1"},
+        {{"--level", "-2"}, "levels start at 1"},
+        {{"--level", "x"}, "not a level number"},
+        {{"--level"}, "--level needs a value"},
+        {{"--after", "nan"}, "'nan' is not a number"},
+        {{"--after", "inf"}, "'inf' is not a number"},
+        {{"--max-seconds", "-inf"}, "'-inf' is not a number"},
+        {{"--max-seconds", "0"}, "above 0"},
+        {{"--seed", "1e3"}, "not a seed"},
+        {{"--set", "moon"}, "normal, winter or free"},
+        {{"--bot", "lazy"}, "smart, hold, idle or late"},
+        {{"--size", "540x960"}, "not an option of this command"},
+        {{"--frobnicate"}, "unknown argument '--frobnicate'"},
+        {{"stray"}, "unknown argument 'stray'"},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = Parse(c.args);
+        EXPECT_EQ(p.stop, 2) << c.why;
+        EXPECT_THAT(p.err, HasSubstr(c.why));
+        EXPECT_THAT(p.err, HasSubstr("usage: gallop race"));
+    }
+}
+
+TEST(CommandLine, HelpAnywhereShowsTheUsageAndStopsWithSuccess) {
+    for (const auto& args : {std::vector<std::string>{"--help"}, {"--level", "0", "-h"}, {"--frobnicate", "--help"}}) {
+        const Parsed p = Parse(args);
+        EXPECT_EQ(p.stop, 0);
+        EXPECT_EQ(p.out, "usage: gallop race ...\n");
+        EXPECT_EQ(p.err, "");
+    }
+}
+
+TEST(CommandLine, PlainWordsAreTakenUpToTheCommandsCount) {
+    const CommandSpec set{"store set", "usage: gallop store set ...\n", {Option::DataDir}, 3};
+    const Parsed p = Parse({"Level", "int", "-4", "--data-dir", "d"}, set);
+    ASSERT_FALSE(p.stop);
+    EXPECT_EQ(p.options.words, (std::vector<std::string>{"Level", "int", "-4"}));
+    EXPECT_EQ(Parse({"Level", "int"}, set).stop, 2);
+    EXPECT_EQ(Parse({"Level", "int", "1", "more"}, set).stop, 2);
+}
+
+TEST(DataFolder, AFileOrAPathUnderAFileCannotServeEvenForRoot) {
+    const engine::TemporaryFolder temp;
+    const auto file = temp.Path() / "plain-file";
+    std::ofstream(file) << "x";
+    // Root writes through any permission bits, but nobody can make a folder inside a file.
+    EXPECT_THAT(CheckWritableFolder(file).value_or(""), HasSubstr("is not a folder"));
+    EXPECT_THAT(CheckWritableFolder(file / "sub").value_or(""), HasSubstr("cannot make the folder"));
+    EXPECT_THAT(CheckFolderCanBeMade(file / "sub").value_or(""), HasSubstr("cannot make the folder"));
+    EXPECT_THAT(CheckReadableFolder(temp.Path() / "missing").value_or(""), HasSubstr("there is no folder"));
+    EXPECT_EQ(CheckWritableFolder(temp.Path() / "new" / "deeper"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "new" / "deeper"));
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path() / "new" / "deeper")) << "the write check leaves nothing behind";
+}
+
+TEST(DataFolder, ATemporaryFolderGoesWithEverythingInIt) {
+    std::filesystem::path path;
+    {
+        const TemporaryFolder folder;
+        path = folder.Path();
+        ASSERT_TRUE(std::filesystem::is_directory(path));
+        std::ofstream(path / "settings.db") << "x";
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(CommandLine, AScrollTakesWindowPixelsEitherWayAndRefusesWhatIsNoNumberOrFarTooMany) {
+    const CommandSpec shot{"screenshot", "usage: gallop screenshot ...\n", {Option::Scene, Option::Scroll}};
+    EXPECT_DOUBLE_EQ(Parse({"--scroll", "-250.5"}, shot).options.scroll, -250.5);
+    EXPECT_DOUBLE_EQ(Parse({"--scene", "MainMenu"}, shot).options.scroll, 0.0) << "no --scroll: nothing scrolls";
+    for (const char* bad : {"down", "nan", "1e9"}) {
+        const Parsed p = Parse({"--scroll", bad}, shot);
+        EXPECT_EQ(p.stop, 2) << bad;
+        EXPECT_THAT(p.err, HasSubstr("is not a number of pixels")) << bad;
+    }
+}

@@ -1,0 +1,104 @@
+// UiLayers: window layers are folded into what lies beneath them with the colour their own fill
+// would have given, nothing under an opaque one is drawn, and only plain whole-window
+// rectangles count as layers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/window/UiLayers.h"
+#include "app/window/UiView.h"
+
+using desktop::UiElement;
+using desktop::UiLayers;
+using desktop::UiShape;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+UiElement WindowLayer(glm::vec4 colour) {
+    UiElement e{UiShape::Panel, {0.f, 0.f}, {static_cast<float>(kWidth), static_cast<float>(kHeight)}};
+    e.color = colour;
+    return e;
+}
+
+UiElement Box(glm::vec2 min, glm::vec2 max) {
+    UiElement e{UiShape::Panel, min, max};
+    e.color = {0.9f, 0.5f, 0.1f, 1.f};
+    return e;
+}
+
+// What alpha blending the layer's own fill over a colour gives.
+glm::vec3 Blend(glm::vec3 under, glm::vec4 layer) { return glm::vec3(layer) * layer.a + under * (1.f - layer.a); }
+
+void ExpectNear(glm::vec3 a, glm::vec3 b) {
+    EXPECT_NEAR(a.r, b.r, 1e-5f);
+    EXPECT_NEAR(a.g, b.g, 1e-5f);
+    EXPECT_NEAR(a.b, b.b, 1e-5f);
+}
+
+} // namespace
+
+TEST(UiLayersTest, StackedDimsFoldIntoWhatLiesBeneathThemAsTheirOwnFillsWouldHaveTintedIt) {
+    const glm::vec4 board{0.1f, 0.12f, 0.2f, 0.85f}, dim{0.f, 0.f, 0.f, 0.7f};
+    const std::vector<UiElement> elements{Box({10.f, 10.f}, {100.f, 60.f}), WindowLayer(board),
+                                          Box({50.f, 200.f}, {490.f, 700.f}), WindowLayer(dim), Box({160.f, 600.f}, {380.f, 670.f})};
+    UiLayers layers;
+    layers.Plan(elements, kWidth, kHeight);
+
+    EXPECT_EQ(layers.FirstDrawn(), 0u);
+    for (size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(layers.Folded(i), i == 1 || i == 3) << i;
+    const glm::vec3 sky{0.5f, 0.8f, 1.f}, middle{0.9f, 0.5f, 0.1f};
+    // The 3D picture sits under both; the board's middle only under the dim.
+    ExpectNear(layers.SceneVeil().Over(sky), Blend(Blend(sky, board), dim));
+    ExpectNear(layers.VeilOf(3).Over(middle), Blend(middle, dim));
+    EXPECT_FALSE(layers.SceneVeil().Hides());
+}
+
+TEST(UiLayersTest, AnOpaqueWindowLayerHidesTheSceneAndEverythingDrawnBeforeIt) {
+    const glm::vec4 loading{0.f, 0.f, 0.f, 1.f}, fade{0.f, 0.f, 0.f, 0.5f};
+    const std::vector<UiElement> elements{Box({10.f, 10.f}, {100.f, 60.f}), WindowLayer(loading),
+                                          Box({200.f, 460.f}, {340.f, 500.f}), WindowLayer(fade)};
+    UiLayers layers;
+    layers.Plan(elements, kWidth, kHeight);
+
+    EXPECT_EQ(layers.FirstDrawn(), 1u);
+    EXPECT_TRUE(layers.SceneVeil().Hides());
+    ExpectNear(layers.SceneVeil().Over({1.f, 1.f, 1.f}), glm::vec3(0.f));   // black, whatever the scene
+    EXPECT_TRUE(layers.Folded(3));   // the fade over the loading screen still only tints it
+}
+
+TEST(UiLayersTest, OnlyAPlainRectangleOverTheWholeWindowIsALayer) {
+    const std::string sprite = "Icon_Coins";
+    struct Case {
+        const char* what;
+        UiElement element;
+        bool layer;
+    };
+    UiElement button = WindowLayer({1.f, 1.f, 1.f, 0.5f});
+    button.shape = UiShape::Button;
+    UiElement picture = WindowLayer({1.f, 1.f, 1.f, 0.5f});
+    picture.text = &sprite;
+    UiElement filling = WindowLayer({1.f, 1.f, 1.f, 0.5f});
+    filling.fill = 0.5f;
+    UiElement scrolled = WindowLayer({1.f, 1.f, 1.f, 0.5f});
+    scrolled.clipped = true;
+    UiElement bleeding = WindowLayer({1.f, 1.f, 1.f, 0.5f});
+    bleeding.min = {-20.f, -20.f};
+    bleeding.max = {kWidth + 20.f, kHeight + 20.f};
+    const Case cases[] = {
+        {"a dim", WindowLayer({0.f, 0.f, 0.f, 0.6f}), true},
+        {"a layer past the edges", bleeding, true},
+        {"a window short of the edge", Box({0.f, 0.f}, {kWidth - 4.f, static_cast<float>(kHeight)}), false},
+        {"a button", button, false},
+        {"a sprite", picture, false},
+        {"a filling bar", filling, false},
+        {"a scroll view's content", scrolled, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UiLayers::IsWindowLayer(c.element, kWidth, kHeight), c.layer) << c.what;
+        UiLayers layers;
+        layers.Plan({c.element}, kWidth, kHeight);
+        EXPECT_EQ(layers.Folded(0), c.layer) << c.what;
+    }
+}
