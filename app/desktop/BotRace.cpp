@@ -7,15 +7,15 @@ namespace desktop {
 
 BotRace::BotRace(const BotRaceOptions& options)
     : options(options),
-      engine(headless::RaceEngineConfig(headless::FolderOrScratch(options.dataDir, scratch), options.seed, clock)),
+      engine(host::RaceEngineConfig(host::FolderOrScratch(options.dataDir, scratch), options.seed, clock)),
       bot(options.bot) {
     content::RegisterScenes(engine);
-    engine.LoadSceneNow(headless::PrepareRace(engine, options.choice));
+    engine.LoadSceneNow(host::PrepareRace(engine, options.choice));
     Tick();   // the set-up runs in the first frame
-    controller = headless::OpenRace(engine, [this] { Tick(); });
+    controller = host::OpenRace(engine, [this] { Tick(); });
 }
 
-BotRace::~BotRace() { headless::EndCleanly(engine); }
+BotRace::~BotRace() { host::EndCleanly(engine); }
 
 bool BotRace::Ready() const { return static_cast<bool>(controller); }
 
@@ -25,7 +25,7 @@ void BotRace::Tick() {
 }
 
 void BotRace::Step() {
-    headless::CloseCoveringAd(engine);
+    host::CloseCoveringAd(engine);
     if (controller) bot.MoveFinger(engine, controller->myPlayer.Get());
     Tick();
 }

@@ -19,10 +19,10 @@ class TaskManager;
 namespace desktop {
 
 struct BotRaceOptions {
-    headless::RaceChoice choice{1, "normal"};
+    host::RaceChoice choice{1, "normal"};
     uint64_t seed = 1;
     std::filesystem::path dataDir;            // empty: a temporary folder, gone with the race
-    headless::BotKind bot = headless::BotKind::Smart;
+    host::BotKind bot = host::BotKind::Smart;
     double frameSeconds = 1.0 / 60.0;         // game time per frame
 };
 
@@ -43,10 +43,10 @@ private:
     void Tick();
 
     BotRaceOptions options;
-    std::optional<headless::TemporaryFolder> scratch;   // declared before the engine: it outlives the store
+    std::optional<host::TemporaryFolder> scratch;   // declared before the engine: it outlives the store
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::Engine engine;
-    headless::RaceBot bot;
+    host::RaceBot bot;
     engine::Handle<game::TaskManager> controller;
 };
 

@@ -27,10 +27,10 @@ namespace desktop {
 
 namespace {
 
-using headless::Option;
+using host::Option;
 using Steady = std::chrono::steady_clock;
 
-const headless::CommandSpec kPlay{
+const host::CommandSpec kPlay{
     "play",
     "usage: gallop play [--size WxH] [--data-dir DIR] [--verbose]\n"
     "  the game in a window: hold the left mouse button to run, release it to stop, click the buttons;\n"
@@ -39,7 +39,7 @@ const headless::CommandSpec kPlay{
     "  --verbose        every log line on the terminal, the simulated SDK's included\n",
     {Option::Size, Option::DataDir, Option::Verbose}};
 
-const headless::CommandSpec kScreenshot{
+const host::CommandSpec kScreenshot{
     "screenshot",
     "usage: gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle|late]\n"
     "                         [--after SECONDS] [--press BUTTON[,BUTTON...]] [--wait SECONDS] [--scroll PIXELS]\n"
@@ -63,7 +63,7 @@ const headless::CommandSpec kScreenshot{
 constexpr double kSettleSeconds = 1.0;   // after a press: a panel's pop-in, an ad's delay
 constexpr double kLookEverySeconds = 0.1;   // while a press waits for its button: game time between looks
 
-const headless::CommandSpec kFps{
+const host::CommandSpec kFps{
     "fps",
     "usage: gallop fps [--seconds T] [--size WxH] [--level N] [--set normal|winter|free] [--seed S]\n"
     "                  [--bot smart|hold|idle|late] [--json] [--verbose]\n"
@@ -76,36 +76,36 @@ const headless::CommandSpec kFps{
 // the settled worst leaves out.
 constexpr double kFpsWarmUpSeconds = 1.0;
 
-WindowOptions WindowOf(const headless::CommandOptions& o) {
+WindowOptions WindowOf(const host::CommandOptions& o) {
     WindowOptions w;
     w.width = o.width;
     w.height = o.height;
     return w;
 }
 
-BotRaceOptions BotRaceOf(const headless::CommandOptions& o) {
+BotRaceOptions BotRaceOf(const host::CommandOptions& o) {
     BotRaceOptions r;
-    r.choice = headless::ChoiceOf(o);
+    r.choice = host::ChoiceOf(o);
     r.seed = o.seed;
     r.dataDir = o.dataDir;
     r.bot = o.bot;
     return r;
 }
 
-headless::LogShown Shown(const headless::CommandOptions& o) {
-    return o.verbose ? headless::LogShown::Everything : headless::LogShown::Problems;
+host::LogShown Shown(const host::CommandOptions& o) {
+    return o.verbose ? host::LogShown::Everything : host::LogShown::Problems;
 }
 
 // The scene must be one the game registers; the check runs on an engine of its own.
-std::optional<int> CheckSceneOptions(const headless::CommandOptions& o) {
-    const headless::TerminalLog quiet(headless::LogShown::Problems);   // the probe's start-up lines are no news
-    headless::TemporaryFolder scratch;
-    engine::Engine probe(headless::RaceEngineConfig(scratch.Path(), 1, std::make_shared<engine::ManualClock>()));
+std::optional<int> CheckSceneOptions(const host::CommandOptions& o) {
+    const host::TerminalLog quiet(host::LogShown::Problems);   // the probe's start-up lines are no news
+    host::TemporaryFolder scratch;
+    engine::Engine probe(host::RaceEngineConfig(scratch.Path(), 1, std::make_shared<engine::ManualClock>()));
     content::RegisterScenes(probe);
     if (probe.Scenes().IsRegistered(o.scene)) return std::nullopt;
     std::string names;
     for (const std::string& name : probe.Scenes().RegisteredNames()) names += (names.empty() ? "" : ", ") + name;
-    return headless::BadArguments(kScreenshot, "--scene: no scene '" + o.scene + "' (the game has " + names + ")");
+    return host::BadArguments(kScreenshot, "--scene: no scene '" + o.scene + "' (the game has " + names + ")");
 }
 
 bool WritePicture(DesktopHost& host, const std::string& out) {
@@ -140,7 +140,7 @@ void PrintScreen(DesktopHost& host, engine::Engine& engine, const std::string& a
 
 // Clicks each button as a player would — waiting up to --wait for it to show — and lets the
 // game settle after each; false when one never shows.
-bool PressInTurn(DesktopHost& host, engine::Engine& engine, const headless::CommandOptions& o,
+bool PressInTurn(DesktopHost& host, engine::Engine& engine, const host::CommandOptions& o,
                  const std::function<void(double)>& run) {
     for (const std::string& name : o.press) {
         for (double waited = 0.0; !host.LookAt(engine).TopButtonNamed(name) && waited < o.wait; waited += kLookEverySeconds)
@@ -169,7 +169,7 @@ bool ScrollMiddle(DesktopHost& host, engine::Engine& engine, double pixels, cons
 }
 
 // A picture of any scene: shown for --after, then each --press clicked and left to settle.
-int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
+int ShootScene(DesktopHost& host, const host::CommandOptions& o) {
     SceneVisitOptions options;
     options.scene = o.scene;
     options.seed = o.seed;
@@ -189,7 +189,7 @@ int ShootScene(DesktopHost& host, const headless::CommandOptions& o) {
     return 0;
 }
 
-void PrintFrameFigures(const headless::CommandOptions& o, const WindowOptions& window, const FrameFigures& f,
+void PrintFrameFigures(const host::CommandOptions& o, const WindowOptions& window, const FrameFigures& f,
                        double gameSeconds) {
     if (o.json) {
         nlohmann::ordered_json out;
@@ -219,14 +219,14 @@ void PrintFrameFigures(const headless::CommandOptions& o, const WindowOptions& w
 bool CanOpenWindow() { return Window::DisplayAvailable(); }
 
 int PlayCommand(const std::vector<std::string>& args) {
-    headless::CommandOptions o;
-    if (auto stop = headless::ParseCommandLine(kPlay, args, o)) return *stop;
-    if (o.dataDir.empty()) o.dataDir = headless::UserDataFolder();
-    if (auto why = headless::CheckFolderCanBeMade(o.dataDir)) {
+    host::CommandOptions o;
+    if (auto stop = host::ParseCommandLine(kPlay, args, o)) return *stop;
+    if (o.dataDir.empty()) o.dataDir = host::UserDataFolder();
+    if (auto why = host::CheckFolderCanBeMade(o.dataDir)) {
         std::fprintf(stderr, "gallop play: data folder: %s\n", why->c_str());
         return 2;
     }
-    headless::TerminalLog terminal(Shown(o));
+    host::TerminalLog terminal(Shown(o));
     engine::EngineConfig config;
     config.dataFolder = o.dataDir;
     config.seed = static_cast<uint64_t>(Steady::now().time_since_epoch().count());
@@ -236,7 +236,7 @@ int PlayCommand(const std::vector<std::string>& args) {
     config.clock = gameClock;
     engine::Engine engine(config);
     content::RegisterScenes(engine);
-    (void)headless::PrepareRace(engine, {});   // a first run's defaults; the stored level stays
+    (void)host::PrepareRace(engine, {});   // a first run's defaults; the stored level stays
 
     DesktopHost host;
     std::string error;
@@ -260,16 +260,16 @@ int PlayCommand(const std::vector<std::string>& args) {
                       },
                       {}, true});
     host.Close();
-    headless::EndCleanly(engine);
+    host::EndCleanly(engine);
     return 0;
 }
 
 int ScreenshotCommand(const std::vector<std::string>& args) {
-    headless::CommandOptions o;
-    if (auto stop = headless::ParseCommandLine(kScreenshot, args, o)) return *stop;
-    if (o.out.empty()) return headless::BadArguments(kScreenshot, "--out FILE.png is required");
-    if (auto stop = o.scene.empty() ? headless::CheckRaceOptions(kScreenshot, o) : CheckSceneOptions(o)) return *stop;
-    headless::TerminalLog terminal(Shown(o));
+    host::CommandOptions o;
+    if (auto stop = host::ParseCommandLine(kScreenshot, args, o)) return *stop;
+    if (o.out.empty()) return host::BadArguments(kScreenshot, "--out FILE.png is required");
+    if (auto stop = o.scene.empty() ? host::CheckRaceOptions(kScreenshot, o) : CheckSceneOptions(o)) return *stop;
+    host::TerminalLog terminal(Shown(o));
     DesktopHost host;
     std::string error;
     WindowOptions window = WindowOf(o);
@@ -305,10 +305,10 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
 }
 
 int FpsCommand(const std::vector<std::string>& args) {
-    headless::CommandOptions o;
-    if (auto stop = headless::ParseCommandLine(kFps, args, o)) return *stop;
-    if (auto stop = headless::CheckRaceOptions(kFps, o)) return *stop;
-    headless::TerminalLog terminal(Shown(o));
+    host::CommandOptions o;
+    if (auto stop = host::ParseCommandLine(kFps, args, o)) return *stop;
+    if (auto stop = host::CheckRaceOptions(kFps, o)) return *stop;
+    host::TerminalLog terminal(Shown(o));
     DesktopHost host;
     std::string error;
     WindowOptions window = WindowOf(o);

@@ -7,12 +7,12 @@
 namespace desktop {
 
 SceneVisit::SceneVisit(const SceneVisitOptions& options)
-    : options(options), engine(headless::RaceEngineConfig(headless::FolderOrScratch(options.dataDir, scratch), options.seed, clock)) {
+    : options(options), engine(host::RaceEngineConfig(host::FolderOrScratch(options.dataDir, scratch), options.seed, clock)) {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(options.scene);
 }
 
-SceneVisit::~SceneVisit() { headless::EndCleanly(engine); }
+SceneVisit::~SceneVisit() { host::EndCleanly(engine); }
 
 void SceneVisit::Step() {
     MoveFinger();
@@ -32,7 +32,7 @@ void SceneVisit::MoveFinger() {
     }
     if (!race->isDone) {
         // Not started yet: a player taps once the race will take the tap; the bot plays from then on.
-        if (race->mCanStart && !race->isInstruction) engine.Input().PointerDown(headless::kFingerAt);
+        if (race->mCanStart && !race->isInstruction) engine.Input().PointerDown(host::kFingerAt);
         return;
     }
     bot->MoveFinger(engine, race->myPlayer.Get());

@@ -23,7 +23,7 @@ struct SceneVisitOptions {
     uint64_t seed = 1;
     std::filesystem::path dataDir;            // empty: a temporary folder, gone with the visit
     double frameSeconds = 1.0 / 60.0;         // game and real time per frame
-    std::optional<headless::BotKind> bot;     // the finger in the races reached; none: left alone
+    std::optional<host::BotKind> bot;     // the finger in the races reached; none: left alone
 };
 
 class SceneVisit {
@@ -44,10 +44,10 @@ private:
     void MoveFinger();
 
     SceneVisitOptions options;
-    std::optional<headless::TemporaryFolder> scratch;   // declared before the engine: it outlives the store
+    std::optional<host::TemporaryFolder> scratch;   // declared before the engine: it outlives the store
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::Engine engine;
-    std::optional<headless::RaceBot> bot;          // a new one for each race: it learns its course once
+    std::optional<host::RaceBot> bot;          // a new one for each race: it learns its course once
     engine::Handle<game::TaskManager> race;        // the race the bot plays; gone with its scene
 };
 

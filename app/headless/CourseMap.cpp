@@ -325,7 +325,7 @@ int MapCommand(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) return Bad(a == "--set" || a == "--level" || a == "--out" ? a + " needs a value" : "unknown argument '" + a + "'");
         if (a == "--set") set = args[++i];
         else if (a == "--level") {
-            level = ParseInteger(args[++i]);
+            level = host::ParseInteger(args[++i]);
             if (!level || *level < 1) return Bad("--level takes a level number from 1");
         } else if (a == "--out") out = args[++i];
         else return Bad("unknown argument '" + a + "'");

@@ -26,7 +26,7 @@ constexpr const char* kSets[] = {"normal", "winter", "free"};
 constexpr double kRaceSeconds = 300.0;   // game seconds the bot gets to finish
 
 // Each race starts from fresh process-wide state, as a new start of the program would.
-RaceResult Race(const std::string& set, int level, uint64_t seed, BotKind bot, double maxSeconds,
+RaceResult Race(const std::string& set, int level, uint64_t seed, host::BotKind bot, double maxSeconds,
                 std::function<void(engine::Engine&)> onFrame = {}) {
     game::GameManager::ResetForTests();
     game::GlobalObjectManager::ResetForTests();
@@ -120,7 +120,7 @@ LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, 
         const auto seed = static_cast<uint64_t>(s);
         // The bot races; its finish stops the opponents where they stand, as the game does. On a
         // loop it runs until its lives or the time are gone, and its laps count.
-        const RaceResult bot = Race(set, level, seed, BotKind::Smart, kRaceSeconds);
+        const RaceResult bot = Race(set, level, seed, host::BotKind::Smart, kRaceSeconds);
         const std::optional<double> start = EventTime(bot, "Race", "start");
         const std::optional<double> finish =
             plan.loop ? LapsRunAt(bot, lapCorners, kFreeLaps) : EventTime(bot, "Player", "finish");
@@ -129,7 +129,7 @@ LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, 
             clocks.push_back(*finish - *start);
         }
         // Whoever crossed the line stands there; a careful player who comes after them finishes too.
-        const RaceResult late = Race(set, level, seed, BotKind::Late, kRaceSeconds);
+        const RaceResult late = Race(set, level, seed, host::BotKind::Late, kRaceSeconds);
         report.lateFinishes += plan.loop ? Laps(late, lapCorners) >= 1 : late.finished;
         report.deaths += bot.deaths;
         report.deathsMax = std::max(report.deathsMax, bot.deaths);
@@ -143,7 +143,7 @@ LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, 
         report.opponents = racing;
         if (racing == 0) continue;
         Resting resting;
-        const RaceResult alone = Race(set, level, seed, BotKind::Idle, bot.simSeconds + kOpponentGraceSeconds,
+        const RaceResult alone = Race(set, level, seed, host::BotKind::Idle, bot.simSeconds + kOpponentGraceSeconds,
                                       [&resting](engine::Engine& e) { resting.Watch(e); });
         for (const HorseResult& h : alone.horses) {
             if (!h.raced || h.horse == "Player" || !h.finished) continue;
@@ -255,7 +255,7 @@ int VerifyCommand(const std::vector<std::string>& args) {
             if (i + 1 >= args.size() || !content::CourseSetFile(args[i + 1])) return Bad("--set takes normal, winter or free");
             sets = {args[++i]};
         } else if (a == "--seeds") {
-            const auto n = i + 1 < args.size() ? ParseInteger(args[++i]) : std::nullopt;
+            const auto n = i + 1 < args.size() ? host::ParseInteger(args[++i]) : std::nullopt;
             if (!n || *n < 1 || *n > 100) return Bad("--seeds takes a whole number from 1 to 100");
             seeds = static_cast<int>(*n);
         } else {

@@ -93,7 +93,7 @@ class RaceSession {
 public:
     RaceSession(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent)
         : options(options), onEvent(onEvent), folder(FolderFor(options)),
-          engine(RaceEngineConfig(folder, options.seed, clock, options.store)) {
+          engine(host::RaceEngineConfig(folder, options.seed, clock, options.store)) {
         engine::Log::AddSink(log);
     }
     ~RaceSession() { engine::Log::RemoveSink(log); }
@@ -126,12 +126,12 @@ private:
     const std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
     SdkCallRecording sdk;
     std::shared_ptr<engine::MemorySink> log = std::make_shared<engine::MemorySink>();
-    std::optional<TemporaryFolder> scratch;   // before the engine: the store closes first
+    std::optional<host::TemporaryFolder> scratch;   // before the engine: the store closes first
     std::filesystem::path folder;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     engine::FramePacer pacer;   // used only with a window's pace
     engine::Engine engine;
-    RaceBot bot{options.bot};
+    host::RaceBot bot{options.bot};
     engine::Handle<game::TaskManager> controller;
     std::vector<HorseWatch> watches;
     bool wasPlaying = false;
@@ -141,7 +141,7 @@ private:
 
 // One frame of the runner, or with a pace one frame of a window: the engine frames its time is worth.
 void RaceSession::Step() {
-    CloseCoveringAd(engine);
+    host::CloseCoveringAd(engine);
     if (options.framePace) {
         (void)pacer.Run(engine::SecondsToTicks(options.framePace()), *clock, [this] { engine.Tick(); });
         return;
@@ -163,13 +163,13 @@ void RaceSession::Emit(const std::string& horse, const std::string& what) {
 // Set-up as the menu leaves it, the first frame, the offers closed and the start tap.
 bool RaceSession::Open() {
     content::RegisterScenes(engine);
-    engine.LoadSceneNow(PrepareRace(engine, {options.level, options.set}));
+    engine.LoadSceneNow(host::PrepareRace(engine, {options.level, options.set}));
     if (!options.trackLayersApart)
         for (int a = 0; a < 32; ++a)
             for (int b = 0; b < 32; ++b) engine.Physics().IgnoreLayerCollision(a, b, false);
     coinsBefore = engine.Store().GetInt(game::Strings::totalCoins);
     Step();   // the set-up runs in the first frame
-    game::TaskManager* tm = OpenRace(engine, [this] { Step(); }, options.startAfterSeconds);
+    game::TaskManager* tm = host::OpenRace(engine, [this] { Step(); }, options.startAfterSeconds);
     if (!tm) return false;
     controller = *tm;
     result.level = tm->currentLevel;
@@ -257,7 +257,7 @@ void RaceSession::RaceToTheBoard() {
     while (engine.Time().GameSeconds() < options.maxSeconds && controller) {
         ReportChanges();
         if (controller->ResultsShown()) break;
-        if (options.bot == BotKind::Idle && OpponentsDone()) break;   // nothing more will happen
+        if (options.bot == host::BotKind::Idle && OpponentsDone()) break;   // nothing more will happen
         bot.MoveFinger(engine, controller->myPlayer.Get());
         Step();
         if (options.onFrame) options.onFrame(engine);
@@ -321,7 +321,7 @@ StoreState StateOf(const engine::SettingsStore& store) {
 
 // The clean end: what is pending is saved, and the store is read as the next start will find it.
 RaceResult RaceSession::End() {
-    EndCleanly(engine);
+    host::EndCleanly(engine);
     const engine::SettingsStore& store = engine.Store();
     result.store = StateOf(store);
     // A full save leaves the file holding what the store holds; otherwise only the file tells,
@@ -352,15 +352,15 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
 
 namespace {
 
-const CommandSpec kRace{
+const host::CommandSpec kRace{
     "race",
     "usage: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
     "                   [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]\n"
     "  races one level headless with a bot as the finger; without --level it plays the level the\n"
     "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments;\n"
     "  3: what the race changed could not be saved (the store's file cannot be used or written).\n",
-    {Option::Level, Option::Set, Option::Seed, Option::DataDir, Option::Bot, Option::MaxSeconds, Option::Json,
-     Option::Verbose}};
+    {host::Option::Level, host::Option::Set, host::Option::Seed, host::Option::DataDir, host::Option::Bot, host::Option::MaxSeconds, host::Option::Json,
+     host::Option::Verbose}};
 
 nlohmann::ordered_json StoredJson(const std::vector<StoredValue>& stored) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -386,12 +386,12 @@ void SayNotSaved(const StoreState& state) {
                  state.problem.empty() ? "" : " (", state.problem.c_str(), state.problem.empty() ? "" : ")");
 }
 
-void PrintJson(const CommandOptions& o, const RaceResult& r) {
+void PrintJson(const host::CommandOptions& o, const RaceResult& r) {
     nlohmann::ordered_json out;
     out["level"] = r.level;
     out["set"] = o.set;
     out["seed"] = o.seed;
-    out["bot"] = BotName(o.bot);
+    out["bot"] = host::BotName(o.bot);
     out["finished"] = r.finished;
     out["won"] = r.won;
     out["place"] = r.place;
@@ -416,7 +416,7 @@ void PrintJson(const CommandOptions& o, const RaceResult& r) {
     std::printf("%s\n", out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
-void PrintLines(const CommandOptions& o, const RaceResult& r) {
+void PrintLines(const host::CommandOptions& o, const RaceResult& r) {
     std::printf("board:");
     for (size_t i = 0; i < r.board.size(); ++i) std::printf(" %zu. %s", i + 1, r.board[i].c_str());
     std::printf("\nclock: %s\nsimulated: %.2f s   wall: %.3f s\n", r.clock.c_str(), r.simSeconds, r.wallSeconds);
@@ -435,13 +435,13 @@ void PrintLines(const CommandOptions& o, const RaceResult& r) {
 } // namespace
 
 int RaceCommand(const std::vector<std::string>& args) {
-    CommandOptions o;
-    if (auto stop = ParseCommandLine(kRace, args, o)) return *stop;
-    if (auto stop = CheckRaceOptions(kRace, o)) return *stop;
+    host::CommandOptions o;
+    if (auto stop = host::ParseCommandLine(kRace, args, o)) return *stop;
+    if (auto stop = host::CheckRaceOptions(kRace, o)) return *stop;
 
-    TerminalLog terminal(o.json ? LogShown::Nothing : o.verbose ? LogShown::Everything : LogShown::Problems);
+    host::TerminalLog terminal(o.json ? host::LogShown::Nothing : o.verbose ? host::LogShown::Everything : host::LogShown::Problems);
     RaceOptions options;
-    options.level = ChoiceOf(o).level;
+    options.level = host::ChoiceOf(o).level;
     options.set = o.set;
     options.seed = o.seed;
     options.dataDir = o.dataDir;

@@ -29,7 +29,7 @@ struct RaceOptions {
     // The store of dataDir already open, for many races in one process; the race saves what it
     // changed and leaves it open. Default: the race opens dataDir's store and closes it.
     std::shared_ptr<engine::SettingsStore> store;
-    BotKind bot = BotKind::Smart;
+    host::BotKind bot = host::BotKind::Smart;
     double maxSeconds = 300.0;         // of game time
     double frameSeconds = 1.0 / 60.0;  // one simulated frame
     // When set, the real seconds each frame took, as a window's display would give them: each

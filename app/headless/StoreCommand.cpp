@@ -19,37 +19,37 @@ namespace headless {
 
 namespace {
 
-const CommandSpec kStore{"store",
+const host::CommandSpec kStore{"store",
                          "usage: gallop store dump [--data-dir DIR] [--json]\n"
                          "       gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"
                          "  shows or changes the settings store (default: the desktop game's data folder)\n",
                          {}};
 
-const CommandSpec kDump{"store dump",
+const host::CommandSpec kDump{"store dump",
                         "usage: gallop store dump [--data-dir DIR] [--json]\n"
                         "  prints every stored key with its kind and value, in key order; it only reads: a\n"
                         "  file that is not a readable store is left as it is. Exit 1: the file cannot be read.\n",
-                        {Option::DataDir, Option::Json, Option::Verbose}};
+                        {host::Option::DataDir, host::Option::Json, host::Option::Verbose}};
 
-const CommandSpec kSet{"store set",
+const host::CommandSpec kSet{"store set",
                        "usage: gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"
                        "  writes one key, with that kind, and saves the store\n",
-                       {Option::DataDir, Option::Verbose},
+                       {host::Option::DataDir, host::Option::Verbose},
                        3};
 
-int Refuse(const CommandSpec& spec, const std::string& why) {
+int Refuse(const host::CommandSpec& spec, const std::string& why) {
     std::fprintf(stderr, "gallop %s: %s\n", spec.name.c_str(), why.c_str());
     return 2;
 }
 
-std::filesystem::path FolderOf(const CommandOptions& o) { return o.dataDir.empty() ? UserDataFolder() : o.dataDir; }
+std::filesystem::path FolderOf(const host::CommandOptions& o) { return o.dataDir.empty() ? host::UserDataFolder() : o.dataDir; }
 
 int Dump(const std::vector<std::string>& args) {
-    CommandOptions o;
-    if (auto stop = ParseCommandLine(kDump, args, o)) return *stop;
+    host::CommandOptions o;
+    if (auto stop = host::ParseCommandLine(kDump, args, o)) return *stop;
     const std::filesystem::path folder = FolderOf(o);
-    if (auto why = CheckReadableFolder(folder)) return Refuse(kDump, "--data-dir: " + *why);
-    TerminalLog terminal(o.verbose ? LogShown::Everything : LogShown::Problems);
+    if (auto why = host::CheckReadableFolder(folder)) return Refuse(kDump, "--data-dir: " + *why);
+    host::TerminalLog terminal(o.verbose ? host::LogShown::Everything : host::LogShown::Problems);
 
     // A look only: a damaged file stays where it is for the game to deal with, and no file is made.
     const std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::OpenToRead(folder);
@@ -73,12 +73,12 @@ int Dump(const std::vector<std::string>& args) {
 
 std::optional<StoredVariant> ValueOf(const std::string& kind, const std::string& text, std::string& why) {
     if (kind == "int") {
-        const auto n = ParseInteger(text);
+        const auto n = host::ParseInteger(text);
         if (n && *n >= std::numeric_limits<int32_t>::min() && *n <= std::numeric_limits<int32_t>::max())
             return static_cast<int32_t>(*n);
         why = "'" + text + "' is not a whole number from -2147483648 to 2147483647";
     } else if (kind == "float") {
-        const auto n = ParseNumber(text);
+        const auto n = host::ParseNumber(text);
         if (n && std::abs(*n) <= std::numeric_limits<float>::max()) return static_cast<float>(*n);
         why = "'" + text + "' is not a finite number a float can hold";
     } else if (kind == "text") {
@@ -90,16 +90,16 @@ std::optional<StoredVariant> ValueOf(const std::string& kind, const std::string&
 }
 
 int Set(const std::vector<std::string>& args) {
-    CommandOptions o;
-    if (auto stop = ParseCommandLine(kSet, args, o)) return *stop;
+    host::CommandOptions o;
+    if (auto stop = host::ParseCommandLine(kSet, args, o)) return *stop;
     const std::string& key = o.words[0];
-    if (key.empty()) return BadArguments(kSet, "the key is empty");
+    if (key.empty()) return host::BadArguments(kSet, "the key is empty");
     std::string why;
     const std::optional<StoredVariant> value = ValueOf(o.words[1], o.words[2], why);
-    if (!value) return BadArguments(kSet, why);
+    if (!value) return host::BadArguments(kSet, why);
     const std::filesystem::path folder = FolderOf(o);
-    if (auto bad = CheckWritableFolder(folder)) return Refuse(kSet, "--data-dir: " + *bad);
-    TerminalLog terminal(o.verbose ? LogShown::Everything : LogShown::Problems);
+    if (auto bad = host::CheckWritableFolder(folder)) return Refuse(kSet, "--data-dir: " + *bad);
+    host::TerminalLog terminal(o.verbose ? host::LogShown::Everything : host::LogShown::Problems);
 
     auto store = engine::SettingsStore::Open(folder);
     std::visit(
@@ -122,14 +122,14 @@ int Set(const std::vector<std::string>& args) {
 } // namespace
 
 int StoreCommand(const std::vector<std::string>& args) {
-    if (args.empty()) return BadArguments(kStore, "dump or set?");
+    if (args.empty()) return host::BadArguments(kStore, "dump or set?");
     const std::string& what = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (what == "dump") return Dump(rest);
     if (what == "set") return Set(rest);
-    CommandOptions ignored;
-    if (what == "--help" || what == "-h") return ParseCommandLine(kStore, {what}, ignored).value_or(0);
-    return BadArguments(kStore, "unknown store command '" + what + "'");
+    host::CommandOptions ignored;
+    if (what == "--help" || what == "-h") return host::ParseCommandLine(kStore, {what}, ignored).value_or(0);
+    return host::BadArguments(kStore, "unknown store command '" + what + "'");
 }
 
 } // namespace headless

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <cstdio>
 
-namespace headless {
+namespace host {
 
 namespace {
 
@@ -199,4 +199,4 @@ const char* BotName(BotKind bot) {
     return "smart";
 }
 
-} // namespace headless
+} // namespace host

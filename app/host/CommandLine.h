@@ -11,7 +11,7 @@
 
 #include "app/host/RaceBot.h"
 
-namespace headless {
+namespace host {
 
 enum class Option { Level, Set, Seed, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll, Wait };
 
@@ -62,4 +62,4 @@ int BadArguments(const CommandSpec& spec, const std::string& why);
 
 [[nodiscard]] const char* BotName(BotKind bot);
 
-} // namespace headless
+} // namespace host

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-namespace headless {
+namespace host {
 
 namespace fs = std::filesystem;
 
@@ -69,4 +69,4 @@ std::filesystem::path FolderOrScratch(const std::filesystem::path& asked, std::o
     return scratch->Path();
 }
 
-} // namespace headless
+} // namespace host

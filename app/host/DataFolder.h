@@ -8,7 +8,7 @@
 
 #include "engine/store/TemporaryFolder.h"
 
-namespace headless {
+namespace host {
 
 // The desktop game's data folder: $XDG_DATA_HOME/gallop, else ~/.local/share/gallop.
 [[nodiscard]] std::filesystem::path UserDataFolder();
@@ -27,4 +27,4 @@ using TemporaryFolder = engine::TemporaryFolder;
 [[nodiscard]] std::optional<std::string> CheckWritableFolder(const std::filesystem::path& folder);
 [[nodiscard]] std::optional<std::string> CheckReadableFolder(const std::filesystem::path& folder);
 
-} // namespace headless
+} // namespace host

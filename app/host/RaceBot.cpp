@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/foundation/Tags.h"
 
-namespace headless {
+namespace host {
 
 using engine::SceneObject;
 using engine::Vec3;
@@ -247,4 +247,4 @@ bool RaceBot::WantsHold(engine::Engine& engine, const SceneObject& horse) {
     return DoorsLetPass(pose) && StopsLetPass(pose) && MoversLetPass(pose);
 }
 
-} // namespace headless
+} // namespace host

@@ -1,4 +1,4 @@
-// RaceBot: the player's finger in a headless race. "hold" keeps it down; "smart" plays as a
+// RaceBot: the player's finger in a race nobody plays by hand. "hold" keeps it down; "smart" plays as a
 // careful player who has learnt the course: it reads where each moving obstacle will be while
 // the horse passes it, runs when the way will stay clear, and lifts the finger short of it when
 // it will not; "idle" only taps to start and then leaves the race to the opponents; "late" taps to
@@ -20,7 +20,7 @@ class Engine;
 class SceneObject;
 } // namespace engine
 
-namespace headless {
+namespace host {
 
 enum class BotKind { Hold, Smart, Idle, Late };
 
@@ -85,4 +85,4 @@ private:
     std::vector<MoverWatch> movers;
 };
 
-} // namespace headless
+} // namespace host

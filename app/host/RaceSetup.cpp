@@ -18,7 +18,7 @@
 #include "game/progression/MainMenu.h"
 #include "game/race/TaskManager.h"
 
-namespace headless {
+namespace host {
 
 using engine::SceneObject;
 
@@ -124,4 +124,4 @@ bool CloseCoveringAd(engine::Engine& engine) {
 
 void EndCleanly(engine::Engine& engine) { engine.Store().Save(); }
 
-} // namespace headless
+} // namespace host

@@ -17,7 +17,7 @@ namespace game {
 class TaskManager;
 }
 
-namespace headless {
+namespace host {
 
 struct RaceChoice {
     int level = 0;                  // 0: keep the stored level
@@ -52,4 +52,4 @@ bool CloseCoveringAd(engine::Engine& engine);
 // platform's store does when an app quits; a crash still loses only what was never saved.
 void EndCleanly(engine::Engine& engine);
 
-} // namespace headless
+} // namespace host

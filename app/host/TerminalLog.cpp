@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 
-namespace headless {
+namespace host {
 
 namespace {
 
@@ -34,4 +34,4 @@ TerminalLog::~TerminalLog() {
     engine::Log::SetStderrEnabled(stderrWasEnabled);
 }
 
-} // namespace headless
+} // namespace host

@@ -9,7 +9,7 @@ namespace engine {
 class LogSink;
 }
 
-namespace headless {
+namespace host {
 
 enum class LogShown {
     Nothing,      // the output is one JSON object: nothing else on the terminal
@@ -29,4 +29,4 @@ private:
     bool stderrWasEnabled;
 };
 
-} // namespace headless
+} // namespace host

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 
 using namespace headless;
+using namespace host;
 
 namespace {
 

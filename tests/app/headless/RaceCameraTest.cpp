@@ -19,6 +19,7 @@
 #include "engine/log/Log.h"
 
 using namespace headless;
+using namespace host;
 using testing_support::LevelCase;
 using testing_support::LevelCaseName;
 using testing_support::ShippedLevels;

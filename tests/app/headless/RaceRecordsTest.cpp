@@ -15,6 +15,7 @@
 #include "support/ShippedLevels.h"
 
 using namespace headless;
+using namespace host;
 using testing_support::LevelCase;
 
 namespace {

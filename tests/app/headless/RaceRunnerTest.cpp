@@ -25,6 +25,7 @@
 #include "support/ShippedLevels.h"
 
 using namespace headless;
+using namespace host;
 using testing_support::LevelCase;
 using testing_support::LevelCaseName;
 using testing_support::ShippedLevels;

@@ -9,7 +9,7 @@
 #include "app/host/DataFolder.h"
 #include "support/EngineFixture.h"
 
-using namespace headless;
+using namespace host;
 using ::testing::HasSubstr;
 
 namespace {

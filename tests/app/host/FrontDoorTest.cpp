@@ -32,7 +32,7 @@ protected:
     // A player's click: only a button on screen that would take the press, once any full-screen
     // ad over it is closed.
     void Click(const std::string& path) {
-        while (headless::CloseCoveringAd(GetEngine())) Frame();
+        while (host::CloseCoveringAd(GetEngine())) Frame();
         SceneObject* o = GetEngine().Find(path);
         ASSERT_NE(o, nullptr) << path;
         auto* button = o->GetComponent<engine::Button>();
@@ -80,13 +80,13 @@ TEST_F(FrontDoor, FromConsentAndSplashThroughTheStoreAndARaceBackToTheMenuWithEv
     EXPECT_FALSE(game::GameManager::Instance().isFreeMode);
     EXPECT_FALSE(game::GameManager::Instance().isSnowMode);
     Frame();
-    game::TaskManager* tm = headless::OpenRace(GetEngine(), [this] { Frame(); });
+    game::TaskManager* tm = host::OpenRace(GetEngine(), [this] { Frame(); });
     ASSERT_NE(tm, nullptr);
     engine::Handle<game::TaskManager> race = *tm;
     const auto* coat = race->myPlayer->Child(1).GetComponent<engine::SkinnedMeshRenderer>();
     EXPECT_EQ(coat->Materials()[0]->name, "Skin3");
 
-    headless::RaceBot bot(headless::BotKind::Smart);
+    host::RaceBot bot(host::BotKind::Smart);
     for (double t = 0; t < 120.0 && race && !race->ResultsShown(); t += kFrame) {
         if (bot.WantsHold(GetEngine(), *race->myPlayer)) Press();
         else Release();

@@ -23,9 +23,9 @@ protected:
     BackKeyInARace() {
         engine::Log::SetStderrEnabled(false);
         testing_support::ResetProcessState();
-        engine = std::make_unique<engine::Engine>(headless::RaceEngineConfig(folder.Path(), 1, clock));
+        engine = std::make_unique<engine::Engine>(host::RaceEngineConfig(folder.Path(), 1, clock));
         content::RegisterScenes(*engine);
-        engine->LoadSceneNow(headless::PrepareRace(*engine, {1, "normal"}));
+        engine->LoadSceneNow(host::PrepareRace(*engine, {1, "normal"}));
         Frames(1);
         tm = engine->Find("TaskManager")->GetComponent<game::TaskManager>();
     }
@@ -59,7 +59,7 @@ protected:
         Frames(30);
     }
 
-    headless::TemporaryFolder folder;
+    host::TemporaryFolder folder;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     std::unique_ptr<engine::Engine> engine;
     UiView view;

@@ -57,7 +57,7 @@ void Note(engine::Engine& engine, const EffectObservations& seen, Seen& notes) {
 struct RaceCase {
     const char* name;
     int level;
-    headless::BotKind bot;
+    host::BotKind bot;
     int leastCoins, leastFalls;   // so that the counts compared are not nothing against nothing
 };
 
@@ -121,13 +121,13 @@ TEST_P(WatchedRace, EndsAsAnUnwatchedOneWhileTheWatchSeesEachCoinFallAndGallop) 
 // The first picks up coins among pieces that move at random pauses; the second holds on into
 // its dangers and falls.
 INSTANTIATE_TEST_SUITE_P(Levels, WatchedRace,
-                         ::testing::Values(RaceCase{"CoinsAndMovingDangers", 9, headless::BotKind::Smart, 3, 0},
-                                           RaceCase{"Falls", 5, headless::BotKind::Hold, 0, 1}),
+                         ::testing::Values(RaceCase{"CoinsAndMovingDangers", 9, host::BotKind::Smart, 3, 0},
+                                           RaceCase{"Falls", 5, host::BotKind::Hold, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EffectWatch, SeesTheWinOnTheResultsAndNoWinAfterALoss) {
-    const struct { int level; headless::BotKind bot; bool win; } races[] = {
-        {1, headless::BotKind::Smart, true}, {5, headless::BotKind::Hold, false}};
+    const struct { int level; host::BotKind bot; bool win; } races[] = {
+        {1, host::BotKind::Smart, true}, {5, host::BotKind::Hold, false}};
     for (const auto& race : races) {
         testing_support::ResetProcessState();
         engine::Log::SetStderrEnabled(false);

@@ -38,9 +38,9 @@ protected:
     SceneLoadFrames() {
         engine::Log::SetStderrEnabled(false);
         content::RegisterScenes(GetEngine());
-        GetEngine().LoadSceneNow(headless::PrepareRace(GetEngine(), {1, "normal"}));
+        GetEngine().LoadSceneNow(host::PrepareRace(GetEngine(), {1, "normal"}));
         Frame();
-        race = headless::OpenRace(GetEngine(), [this] { Frame(); });
+        race = host::OpenRace(GetEngine(), [this] { Frame(); });
         RunSeconds(1.0);
     }
     ~SceneLoadFrames() override { engine::Log::SetStderrEnabled(true); }

@@ -24,9 +24,9 @@ protected:
     void Race(int level) {
         engine::Log::SetStderrEnabled(false);
         content::RegisterScenes(GetEngine());
-        headless::RaceChoice choice;
+        host::RaceChoice choice;
         choice.level = level;
-        GetEngine().LoadSceneNow(headless::PrepareRace(GetEngine(), choice));
+        GetEngine().LoadSceneNow(host::PrepareRace(GetEngine(), choice));
         Frame();
         tm = GetEngine().FindObjectOfType<game::TaskManager>();
         ASSERT_NE(tm, nullptr);

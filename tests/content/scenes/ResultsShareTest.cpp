@@ -21,7 +21,7 @@ protected:
     ResultsShare() {
         engine::Log::SetStderrEnabled(false);
         content::RegisterScenes(GetEngine());
-        GetEngine().LoadSceneNow(headless::PrepareRace(GetEngine(), {}));
+        GetEngine().LoadSceneNow(host::PrepareRace(GetEngine(), {}));
         Frame();
         SceneObject* canvas = GetEngine().Find("Canvas");
         for (const auto& child : canvas ? canvas->Children() : decltype(canvas->Children()){})

@@ -91,7 +91,7 @@ protected:
         Click("/MenuCanvas/UiManager/StartGame_Bt");
         RunUntil("MainScene", 3.0);
         Frame();   // the race sets itself up
-        ASSERT_NE(headless::OpenRace(GetEngine(), [this] { Frame(); }), nullptr);
+        ASSERT_NE(host::OpenRace(GetEngine(), [this] { Frame(); }), nullptr);
         RunSeconds(0.5);
         raceMusic = MusicPlaying();
         Click("/Canvas/Hud/PauseBtn");
@@ -231,7 +231,7 @@ TEST_F(ShippedComponents, TheRaceTargetTimeCountsDownFromTheStartTapAndStopsWhil
     RunSeconds(3.0);   // the offer before the race: nothing counts yet
     EXPECT_FALSE(target.ActiveInHierarchy());
 
-    ASSERT_NE(headless::OpenRace(GetEngine(), [this] { Frame(); }), nullptr);
+    ASSERT_NE(host::OpenRace(GetEngine(), [this] { Frame(); }), nullptr);
     RunSeconds(0.2);
     EXPECT_TRUE(target.ActiveInHierarchy());
     EXPECT_EQ(shows(), "02:00");
@@ -248,7 +248,7 @@ TEST_F(ShippedComponents, TheRaceTargetTimeCountsDownFromTheStartTapAndStopsWhil
 TEST_F(ShippedComponents, AFreeRunShowsNoTargetTime) {
     GM().isFreeMode = true;
     Open("FreeModeScene");
-    ASSERT_NE(headless::OpenRace(GetEngine(), [this] { Frame(); }), nullptr);
+    ASSERT_NE(host::OpenRace(GetEngine(), [this] { Frame(); }), nullptr);
     RunSeconds(2.0);
     ASSERT_NE(TargetTime(), nullptr);
     EXPECT_FALSE(TargetTime()->ActiveInHierarchy());

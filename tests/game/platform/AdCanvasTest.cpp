@@ -23,9 +23,9 @@ protected:
         engine::Log::SetStderrEnabled(false);
         content::RegisterScenes(GetEngine());
         content::BuildProcessCanvases(GetEngine());   // as the game's first scene builds them
-        GetEngine().LoadSceneNow(headless::PrepareRace(GetEngine(), {6, "normal"}));
+        GetEngine().LoadSceneNow(host::PrepareRace(GetEngine(), {6, "normal"}));
         Frame();
-        race = headless::OpenRace(GetEngine(), [this] { Frame(); });
+        race = host::OpenRace(GetEngine(), [this] { Frame(); });
         RaceWithoutAds(1.0);   // the start asks for an interstitial: closed as it comes
         Press();
         RaceWithoutAds(3.0);   // the horse runs and the clock counts
@@ -35,7 +35,7 @@ protected:
 
     void RaceWithoutAds(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) {
-            headless::CloseCoveringAd(GetEngine());
+            host::CloseCoveringAd(GetEngine());
             Frame();
         }
     }
