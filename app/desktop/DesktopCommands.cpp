@@ -11,7 +11,7 @@
 #include "app/desktop/BotRace.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/SceneVisit.h"
-#include "app/host/CommandLine.h"
+#include "app/host/CommandRegistry.h"
 #include "app/host/DataFolder.h"
 #include "app/host/RaceSetup.h"
 #include "app/host/TerminalLog.h"
@@ -30,47 +30,8 @@ namespace {
 using host::Option;
 using Steady = std::chrono::steady_clock;
 
-const host::CommandSpec kPlay{
-    "play",
-    "usage: gallop play [--size WxH] [--data-dir DIR] [--verbose]\n"
-    "  the game in a window: hold the left mouse button to run, release it to stop, click the buttons;\n"
-    "  Escape pauses the race, resumes it and closes the open panel\n"
-    "  --data-dir DIR   where the settings store lives (default: the user's data folder)\n"
-    "  --verbose        every log line on the terminal, the simulated SDK's included\n",
-    {Option::Size, Option::DataDir, Option::Verbose}};
-
-const host::CommandSpec kScreenshot{
-    "screenshot",
-    "usage: gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold|idle|late]\n"
-    "                         [--after SECONDS] [--press BUTTON[,BUTTON...]] [--wait SECONDS] [--scroll PIXELS]\n"
-    "                         [--size WxH] [--data-dir DIR] [--json] [--verbose] --out FILE.png\n"
-    "       gallop screenshot --scene NAME [--bot smart|hold|idle|late] [--press BUTTON[,BUTTON...]] [--wait SECONDS]\n"
-    "                         [--scroll PIXELS] [--after SECONDS] [--size WxH] [--data-dir DIR] [--json] [--verbose]\n"
-    "                         --out FILE.png\n"
-    "  plays a bot race for that much game time (default 3) and saves the frame;\n"
-    "  without --level the race plays the level the store holds.\n"
-    "  --scene shows that scene instead (ConsentScene, SplashScreen, MainMenu, MainScene, FreeModeScene)\n"
-    "  for that much time; with --bot every race it reaches is played by that bot. Either way --press\n"
-    "  then clicks each named button (a panel's opener: StoreBtn, SettingBtn, PrivacyPolicyButton, ...;\n"
-    "  Continue on the race's level-up) and lets it settle for a second before the picture; --wait is\n"
-    "  how long of game time a press waits for its button to show (default 0); --scroll then turns the\n"
-    "  wheel over the window's middle by that many pixels (the store's list, a legal text) and lets it\n"
-    "  settle too. --json prints, after the start and after each press, one object a line: the scene,\n"
-    "  the stored wallet and every text drawn\n",
-    {Option::Level, Option::Set, Option::Seed, Option::Bot, Option::After, Option::Size, Option::DataDir, Option::Verbose,
-     Option::Out, Option::Scene, Option::Press, Option::Wait, Option::Scroll, Option::Json}};
-
 constexpr double kSettleSeconds = 1.0;   // after a press: a panel's pop-in, an ad's delay
 constexpr double kLookEverySeconds = 0.1;   // while a press waits for its button: game time between looks
-
-const host::CommandSpec kFps{
-    "fps",
-    "usage: gallop fps [--seconds T] [--size WxH] [--level N] [--set normal|winter|free] [--seed S]\n"
-    "                  [--bot smart|hold|idle|late] [--json] [--verbose]\n"
-    "  frame times while a bot race plays in the window for T seconds (default 10): the median, the\n"
-    "  slowest 1 % and the worst frame, over the run and after its first second;\n"
-    "  --level 6 races three horses side by side\n",
-    {Option::Seconds, Option::Size, Option::Level, Option::Set, Option::Seed, Option::Bot, Option::Json, Option::Verbose}};
 
 // The first second holds the atlas uploads and the first draws of every mesh: a one-off cost
 // the settled worst leaves out.
@@ -105,7 +66,7 @@ std::optional<int> CheckSceneOptions(const host::CommandOptions& o) {
     if (probe.Scenes().IsRegistered(o.scene)) return std::nullopt;
     std::string names;
     for (const std::string& name : probe.Scenes().RegisteredNames()) names += (names.empty() ? "" : ", ") + name;
-    return host::BadArguments(kScreenshot, "--scene: no scene '" + o.scene + "' (the game has " + names + ")");
+    return host::BadArguments(kScreenshotCommand.spec, "--scene: no scene '" + o.scene + "' (the game has " + names + ")");
 }
 
 bool WritePicture(DesktopHost& host, const std::string& out) {
@@ -174,7 +135,7 @@ int ShootScene(DesktopHost& host, const host::CommandOptions& o) {
     options.scene = o.scene;
     options.seed = o.seed;
     options.dataDir = o.dataDir;
-    if (o.botChosen) options.bot = o.bot;
+    if (o.Given(Option::Bot)) options.bot = o.bot;
     SceneVisit visit(options);
     engine::Engine& engine = visit.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
@@ -214,13 +175,8 @@ void PrintFrameFigures(const host::CommandOptions& o, const WindowOptions& windo
                 f.worstSettledAt);
 }
 
-} // namespace
-
-bool CanOpenWindow() { return Window::DisplayAvailable(); }
-
-int PlayCommand(const std::vector<std::string>& args) {
-    host::CommandOptions o;
-    if (auto stop = host::ParseCommandLine(kPlay, args, o)) return *stop;
+int Play(const host::CommandOptions& options) {
+    host::CommandOptions o = options;
     if (o.dataDir.empty()) o.dataDir = host::UserDataFolder();
     if (auto why = host::CheckFolderCanBeMade(o.dataDir)) {
         std::fprintf(stderr, "gallop play: data folder: %s\n", why->c_str());
@@ -264,11 +220,8 @@ int PlayCommand(const std::vector<std::string>& args) {
     return 0;
 }
 
-int ScreenshotCommand(const std::vector<std::string>& args) {
-    host::CommandOptions o;
-    if (auto stop = host::ParseCommandLine(kScreenshot, args, o)) return *stop;
-    if (o.out.empty()) return host::BadArguments(kScreenshot, "--out FILE.png is required");
-    if (auto stop = o.scene.empty() ? host::CheckRaceOptions(kScreenshot, o) : CheckSceneOptions(o)) return *stop;
+int Screenshot(const host::CommandOptions& o) {
+    if (auto stop = o.scene.empty() ? host::CheckRaceOptions(kScreenshotCommand.spec, o) : CheckSceneOptions(o)) return *stop;
     host::TerminalLog terminal(Shown(o));
     DesktopHost host;
     std::string error;
@@ -304,10 +257,8 @@ int ScreenshotCommand(const std::vector<std::string>& args) {
     return 0;
 }
 
-int FpsCommand(const std::vector<std::string>& args) {
-    host::CommandOptions o;
-    if (auto stop = host::ParseCommandLine(kFps, args, o)) return *stop;
-    if (auto stop = host::CheckRaceOptions(kFps, o)) return *stop;
+int Fps(const host::CommandOptions& o) {
+    if (auto stop = host::CheckRaceOptions(kFpsCommand.spec, o)) return *stop;
     host::TerminalLog terminal(Shown(o));
     DesktopHost host;
     std::string error;
@@ -341,5 +292,48 @@ int FpsCommand(const std::vector<std::string>& args) {
     PrintFrameFigures(o, window, stats.Figures(), race.GameSeconds());
     return 0;
 }
+
+} // namespace
+
+const host::Command kPlayCommand{
+    {"play",
+     "the game in a window (a bare \"gallop\" too, when there is a display)",
+     "  the game in a window: hold the left mouse button to run, release it to stop, click the buttons;\n"
+     "  Escape pauses the race, resumes it and closes the open panel\n",
+     {Option::Size, {Option::DataDir, "where the settings store lives (default: the user's data folder)"},
+      Option::Verbose}},
+    Play};
+
+const host::Command kScreenshotCommand{
+    {"screenshot",
+     "a bot race's frame, or any scene's with its buttons pressed, as a PNG",
+     "  plays a bot race for --after seconds of game time and saves the frame; without --level the race\n"
+     "  plays the level the store holds. --scene shows that scene instead for that long; with --bot\n"
+     "  every race it reaches is played by that bot. Either way --press then clicks each named button\n"
+     "  (a panel's opener: StoreBtn, SettingBtn, PrivacyPolicyButton, ...; Continue on the race's\n"
+     "  level-up; FreeSkinPanel/Close names the parent too) and --scroll turns the wheel.\n",
+     {{Option::Level, "the level to race, from 1 (default: the level the store holds)"}, Option::Set,
+      Option::Seed, Option::Bot, Option::After, Option::Scene, Option::Press, Option::Wait,
+      Option::Scroll, Option::Size, Option::DataDir,
+      {Option::Json, "after the start and after each press, one object a line: the scene, the stored wallet and "
+                           "every text drawn"},
+      Option::Verbose, {Option::Out, nullptr, host::Need::Required}}},
+    Screenshot};
+
+const host::Command kFpsCommand{
+    {"fps",
+     "median and slowest frame times while a bot race plays in the window",
+     "  frame times while a bot race plays in the window for --seconds of wall time: the median, the\n"
+     "  slowest 1 % and the worst frame, over the run and after its first second\n",
+     {Option::Seconds, Option::Size, {Option::Level, "the level to race, from 1 (6 races three horses "
+                                                                      "side by side)"},
+      Option::Set, Option::Seed, Option::Bot, Option::Json, Option::Verbose}},
+    Fps};
+
+bool CanOpenWindow() { return Window::DisplayAvailable(); }
+
+int PlayCommand(const std::vector<std::string>& args) { return host::RunCommand(kPlayCommand, args); }
+
+int ScreenshotCommand(const std::vector<std::string>& args) { return host::RunCommand(kScreenshotCommand, args); }
 
 } // namespace desktop

@@ -4,18 +4,23 @@
 #include <string>
 #include <vector>
 
+namespace host {
+struct Command;
+}
+
 namespace desktop {
 
 // Whether a window can be shown here at all.
 [[nodiscard]] bool CanOpenWindow();
 
-// gallop [play] [--size WxH] [--data-dir DIR]: the game, from its first scene.
+// The commands: play (the game, from its first scene), screenshot (a bot race's frame or a
+// scene's, as a PNG) and fps (frame times while a bot race plays). Each reads its options before
+// it opens a window, so --help and bad arguments need no display.
+extern const host::Command kPlayCommand;
+extern const host::Command kScreenshotCommand;
+extern const host::Command kFpsCommand;
+
 int PlayCommand(const std::vector<std::string>& args);
-// gallop screenshot [--level N] [--set normal|winter|free] [--seed S] [--bot smart|hold]
-//   [--after SECONDS] [--press BUTTON,...] [--size WxH] [--data-dir DIR] --out FILE.png
 int ScreenshotCommand(const std::vector<std::string>& args);
-// gallop fps [--seconds T] [--size WxH] [--level N] [--json]: the median, slowest 1 % and worst frame
-// times while a bot race plays in the window.
-int FpsCommand(const std::vector<std::string>& args);
 
 } // namespace desktop

@@ -8,7 +8,7 @@
 
 #include <stb_image_write.h>
 
-#include "app/host/CommandLine.h"
+#include "app/host/CommandRegistry.h"
 #include "content/course/ObstacleClips.h"
 #include "game/track/AnimationManager.h"
 #include "content/scenes/RaceScene.h"
@@ -304,55 +304,41 @@ std::vector<MapKey> MapLegend(const content::LevelPlan& level, bool winter) {
 
 namespace {
 
-constexpr const char* kUsage = "usage: gallop map --set normal|winter|free --level N --out FILE.png\n";
-
-int Bad(const std::string& why) {
-    std::fprintf(stderr, "gallop map: %s\n%s", why.c_str(), kUsage);
-    return 2;
-}
-
-} // namespace
-
-int MapCommand(const std::vector<std::string>& args) {
-    std::string set, out;
-    std::optional<long long> level;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            std::printf("%s", kUsage);
-            return 0;
-        }
-        if (i + 1 >= args.size()) return Bad(a == "--set" || a == "--level" || a == "--out" ? a + " needs a value" : "unknown argument '" + a + "'");
-        if (a == "--set") set = args[++i];
-        else if (a == "--level") {
-            level = host::ParseInteger(args[++i]);
-            if (!level || *level < 1) return Bad("--level takes a level number from 1");
-        } else if (a == "--out") out = args[++i];
-        else return Bad("unknown argument '" + a + "'");
-    }
+int Map(const host::CommandOptions& o) {
+    const std::string& set = o.set;
+    const std::string& out = o.out;
+    const long long level = *o.level;
     const auto file = content::CourseSetFile(set);
-    if (!file) return Bad("--set takes normal, winter or free");
-    if (!level) return Bad("--level is required");
-    if (out.empty()) return Bad("--out is required");
-
+    if (!file) return host::BadArguments(kMapCommand.spec, "--set takes normal, winter or free");
     const content::CourseLoad load = content::LoadCourseFile(content::CourseFolder() + "/" + file->first, file->second);
-    if (!load.set) {
-        std::fprintf(stderr, "gallop map: %s\n", load.error.c_str());
-        return 2;
-    }
-    if (*level > static_cast<long long>(load.set->levels.size()))
-        return Bad("the " + set + " set has " + std::to_string(load.set->levels.size()) + " levels");
-    const content::LevelPlan& plan = load.set->levels[static_cast<size_t>(*level - 1)];
+    if (!load.set) return host::Refuse(kMapCommand.spec, load.error);
+    if (level > static_cast<long long>(load.set->levels.size()))
+        return host::BadArguments(kMapCommand.spec, "the " + set + " set has " + std::to_string(load.set->levels.size()) + " levels");
+    const content::LevelPlan& plan = load.set->levels[static_cast<size_t>(level - 1)];
     const bool winter = file->second == content::CourseKind::Winter;
     const MapImage image = DrawCourseMap(plan, winter);
     if (!stbi_write_png(out.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
         std::fprintf(stderr, "gallop map: cannot write '%s'\n", out.c_str());
         return 1;
     }
-    std::printf("%s level %lld \"%s\": %dx%d pixels, %.1f per unit, north up -> %s\n", set.c_str(), *level,
+    std::printf("%s level %lld \"%s\": %dx%d pixels, %.1f per unit, north up -> %s\n", set.c_str(), level,
                 plan.name.c_str(), image.width, image.height, static_cast<double>(image.pixelsPerUnit), out.c_str());
     for (const MapKey& k : MapLegend(plan, winter)) std::printf("  #%06x  %s\n", k.rgb, k.what.c_str());
     return 0;
 }
+
+} // namespace
+
+const host::Command kMapCommand{
+    {"map",
+     "draw a level from above: ground, route, checkpoints, obstacles, coins",
+     "  draws the level from above into a PNG, north (the way the start faces) up, and prints what\n"
+     "  each colour means; it needs no display.\n",
+     {{host::Option::Set, "the course set", host::Need::Required},
+      {host::Option::Level, "the level to draw, from 1", host::Need::Required},
+      {host::Option::Out, nullptr, host::Need::Required}}},
+    Map};
+
+int MapCommand(const std::vector<std::string>& args) { return host::RunCommand(kMapCommand, args); }
 
 } // namespace headless

@@ -10,6 +10,10 @@
 
 #include "content/course/CoursePlan.h"
 
+namespace host {
+struct Command;
+}
+
 namespace headless {
 
 struct MapImage {
@@ -35,8 +39,9 @@ MapImage DrawCourseMap(const content::LevelPlan& level, bool winter);
 // What each colour of a map means, in the order a legend lists them.
 std::vector<MapKey> MapLegend(const content::LevelPlan& level, bool winter);
 
-// The command line: gallop map --set S --level N --out F.png. Exit 0 when written, 1 when the
-// file cannot be written, 2 for bad arguments or a set that does not load.
+// The command "map": exit 0 when written, 1 when the file cannot be written, 2 for bad arguments or
+// a set that does not load.
+extern const host::Command kMapCommand;
 int MapCommand(const std::vector<std::string>& args);
 
 } // namespace headless

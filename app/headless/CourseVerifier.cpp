@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/RaceRunner.h"
-#include "app/host/CommandLine.h"
+#include "app/host/CommandRegistry.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/core/Engine.h"
@@ -197,13 +197,6 @@ SetReport VerifySet(const std::string& set, int seeds, const std::function<void(
 
 namespace {
 
-constexpr const char* kUsage = "usage: gallop verify [--set normal|winter|free] [--seeds N] [--json]\n";
-
-int Bad(const std::string& why) {
-    std::fprintf(stderr, "gallop verify: %s\n%s", why.c_str(), kUsage);
-    return 2;
-}
-
 std::string Row(const LevelReport& l) {
     char line[256];
     const std::string opponents = l.opponents == 0 ? "-" : std::to_string(l.opponentFinishes) + "/" +
@@ -237,32 +230,11 @@ nlohmann::ordered_json Json(const LevelReport& l) {
             {"passed", l.Passed()}};
 }
 
-} // namespace
-
-int VerifyCommand(const std::vector<std::string>& args) {
-    std::vector<std::string> sets(std::begin(kSets), std::end(kSets));
-    int seeds = 3;
-    bool json = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            std::printf("%s", kUsage);
-            return 0;
-        }
-        if (a == "--json") {
-            json = true;
-        } else if (a == "--set") {
-            if (i + 1 >= args.size() || !content::CourseSetFile(args[i + 1])) return Bad("--set takes normal, winter or free");
-            sets = {args[++i]};
-        } else if (a == "--seeds") {
-            const auto n = i + 1 < args.size() ? host::ParseInteger(args[++i]) : std::nullopt;
-            if (!n || *n < 1 || *n > 100) return Bad("--seeds takes a whole number from 1 to 100");
-            seeds = static_cast<int>(*n);
-        } else {
-            return Bad("unknown argument '" + a + "'");
-        }
-    }
-
+int Verify(const host::CommandOptions& o) {
+    const std::vector<std::string> sets = o.Given(host::Option::Set) ? std::vector<std::string>{o.set}
+                                                                     : std::vector<std::string>(std::begin(kSets), std::end(kSets));
+    const int seeds = o.seeds;
+    const bool json = o.json;
     engine::Log::SetStderrEnabled(false);
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     if (!json)
@@ -295,5 +267,19 @@ int VerifyCommand(const std::vector<std::string>& args) {
     if (!loaded) return 2;
     return passed ? 0 : 1;
 }
+
+} // namespace
+
+const host::Command kVerifyCommand{
+    {"verify",
+     "race every level of a set with the bots; exit 1 if one fails",
+     "  races every level of a set (of every set without --set) with the smart bot for seeds 1..N,\n"
+     "  again with the player standing, so that the opponents run on to the line, and again with the\n"
+     "  late bot; one line per level. Exit 0: every level passes; 1: one does not; 2: bad arguments\n"
+     "  or a set that does not load.\n",
+     {{host::Option::Set, "only this course set (default: every set)"}, host::Option::Seeds, host::Option::Json}},
+    Verify};
+
+int VerifyCommand(const std::vector<std::string>& args) { return host::RunCommand(kVerifyCommand, args); }
 
 } // namespace headless

@@ -13,6 +13,10 @@ namespace content {
 struct LevelPlan;
 } // namespace content
 
+namespace host {
+struct Command;
+}
+
 namespace headless {
 
 inline constexpr double kOpponentGraceSeconds = 120.0;   // game seconds opponents get after the player's finish
@@ -57,9 +61,10 @@ struct SetReport {
 };
 SetReport VerifySet(const std::string& set, int seeds, const std::function<void(const LevelReport&)>& onLevel = {});
 
-// The command line: gallop verify [--set normal|winter|free] [--seeds N] [--json]. Without --set
-// every set. Exit code 0 when every level passes, 1 when one cannot be finished by the smart bot
-// or by an opponent, 2 for bad arguments or a set that does not load.
+// The command "verify": without --set every set. Exit code 0 when every level passes, 1 when one
+// cannot be finished by the smart bot or by an opponent, 2 for bad arguments or a set that does
+// not load.
+extern const host::Command kVerifyCommand;
 int VerifyCommand(const std::vector<std::string>& args);
 
 } // namespace headless

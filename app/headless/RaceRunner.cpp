@@ -10,7 +10,7 @@
 
 #include "app/headless/SdkCallRecorder.h"
 #include "app/headless/StoredValueText.h"
-#include "app/host/CommandLine.h"
+#include "app/host/CommandRegistry.h"
 #include "app/host/DataFolder.h"
 #include "app/host/RaceSetup.h"
 #include "app/host/TerminalLog.h"
@@ -352,16 +352,6 @@ RaceResult RunRace(const RaceOptions& options, const std::function<void(const Ra
 
 namespace {
 
-const host::CommandSpec kRace{
-    "race",
-    "usage: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]\n"
-    "                   [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]\n"
-    "  races one level headless with a bot as the finger; without --level it plays the level the\n"
-    "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments;\n"
-    "  3: what the race changed could not be saved (the store's file cannot be used or written).\n",
-    {host::Option::Level, host::Option::Set, host::Option::Seed, host::Option::DataDir, host::Option::Bot, host::Option::MaxSeconds, host::Option::Json,
-     host::Option::Verbose}};
-
 nlohmann::ordered_json StoredJson(const std::vector<StoredValue>& stored) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const StoredValue& v : stored) out[v.key] = v.value ? StoredValueJson(*v.value) : nullptr;
@@ -432,12 +422,8 @@ void PrintLines(const host::CommandOptions& o, const RaceResult& r) {
     else if (!r.finished) std::printf("time ran out after %g s of game time before the player finished\n", o.maxSeconds);
 }
 
-} // namespace
-
-int RaceCommand(const std::vector<std::string>& args) {
-    host::CommandOptions o;
-    if (auto stop = host::ParseCommandLine(kRace, args, o)) return *stop;
-    if (auto stop = host::CheckRaceOptions(kRace, o)) return *stop;
+int Race(const host::CommandOptions& o) {
+    if (auto stop = host::CheckRaceOptions(kRaceCommand.spec, o)) return *stop;
 
     host::TerminalLog terminal(o.json ? host::LogShown::Nothing : o.verbose ? host::LogShown::Everything : host::LogShown::Problems);
     RaceOptions options;
@@ -460,5 +446,19 @@ int RaceCommand(const std::vector<std::string>& args) {
     }
     return r.finished ? 0 : 1;
 }
+
+} // namespace
+
+const host::Command kRaceCommand{
+    {"race",
+     "race one level headless with a bot as the finger",
+     "  races one level headless with a bot as the finger; without --level it plays the level the\n"
+     "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments;\n"
+     "  3: what the race changed could not be saved (the store's file cannot be used or written).\n",
+     {host::Option::Level, host::Option::Set, host::Option::Seed, host::Option::DataDir, host::Option::Bot,
+      host::Option::MaxSeconds, host::Option::Json, host::Option::Verbose}},
+    Race};
+
+int RaceCommand(const std::vector<std::string>& args) { return host::RunCommand(kRaceCommand, args); }
 
 } // namespace headless

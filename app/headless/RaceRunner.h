@@ -19,6 +19,10 @@ class Engine;
 class SettingsStore;
 } // namespace engine
 
+namespace host {
+struct Command;
+}
+
 namespace headless {
 
 struct RaceOptions {
@@ -101,10 +105,10 @@ struct RaceResult {
 // Runs the race; each event is also handed to onEvent as it happens.
 RaceResult RunRace(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent = {});
 
-// The command line: gallop race [--level N] [--set normal|winter|free] [--seed S] [--data-dir DIR]
-// [--bot smart|hold|idle|late] [--max-seconds T] [--json] [--verbose]. Returns the process exit
-// code: 0 the player finished, 1 not, 2 bad arguments or a course set that does not load,
-// 3 what the race changed could not be saved (whatever the race came to).
+// The command "race": one race from the command line. Its exit code: 0 the player finished, 1 not,
+// 2 bad arguments or a course set that does not load, 3 what the race changed could not be saved
+// (whatever the race came to).
+extern const host::Command kRaceCommand;
 int RaceCommand(const std::vector<std::string>& args);
 
 // The exit code of a race whose results did not reach the store.

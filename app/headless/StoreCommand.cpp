@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/StoredValueText.h"
-#include "app/host/CommandLine.h"
+#include "app/host/CommandRegistry.h"
 #include "app/host/DataFolder.h"
 #include "app/host/TerminalLog.h"
 #include "engine/store/SettingsStore.h"
@@ -19,36 +19,13 @@ namespace headless {
 
 namespace {
 
-const host::CommandSpec kStore{"store",
-                         "usage: gallop store dump [--data-dir DIR] [--json]\n"
-                         "       gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"
-                         "  shows or changes the settings store (default: the desktop game's data folder)\n",
-                         {}};
-
-const host::CommandSpec kDump{"store dump",
-                        "usage: gallop store dump [--data-dir DIR] [--json]\n"
-                        "  prints every stored key with its kind and value, in key order; it only reads: a\n"
-                        "  file that is not a readable store is left as it is. Exit 1: the file cannot be read.\n",
-                        {host::Option::DataDir, host::Option::Json, host::Option::Verbose}};
-
-const host::CommandSpec kSet{"store set",
-                       "usage: gallop store set KEY int|float|text VALUE [--data-dir DIR]\n"
-                       "  writes one key, with that kind, and saves the store\n",
-                       {host::Option::DataDir, host::Option::Verbose},
-                       3};
-
-int Refuse(const host::CommandSpec& spec, const std::string& why) {
-    std::fprintf(stderr, "gallop %s: %s\n", spec.name.c_str(), why.c_str());
-    return 2;
-}
+constexpr const char* kDataDirHelp = "where the settings store lives (default: the desktop game's data folder)";
 
 std::filesystem::path FolderOf(const host::CommandOptions& o) { return o.dataDir.empty() ? host::UserDataFolder() : o.dataDir; }
 
-int Dump(const std::vector<std::string>& args) {
-    host::CommandOptions o;
-    if (auto stop = host::ParseCommandLine(kDump, args, o)) return *stop;
+int Dump(const host::CommandOptions& o) {
     const std::filesystem::path folder = FolderOf(o);
-    if (auto why = host::CheckReadableFolder(folder)) return Refuse(kDump, "--data-dir: " + *why);
+    if (auto why = host::CheckReadableFolder(folder)) return host::Refuse(kStoreDumpCommand.spec, "--data-dir: " + *why);
     host::TerminalLog terminal(o.verbose ? host::LogShown::Everything : host::LogShown::Problems);
 
     // A look only: a damaged file stays where it is for the game to deal with, and no file is made.
@@ -89,16 +66,14 @@ std::optional<StoredVariant> ValueOf(const std::string& kind, const std::string&
     return std::nullopt;
 }
 
-int Set(const std::vector<std::string>& args) {
-    host::CommandOptions o;
-    if (auto stop = host::ParseCommandLine(kSet, args, o)) return *stop;
+int Set(const host::CommandOptions& o) {
     const std::string& key = o.words[0];
-    if (key.empty()) return host::BadArguments(kSet, "the key is empty");
+    if (key.empty()) return host::BadArguments(kStoreSetCommand.spec, "the key is empty");
     std::string why;
     const std::optional<StoredVariant> value = ValueOf(o.words[1], o.words[2], why);
-    if (!value) return host::BadArguments(kSet, why);
+    if (!value) return host::BadArguments(kStoreSetCommand.spec, why);
     const std::filesystem::path folder = FolderOf(o);
-    if (auto bad = host::CheckWritableFolder(folder)) return Refuse(kSet, "--data-dir: " + *bad);
+    if (auto bad = host::CheckWritableFolder(folder)) return host::Refuse(kStoreSetCommand.spec, "--data-dir: " + *bad);
     host::TerminalLog terminal(o.verbose ? host::LogShown::Everything : host::LogShown::Problems);
 
     auto store = engine::SettingsStore::Open(folder);
@@ -121,15 +96,21 @@ int Set(const std::vector<std::string>& args) {
 
 } // namespace
 
-int StoreCommand(const std::vector<std::string>& args) {
-    if (args.empty()) return host::BadArguments(kStore, "dump or set?");
-    const std::string& what = args.front();
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (what == "dump") return Dump(rest);
-    if (what == "set") return Set(rest);
-    host::CommandOptions ignored;
-    if (what == "--help" || what == "-h") return host::ParseCommandLine(kStore, {what}, ignored).value_or(0);
-    return host::BadArguments(kStore, "unknown store command '" + what + "'");
-}
+const host::Command kStoreDumpCommand{
+    {"store dump",
+     "every stored key with its kind and value",
+     "  prints every stored key with its kind and value, in key order; it only reads: a\n"
+     "  file that is not a readable store is left as it is. Exit 1: the file cannot be read.\n",
+     {{host::Option::DataDir, kDataDirHelp}, host::Option::Json, host::Option::Verbose}},
+    Dump};
+
+const host::Command kStoreSetCommand{
+    {"store set",
+     "write one stored key",
+     "  writes one key, with that kind, and saves the store; a number is plain decimal (no hex, no\n"
+     "  spaces around it)\n",
+     {{host::Option::DataDir, kDataDirHelp}, host::Option::Verbose},
+     {"KEY", "int|float|text", "VALUE"}},
+    Set};
 
 } // namespace headless

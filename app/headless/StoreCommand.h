@@ -2,13 +2,14 @@
 // with its kind and value, or set one key.
 #pragma once
 
-#include <string>
-#include <vector>
+namespace host {
+struct Command;
+}
 
 namespace headless {
 
-// gallop store dump [--data-dir DIR] [--json] | store set KEY int|float|text VALUE [--data-dir DIR].
-// Without --data-dir: the desktop game's own data folder. Returns the process exit code.
-int StoreCommand(const std::vector<std::string>& args);
+// gallop store dump and gallop store set; without --data-dir, the desktop game's own data folder.
+extern const host::Command kStoreDumpCommand;
+extern const host::Command kStoreSetCommand;
 
 } // namespace headless

@@ -28,11 +28,6 @@ content::CourseKind KindOf(const std::string& set) {
     return set == "winter" ? content::CourseKind::Winter : set == "free" ? content::CourseKind::Free : content::CourseKind::Normal;
 }
 
-int Refuse(const CommandSpec& spec, const std::string& why) {
-    std::fprintf(stderr, "gallop %s: %s\n", spec.name.c_str(), why.c_str());
-    return 2;
-}
-
 // Presses a button the way a player's click does: only if it would take the press.
 void Click(SceneObject* object) {
     if (!object) return;

@@ -14,7 +14,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const CommandSpec kRaceLike{"race", "usage: gallop race ...\n",
+const CommandSpec kRaceLike{"race", "a race", "",
                             {Option::Level, Option::Set, Option::Seed, Option::Bot, Option::MaxSeconds, Option::After,
                              Option::Json}};
 
@@ -81,13 +81,13 @@ TEST(CommandLine, HelpAnywhereShowsTheUsageAndStopsWithSuccess) {
     for (const auto& args : {std::vector<std::string>{"--help"}, {"--level", "0", "-h"}, {"--frobnicate", "--help"}}) {
         const Parsed p = Parse(args);
         EXPECT_EQ(p.stop, 0);
-        EXPECT_EQ(p.out, "usage: gallop race ...\n");
+        EXPECT_EQ(p.out, HelpText(kRaceLike));
         EXPECT_EQ(p.err, "");
     }
 }
 
 TEST(CommandLine, PlainWordsAreTakenUpToTheCommandsCount) {
-    const CommandSpec set{"store set", "usage: gallop store set ...\n", {Option::DataDir}, 3};
+    const CommandSpec set{"store set", "", "", {Option::DataDir}, {"KEY", "KIND", "VALUE"}};
     const Parsed p = Parse({"Level", "int", "-4", "--data-dir", "d"}, set);
     ASSERT_FALSE(p.stop);
     EXPECT_EQ(p.options.words, (std::vector<std::string>{"Level", "int", "-4"}));
@@ -121,7 +121,7 @@ TEST(DataFolder, ATemporaryFolderGoesWithEverythingInIt) {
 }
 
 TEST(CommandLine, AScrollTakesWindowPixelsEitherWayAndRefusesWhatIsNoNumberOrFarTooMany) {
-    const CommandSpec shot{"screenshot", "usage: gallop screenshot ...\n", {Option::Scene, Option::Scroll}};
+    const CommandSpec shot{"screenshot", "", "", {Option::Scene, Option::Scroll}};
     EXPECT_DOUBLE_EQ(Parse({"--scroll", "-250.5"}, shot).options.scroll, -250.5);
     EXPECT_DOUBLE_EQ(Parse({"--scene", "MainMenu"}, shot).options.scroll, 0.0) << "no --scroll: nothing scrolls";
     for (const char* bad : {"down", "nan", "1e9"}) {
