@@ -18,7 +18,7 @@ constexpr int kMinWindowSide = 64;            // pixels
 constexpr int kMaxWindowSide = 8192;          // pixels
 constexpr double kMaxScrollPixels = 100000.0; // window pixels; far beyond the longest document
 
-constexpr int kMinSeeds = 1, kMaxSeeds = 100;
+constexpr int kMinSeeds = 1, kMaxSeeds = 100;    // seeds a verification races
 constexpr size_t kUsageWidth = 100;           // characters a usage line wraps at
 constexpr size_t kHelpColumn = 32;            // where an option's help starts in its line
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/host/CommandLine.h"
 #include "app/host/DataFolder.h"
@@ -129,4 +130,25 @@ TEST(CommandLine, AScrollTakesWindowPixelsEitherWayAndRefusesWhatIsNoNumberOrFar
         EXPECT_EQ(p.stop, 2) << bad;
         EXPECT_THAT(p.err, HasSubstr("is not a number of pixels")) << bad;
     }
+}
+
+TEST(CommandLine, ARequiredOptionMustBeNamedAndANamedOneIsToldFromItsDefault) {
+    const CommandSpec map{"map", "", "", {Option::Set, {Option::Out, nullptr, Need::Required}}};
+    const Parsed missing = Parse({"--set", "normal"}, map);
+    EXPECT_EQ(missing.stop, 2);
+    EXPECT_THAT(missing.err, HasSubstr("gallop map: --out FILE.png is required\n"));
+    const Parsed named = Parse({"--set", "normal", "--out", "m.png"}, map);
+    ASSERT_FALSE(named.stop);
+    EXPECT_TRUE(named.options.Given(Option::Set)) << "normal is also the default, but it was named";
+    EXPECT_FALSE(Parse({"--out", "m.png"}, map).options.Given(Option::Set));
+}
+
+TEST(CommandLine, HelpGivesEachOptionTheCommandsOwnLineOrElseTheOptionsWrappedForATerminal) {
+    const CommandSpec verify{"verify", "", "", {{Option::Set, "only this set"}, Option::Seeds, Option::Bot}};
+    const std::string help = HelpText(verify);
+    EXPECT_THAT(help, HasSubstr("\n  --set normal|winter|free      only this set\n"));
+    EXPECT_THAT(help, HasSubstr("\n  --seeds N                     race seeds 1..N"));
+    EXPECT_THAT(help, HasSubstr("\n  --bot smart|hold|idle|late    the finger"));
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 100u) << line;
 }
