@@ -16,7 +16,6 @@
 
 namespace foundation_tests {
 
-
 using FoundationFixture = testing_support::EngineFixture;
 
 using Journal = std::shared_ptr<std::vector<std::string>>;

@@ -12,7 +12,6 @@
 
 namespace progression_tests {
 
-
 using ProgressionFixture = testing_support::EngineFixture;
 
 struct HeardEvent {
