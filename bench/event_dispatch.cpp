@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "game/foundation/EventManager.h"
-#include "game/foundation/GlobalObjectManager.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ struct Sink final : game::IClientEventListener {
 
 struct Listeners {
     explicit Listeners(int count) {
-        game::GlobalObjectManager::ResetForTests();
+        engine::ProcessState::ResetAll();
         for (int i = 0; i < count; ++i) {
             owned.push_back(std::make_unique<Sink>());
             plain.push_back(owned.back().get());
             game::EventManager::Instance().RegisterClientEventListener(kType, owned.back().get());
         }
     }
-    ~Listeners() { game::GlobalObjectManager::ResetForTests(); }
+    ~Listeners() { engine::ProcessState::ResetAll(); }
 
     void PlainLoop(const game::EventParams& param) const {
         for (std::size_t i = plain.size(); i-- > 0;) plain[i]->OnClientEventHandler(kType, param);

@@ -19,10 +19,9 @@
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
-#include "game/foundation/GameManager.h"
-#include "game/foundation/GlobalObjectManager.h"
 
 namespace {
 
@@ -64,8 +63,7 @@ struct RacingFrames {
 
 headless::RaceResult Race(const std::string& set, int level, double maxSeconds, const std::shared_ptr<engine::SettingsStore>& store,
                           double& cpu, RacingFrames* frames = nullptr) {
-    game::GameManager::ResetForTests();
-    game::GlobalObjectManager::ResetForTests();
+    engine::ProcessState::ResetAll();
     headless::RaceOptions o;
     o.set = set;
     o.level = level;

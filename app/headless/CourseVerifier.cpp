@@ -13,9 +13,8 @@
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
-#include "game/foundation/GameManager.h"
-#include "game/foundation/GlobalObjectManager.h"
 #include "game/race/TaskManager.h"
 
 namespace headless {
@@ -28,8 +27,7 @@ constexpr double kRaceSeconds = 300.0;   // game seconds the bot gets to finish
 // Each race starts from fresh process-wide state, as a new start of the program would.
 RaceResult Race(const std::string& set, int level, uint64_t seed, host::BotKind bot, double maxSeconds,
                 std::function<void(engine::Engine&)> onFrame = {}) {
-    game::GameManager::ResetForTests();
-    game::GlobalObjectManager::ResetForTests();
+    engine::ProcessState::ResetAll();
     RaceOptions o;
     o.set = set;
     o.level = level;

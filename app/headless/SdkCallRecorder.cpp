@@ -129,10 +129,10 @@ void SdkCallRecorder::getGameArchive(const std::string& GameArchiveVersion) {
 SdkCallRecording::SdkCallRecording() {
     auto fresh = std::make_unique<SdkCallRecorder>();
     recorder = fresh.get();
-    game::VelaSDKInterface::SetInstanceForTests(std::move(fresh));
+    game::VelaSDKInterface::ReplaceInstance(std::move(fresh));
 }
 
-SdkCallRecording::~SdkCallRecording() { game::VelaSDKInterface::ResetForTests(); }
+SdkCallRecording::~SdkCallRecording() { game::VelaSDKInterface::DropInstance(); }
 
 std::vector<std::string> SdkCallRecording::Calls() const { return recorder->Calls(); }
 

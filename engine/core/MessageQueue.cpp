@@ -1,7 +1,10 @@
 #include "engine/core/MessageQueue.h"
 
 #include <mutex>
+#include <string>
 #include <utility>
+
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -16,6 +19,16 @@ QueueState& State() {
     static QueueState state;
     return state;
 }
+
+std::string DescribeQueue() {
+    QueueState& state = State();
+    const std::lock_guard guard(state.lock);
+    return std::to_string(state.waiting.size()) + " waiting";
+}
+
+// A message one race or test posted must not reach the next.
+const ProcessState::Registrar kProcessState({.name = "MessageQueue", .rank = ProcessState::kServices + 8,
+                                             .reset = &MessageQueue::Clear, .describe = &DescribeQueue});
 
 } // namespace
 

@@ -21,7 +21,7 @@ public:
 
     // Taking: the engine takes everything waiting at the start of a frame.
     [[nodiscard]] static std::vector<QueuedMessage> TakeAll();
-    static void Clear();   // tests: forget what an earlier test left behind
+    static void Clear();   // drops everything waiting, as a fresh start of the program finds the queue
 };
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/device/JavaBridge.h"
 
 #include <mutex>
+#include <string>
 #include <utility>
+
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -22,6 +25,16 @@ std::shared_ptr<JavaHost> Host() {
     const std::lock_guard guard(State().lock);
     return State().host;
 }
+
+// Only the activity a host without a VM handed over: a VM, once installed, is the process's own.
+const ProcessState::Registrar kProcessState(
+    {.name = "JavaBridge",
+     .rank = ProcessState::kServices + 7,
+     .reset = [] { JavaBridge::SetCurrentActivity(nullptr); },
+     .describe = []() -> std::string {
+         const std::lock_guard guard(State().lock);
+         return State().activity ? "an activity handed over" : "no activity handed over";
+     }});
 
 } // namespace
 

@@ -9,8 +9,10 @@ GameManager& GameManager::Instance() {
     return *instance;
 }
 
-void GameManager::ResetForTests() {
-    instance.reset();
-}
+const engine::ProcessState::Registrar GameManager::processState(
+    {.name = "GameManager",
+     .rank = engine::ProcessState::kGameState + 3,
+     .reset = [] { instance.reset(); },
+     .describe = []() -> std::string { return instance ? "an instance" : "no instance"; }});
 
 } // namespace game

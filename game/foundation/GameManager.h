@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ProcessState.h"
+
 namespace game {
 
 class GameManager {
 public:
     // Instance
-    [[nodiscard]] static GameManager& Instance();   // created on first use, never replaced
-    static void ResetForTests();                    // the next Instance is a fresh one
+    [[nodiscard]] static GameManager& Instance();   // created on first use; replaced only by the process reset
 
     // Race
     bool finished = false;            // the player crossed the line or skipped the level
@@ -46,6 +47,7 @@ public:
 
 private:
     static std::unique_ptr<GameManager> instance;
+    static const engine::ProcessState::Registrar processState;   // the next Instance is a fresh one
 };
 
 } // namespace game

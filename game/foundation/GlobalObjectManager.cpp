@@ -1,5 +1,6 @@
 #include "game/foundation/GlobalObjectManager.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -63,9 +64,17 @@ int GlobalObjectManager::GameObjectCount() {
     return static_cast<int>(GameObjects().size());
 }
 
-void GlobalObjectManager::ResetForTests() {
-    ReleaseGlobalObjects();
-    GameObjects().clear();
-}
+const engine::ProcessState::Registrar GlobalObjectManager::processState(
+    {.name = "GlobalObjectManager",
+     .rank = engine::ProcessState::kRegistries + 1,
+     .reset =
+         [] {
+             ReleaseGlobalObjects();
+             GameObjects().clear();
+         },
+     .describe = []() -> std::string {
+         return std::to_string(GlobalObjects().size()) + " global objects, " + std::to_string(GameObjects().size()) +
+                " scene objects";
+     }});
 
 } // namespace game

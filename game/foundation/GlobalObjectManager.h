@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/ProcessState.h"
 #include "game/foundation/EngineForward.h"
 #include "game/foundation/IGlobalObject.h"
 
@@ -26,10 +27,11 @@ public:
     [[nodiscard]] static int GlobalObjectCount();
     [[nodiscard]] static int GameObjectCount();
 
-    // Tests
+private:
     // Releases the global objects and forgets the scene objects, whose engine may be gone
-    // already.
-    static void ResetForTests();
+    // already. Last of the process reset: the bus is a global object, and what goes before may
+    // still dispatch on it.
+    static const engine::ProcessState::Registrar processState;
 };
 
 } // namespace game

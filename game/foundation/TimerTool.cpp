@@ -1,6 +1,7 @@
 #include "game/foundation/TimerTool.h"
 
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -45,11 +46,25 @@ engine::Routine TimerTool::Timer(std::function<void()> action, float second, boo
     if (action) action();
 }
 
-void TimerTool::ResetForTests() {
-    IsHaveShowSplash = false;
-    IsFirstShowSplash = false;
-    IsFirstShowInters = true;
-    LastDateTime = 0;
-}
+bool TimerTool::IsHaveShowSplash = false;
+bool TimerTool::IsFirstShowSplash = false;
+bool TimerTool::IsFirstShowInters = true;
+std::int64_t TimerTool::LastDateTime = 0;
+
+const engine::ProcessState::Registrar TimerTool::processState(
+    {.name = "TimerTool",
+     .rank = engine::ProcessState::kGameState + 2,
+     .reset =
+         [] {
+             IsHaveShowSplash = false;
+             IsFirstShowSplash = false;
+             IsFirstShowInters = true;
+             LastDateTime = 0;
+         },
+     .describe = []() -> std::string {
+         return "IsHaveShowSplash " + std::to_string(IsHaveShowSplash) + ", IsFirstShowSplash " +
+                std::to_string(IsFirstShowSplash) + ", IsFirstShowInters " + std::to_string(IsFirstShowInters) +
+                ", LastDateTime " + std::to_string(LastDateTime);
+     }});
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/ProcessState.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -16,10 +17,10 @@ namespace game {
 class TimerTool {
 public:
     // Flags (process lifetime, never stored)
-    static inline bool IsHaveShowSplash = false;    // a splash ad was asked for in this run
-    static inline bool IsFirstShowSplash = false;   // armed: the next resume asks for a splash ad
-    static inline bool IsFirstShowInters = true;    // armed: the next resume asks for an interstitial
-    static inline std::int64_t LastDateTime = 0;    // local wall-clock ticks (100 ns) of the last splash ad; 0 = never
+    static bool IsHaveShowSplash;                   // a splash ad was asked for in this run
+    static bool IsFirstShowSplash;                  // armed: the next resume asks for a splash ad
+    static bool IsFirstShowInters;                  // armed: the next resume asks for an interstitial
+    static std::int64_t LastDateTime;               // local wall-clock ticks (100 ns) of the last splash ad; 0 = never
 
     // Stamp
     static void SetLastDateTime();
@@ -36,8 +37,8 @@ public:
     [[nodiscard]] static engine::Routine Timer(std::function<void()> action, float second,
                                                bool affectedByTimeScale = true);
 
-    // Tests
-    static void ResetForTests();   // back to the values of a fresh start
+private:
+    static const engine::ProcessState::Registrar processState;   // back to the values of a fresh start
 };
 
 } // namespace game

@@ -1,6 +1,9 @@
 #include "game/platform/AdMediation.h"
 
+#include <string>
+
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -9,6 +12,12 @@ engine::Handle<AdMediation>& Current() {
     static engine::Handle<AdMediation> current;
     return current;
 }
+
+const engine::ProcessState::Registrar kProcessState(
+    {.name = "AdMediation",
+     .rank = engine::ProcessState::kServices + 12,
+     .reset = [] { Current().Reset(); },
+     .describe = []() -> std::string { return Current() ? "a service" : "no service"; }});
 } // namespace
 
 AdMediation* AdMediation::Instance() { return Current().Get(); }

@@ -27,9 +27,19 @@ void PlayTimeLimit::OnClientEventHandler(ClientEventType type, const EventParams
     if (scenes.IsRegistered(menu)) scenes.LoadScene(menu);
 }
 
-void PlayTimeLimit::ResetForTests() {
-    installed = false;
-    IsUsedUp = false;
-}
+bool PlayTimeLimit::IsUsedUp = false;
+bool PlayTimeLimit::installed = false;
+
+const engine::ProcessState::Registrar PlayTimeLimit::processState(
+    {.name = "PlayTimeLimit",
+     .rank = engine::ProcessState::kServices + 3,
+     .reset =
+         [] {
+             installed = false;
+             IsUsedUp = false;
+         },
+     .describe = []() -> std::string {
+         return std::string(installed ? "installed" : "not installed") + (IsUsedUp ? ", used up" : ", not used up");
+     }});
 
 } // namespace game

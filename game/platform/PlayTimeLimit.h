@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "game/foundation/IClientEventListener.h"
 #include "game/foundation/ScopedClientEventSubscription.h"
@@ -13,7 +14,7 @@ namespace game {
 // once the limit is passed; only the first one acts.
 class PlayTimeLimit : public engine::Component, public IClientEventListener {
 public:
-    static inline bool IsUsedUp = false;          // no race starts until the app restarts
+    static bool IsUsedUp;                         // no race starts until the app restarts
     engine::Handle<engine::SceneObject> notice;   // set in the scene: the notice canvas, shown once
 
     // Start-up: once per process, puts the listener with its notice on the facade's object,
@@ -26,12 +27,10 @@ public:
     // Hooks
     void Awake() override;
 
-    // Tests
-    static void ResetForTests();   // forgets the installation and the used-up flag
-
 private:
     ScopedClientEventSubscription subscription;
-    static inline bool installed = false;
+    static bool installed;
+    static const engine::ProcessState::Registrar processState;   // forgets the installation and the used-up flag
 };
 
 } // namespace game

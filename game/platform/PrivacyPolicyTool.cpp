@@ -42,11 +42,25 @@ void PrivacyPolicyTool::Load(const Documents& documents) {
     UserAgreementHeight = documents.userAgreementHeight;
 }
 
-void PrivacyPolicyTool::ResetForTests() {
-    UserAgreementContent.clear();
-    PrivacyPolicyContent.clear();
-    UserAgreementHeight = 0;
-    PrivacyPolicyHeight = 0;
-}
+std::string PrivacyPolicyTool::UserAgreementContent;
+std::string PrivacyPolicyTool::PrivacyPolicyContent;
+int PrivacyPolicyTool::UserAgreementHeight = 0;
+int PrivacyPolicyTool::PrivacyPolicyHeight = 0;
+
+const engine::ProcessState::Registrar PrivacyPolicyTool::processState(
+    {.name = "PrivacyPolicyTool",
+     .rank = engine::ProcessState::kServices + 10,
+     .reset =
+         [] {
+             UserAgreementContent.clear();
+             PrivacyPolicyContent.clear();
+             UserAgreementHeight = 0;
+             PrivacyPolicyHeight = 0;
+         },
+     .describe = []() -> std::string {
+         return "privacy policy " + std::to_string(PrivacyPolicyContent.size()) + " bytes, " +
+                std::to_string(PrivacyPolicyHeight) + " high; user agreement " +
+                std::to_string(UserAgreementContent.size()) + " bytes, " + std::to_string(UserAgreementHeight) + " high";
+     }});
 
 } // namespace game

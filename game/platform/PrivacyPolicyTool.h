@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ProcessState.h"
+
 namespace game {
 
 class PrivacyPolicyTool {
@@ -22,10 +24,10 @@ public:
     // legal panels are never empty; their heights hold their whole text at the panels' font size.
     static constexpr Documents kDefault{"隐私政策_Default", "用户协议_Default", 1200, 1120};
 
-    static inline std::string UserAgreementContent;   // full text of the user agreement
-    static inline std::string PrivacyPolicyContent;   // full text of the privacy policy
-    static inline int UserAgreementHeight = 0;        // layout units
-    static inline int PrivacyPolicyHeight = 0;        // layout units
+    static std::string UserAgreementContent;          // full text of the user agreement
+    static std::string PrivacyPolicyContent;          // full text of the privacy policy
+    static int UserAgreementHeight;                   // layout units
+    static int PrivacyPolicyHeight;                   // layout units
 
     // Loading: the documents of this build's channel. Runs at start-up, before any panel can open.
     static void LoadUserAgreement();
@@ -35,11 +37,9 @@ public:
     // Which documents a build of the current channel shows.
     [[nodiscard]] static const Documents& ForCurrentChannel();
 
-    // Tests
-    static void ResetForTests();   // empty texts, heights 0
-
 private:
     static void Load(const Documents& documents);
+    static const engine::ProcessState::Registrar processState;   // empty texts, heights 0
 };
 
 } // namespace game

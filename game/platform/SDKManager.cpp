@@ -143,10 +143,22 @@ void SDKManager::SecDownTimer(std::int64_t deltaTicks) {
     totalTime = 0;   // the overshoot is dropped
 }
 
-void SDKManager::ResetForTests() {
-    _instance.Reset();
-    mShowBannerOffestTime = 0.f;
-    mShowIntersOffestTime = 0.f;
-}
+float SDKManager::mShowBannerOffestTime = 0.f;
+float SDKManager::mShowIntersOffestTime = 0.f;
+engine::Handle<SDKManager> SDKManager::_instance;
+
+const engine::ProcessState::Registrar SDKManager::processState(
+    {.name = "SDKManager",
+     .rank = engine::ProcessState::kServices + 4,
+     .reset =
+         [] {
+             _instance.Reset();
+             mShowBannerOffestTime = 0.f;
+             mShowIntersOffestTime = 0.f;
+         },
+     .describe = []() -> std::string {
+         return std::string(_instance ? "an instance" : "no instance") + ", gaps " +
+                std::to_string(mShowBannerOffestTime) + " s and " + std::to_string(mShowIntersOffestTime) + " s";
+     }});
 
 } // namespace game

@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 #include "engine/device/Texture2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Stopwatch.h"
@@ -26,8 +27,8 @@ public:
     static constexpr float kNonAgeCheckPeriod = 10.f;  // game seconds between play-time checks
     static constexpr int kSplashSpacing = 10;          // wall-clock seconds within which a splash ad turns into an interstitial
 
-    static inline float mShowBannerOffestTime = 0.f;   // minimum game seconds between two banner requests
-    static inline float mShowIntersOffestTime = 0.f;   // the same for interstitial requests
+    static float mShowBannerOffestTime;                // minimum game seconds between two banner requests
+    static float mShowIntersOffestTime;                // the same for interstitial requests
 
     // The timers count integer ticks of game time (engine/time/Clock.h): float sums of frame
     // times drift a frame late within seconds.
@@ -104,9 +105,6 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-    // Tests
-    static void ResetForTests();   // forgets the instance and the gaps
-
 private:
     void OpenGates(std::int64_t deltaTicks);
     void CheckNonAge();
@@ -118,7 +116,8 @@ private:
     engine::RoutineId pendingInters = 0;   // the routine of the interstitial that waits, if any
     ScopedClientEventSubscription subscription;   // ReturnGame, from the scene's start
 
-    static inline engine::Handle<SDKManager> _instance;
+    static engine::Handle<SDKManager> _instance;
+    static const engine::ProcessState::Registrar processState;   // forgets the instance and the gaps
 };
 
 } // namespace game

@@ -1,12 +1,21 @@
 #include "game/platform/Test.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/time/Clock.h"
 
 namespace game {
+
+std::optional<std::int64_t> Test::selectDate;
+
+const engine::ProcessState::Registrar Test::processState(
+    {.name = "Test",
+     .rank = engine::ProcessState::kServices + 11,
+     .reset = [] { selectDate.reset(); },
+     .describe = []() -> std::string { return selectDate ? "date " + std::to_string(*selectDate) : "no date"; }});
 
 void Test::Start() {
     if (!selectDate) selectDate = GetEngine().GetWallClock().LocalNow();

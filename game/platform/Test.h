@@ -5,17 +5,19 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
 
 class Test : public engine::Component {
 public:
     // The date the picker opens on: the local date and time when the class is first used.
-    static inline std::optional<std::int64_t> selectDate;   // wall-clock ticks
+    static std::optional<std::int64_t> selectDate;          // wall-clock ticks
 
     void Start() override;
 
-    static void ResetForTests() { selectDate.reset(); }
+private:
+    static const engine::ProcessState::Registrar processState;   // forgets the date
 };
 
 } // namespace game

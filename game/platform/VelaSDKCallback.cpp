@@ -78,7 +78,13 @@ VelaSDKCallback& VelaSDKCallback::InitCallback() {
     return *_instance;
 }
 
-void VelaSDKCallback::ResetForTests() { _instance.Reset(); }
+engine::Handle<VelaSDKCallback> VelaSDKCallback::_instance;
+
+const engine::ProcessState::Registrar VelaSDKCallback::processState(
+    {.name = "VelaSDKCallback",
+     .rank = engine::ProcessState::kServices + 5,
+     .reset = [] { _instance.Reset(); },
+     .describe = []() -> std::string { return _instance ? "a receiver" : "no receiver"; }});
 
 void VelaSDKCallback::recieveMessageFromAndroid(const std::string& data) {
     std::string why;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -41,14 +42,13 @@ public:
     void OnRewardVideo(const std::string& code);
     void OnGetGameArchiveSuccessful(int getGameArchive, const std::string& msg);
 
-    // Tests
-    static void ResetForTests();   // forgets the receiver; the next InitCallback makes a new one
-
 private:
     void PayResult(const std::string& msg);
     void RedeemResult(const std::string& msg);
 
-    static inline engine::Handle<VelaSDKCallback> _instance;
+    static engine::Handle<VelaSDKCallback> _instance;
+    // Forgets the receiver (its object is left alone); the next InitCallback makes a new one.
+    static const engine::ProcessState::Registrar processState;
 };
 
 } // namespace game

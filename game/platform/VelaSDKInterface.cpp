@@ -32,10 +32,18 @@ VelaSDKInterface& VelaSDKInterface::Instance() {
     return *_instance;
 }
 
-void VelaSDKInterface::SetInstanceForTests(std::unique_ptr<VelaSDKInterface> instance) {
+void VelaSDKInterface::ReplaceInstance(std::unique_ptr<VelaSDKInterface> instance) {
     _instance = std::move(instance);
 }
 
-void VelaSDKInterface::ResetForTests() { _instance.reset(); }
+void VelaSDKInterface::DropInstance() { _instance.reset(); }
+
+std::unique_ptr<VelaSDKInterface> VelaSDKInterface::_instance;
+
+const engine::ProcessState::Registrar VelaSDKInterface::processState(
+    {.name = "VelaSDKInterface",
+     .rank = engine::ProcessState::kServices + 6,
+     .reset = &DropInstance,
+     .describe = []() -> std::string { return _instance ? "an instance" : "no instance"; }});
 
 } // namespace game

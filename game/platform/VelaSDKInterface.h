@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -96,12 +97,14 @@ public:
     virtual void setGameArchive(const std::string& GameArchiveVersion, const std::string& data) = 0;
     virtual void getGameArchive(const std::string& GameArchiveVersion) = 0;
 
-    // Tests
-    static void SetInstanceForTests(std::unique_ptr<VelaSDKInterface> instance);
-    static void ResetForTests();   // the next Instance is the build's own, fresh
+    // Stand-ins: another implementation in the build's place (the headless runner's recorder,
+    // a test's Android bridge), until it is dropped.
+    static void ReplaceInstance(std::unique_ptr<VelaSDKInterface> instance);
+    static void DropInstance();   // the next Instance is the build's own, fresh
 
 private:
-    static inline std::unique_ptr<VelaSDKInterface> _instance;
+    static std::unique_ptr<VelaSDKInterface> _instance;
+    static const engine::ProcessState::Registrar processState;   // drops the instance
 };
 
 } // namespace game

@@ -1,8 +1,10 @@
 #include "game/platform/Version.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/device/Application.h"
 
 namespace game {
@@ -43,6 +45,14 @@ constexpr bool kShowFps = false;
 
 std::optional<Version::Channel> testChannel;   // set only by tests
 
+const engine::ProcessState::Registrar kProcessState(
+    {.name = "Version",
+     .rank = engine::ProcessState::kServices + 9,
+     .reset = &Version::UseBuiltChannel,
+     .describe = []() -> std::string {
+         return testChannel ? "test channel " + std::to_string(static_cast<int>(*testChannel)) : "built channel";
+     }});
+
 bool RunsOn(engine::RuntimePlatform platform) {
     return engine::Engine::HasCurrent() && engine::Engine::Current().App().Platform() == platform;
 }
@@ -67,6 +77,6 @@ Version::Channel Version::CurrentChannel() { return testChannel.value_or(kBuiltC
 
 void Version::SetChannelForTests(Channel channel) { testChannel = channel; }
 
-void Version::ResetForTests() { testChannel.reset(); }
+void Version::UseBuiltChannel() { testChannel.reset(); }
 
 } // namespace game

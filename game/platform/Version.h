@@ -30,7 +30,7 @@ public:
     // Tests
     // Lets a test run the rules of another channel without a build of its own.
     static void SetChannelForTests(Channel channel);
-    static void ResetForTests();   // back to the built channel
+    static void UseBuiltChannel();   // ends a test's channel; the process reset does it too
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 #include "game/foundation/EngineForward.h"
 
 namespace game {
@@ -16,7 +17,6 @@ public:
 
     // Instance: the live one, or nullptr.
     [[nodiscard]] static BgSoundController* Instance() { return instance.Get(); }
-    static void ResetForTests() { instance.Reset(); }
 
     // Music: the carried music (empty while no scene brought one), for the scene that plays it.
     // A scene with music of its own stops the carried one first, so that one music plays at a time.
@@ -27,7 +27,8 @@ public:
     void Awake() override;
 
 private:
-    static inline engine::Handle<BgSoundController> instance;
+    static engine::Handle<BgSoundController> instance;
+    static const engine::ProcessState::Registrar processState;   // forgets the instance (its object is left alone)
 };
 
 } // namespace game

@@ -1,9 +1,11 @@
 #include "game/progression/DailyRewardsCore.h"
 
 #include <map>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Clock.h"
 
@@ -16,6 +18,12 @@ std::map<std::int32_t, engine::Handle<DailyRewardsCore>>& Singletons() {
     static std::map<std::int32_t, engine::Handle<DailyRewardsCore>> singletons;
     return singletons;
 }
+
+const engine::ProcessState::Registrar kProcessState(
+    {.name = "DailyRewardsCore",
+     .rank = engine::ProcessState::kGameState + 4,
+     .reset = [] { Singletons().clear(); },
+     .describe = []() -> std::string { return std::to_string(Singletons().size()) + " instance ids kept"; }});
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "game/progression/GPG_Manager.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -10,9 +12,13 @@ GPG_Manager* GPG_Manager::Instance() {
     return instance.Get();
 }
 
-void GPG_Manager::ResetForTests() {
-    instance.Reset();
-}
+engine::Handle<GPG_Manager> GPG_Manager::instance;
+
+const engine::ProcessState::Registrar GPG_Manager::processState(
+    {.name = "GPG_Manager",
+     .rank = engine::ProcessState::kServices + 2,
+     .reset = [] { instance.Reset(); },
+     .describe = []() -> std::string { return instance ? "a manager" : "no manager"; }});
 
 void GPG_Manager::LogIn() {
     engine::Log::Info("GPG_Manager.LogIn()");

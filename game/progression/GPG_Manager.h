@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
 
@@ -16,7 +17,6 @@ public:
     // The single object, kept across scene loads; nullptr when there is none. Callers ask
     // every time instead of keeping it.
     [[nodiscard]] static GPG_Manager* Instance();
-    static void ResetForTests();   // forgets the instance (its object is left alone)
 
     bool isLoggedIn = false;   // nothing sets it while no client is connected
 
@@ -39,7 +39,8 @@ public:
     void Awake() override;
 
 private:
-    static inline engine::Handle<GPG_Manager> instance;
+    static engine::Handle<GPG_Manager> instance;
+    static const engine::ProcessState::Registrar processState;   // forgets the instance (its object is left alone)
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/random/RandomGenerator.h"
@@ -140,7 +141,7 @@ void GameTool::SetAutoTimer() {
     EventManager::Instance().DispatchClientEvent(ClientEventType::StartAutoAttack, {});
 }
 
-void GameTool::ResetForTests() {
+void GameTool::Reset() {
     isSelected = false;
     IsSelected_Sign = false;
     IsOpenHealthSystem = false;
@@ -155,5 +156,35 @@ void GameTool::ResetForTests() {
     isTrialInForce = false;
     skinCount = kDefaultSkinCount;
 }
+
+bool GameTool::isSelected = false;
+bool GameTool::IsSelected_Sign = false;
+bool GameTool::IsOpenHealthSystem = false;
+std::int32_t GameTool::GameTime = 3600;
+std::int32_t GameTool::ADTime = 0;
+std::int32_t GameTool::AutoTimer = 0;
+std::int32_t GameTool::CoinPack1Max = 2;
+std::int32_t GameTool::CoinPack2Max = 3;
+std::int32_t GameTool::CoinPack3Max = 5;
+std::vector<std::int32_t> GameTool::UnlockSkinList;
+std::int32_t GameTool::LastSelectSkinIndex = -1;
+bool GameTool::isTrialInForce = false;
+int GameTool::skinCount = kDefaultSkinCount;
+
+const engine::ProcessState::Registrar GameTool::processState(
+    {.name = "GameTool",
+     .rank = engine::ProcessState::kGameState + 1,
+     .reset = &Reset,
+     .describe = []() -> std::string {
+         std::string unlockable;
+         for (const std::int32_t skin : UnlockSkinList) unlockable += " " + std::to_string(skin);
+         return "isSelected " + std::to_string(isSelected) + ", IsSelected_Sign " + std::to_string(IsSelected_Sign) +
+                ", IsOpenHealthSystem " + std::to_string(IsOpenHealthSystem) + ", GameTime " + std::to_string(GameTime) +
+                ", ADTime " + std::to_string(ADTime) + ", AutoTimer " + std::to_string(AutoTimer) + ", CoinPack1Max " +
+                std::to_string(CoinPack1Max) + ", CoinPack2Max " + std::to_string(CoinPack2Max) + ", CoinPack3Max " +
+                std::to_string(CoinPack3Max) + ", UnlockSkinList [" + unlockable + " ], LastSelectSkinIndex " +
+                std::to_string(LastSelectSkinIndex) + ", isTrialInForce " + std::to_string(isTrialInForce) +
+                ", skinCount " + std::to_string(skinCount);
+     }});
 
 } // namespace game

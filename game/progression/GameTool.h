@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "game/foundation/StoredKeys.h"
 
 namespace game {
@@ -13,24 +14,24 @@ namespace game {
 class GameTool {
 public:
     // Flags (process lifetime, never stored)
-    static inline bool isSelected = false;            // the level-up panel's double-with-video toggle
-    static inline bool IsSelected_Sign = false;       // the sign-in panel's double-with-video toggle
-    static inline bool IsOpenHealthSystem = false;    // the minors' play-time check is on
-    static inline std::int32_t GameTime = 3600;       // seconds a verified minor may play
-    static inline std::int32_t ADTime = 0;            // whole seconds of the ad countdown
-    static inline std::int32_t AutoTimer = 0;         // whole seconds of the automatic-play countdown; read it through AUTOTIMER
-    static inline std::int32_t CoinPack1Max = 2;      // videos that pay coin pack 1
-    static inline std::int32_t CoinPack2Max = 3;      // videos that pay coin pack 2
-    static inline std::int32_t CoinPack3Max = 5;      // videos that pay coin pack 3
-    static inline std::vector<std::int32_t> UnlockSkinList;   // scratch: 1-based numbers of the skins not owned
-    static inline std::int32_t LastSelectSkinIndex = -1;      // selection before the trial skin, given back when it ends
+    static bool isSelected;                           // the level-up panel's double-with-video toggle
+    static bool IsSelected_Sign;                      // the sign-in panel's double-with-video toggle
+    static bool IsOpenHealthSystem;                   // the minors' play-time check is on
+    static std::int32_t GameTime;                     // seconds a verified minor may play
+    static std::int32_t ADTime;                       // whole seconds of the ad countdown
+    static std::int32_t AutoTimer;                    // whole seconds of the automatic-play countdown; read it through AUTOTIMER
+    static std::int32_t CoinPack1Max;                 // videos that pay coin pack 1
+    static std::int32_t CoinPack2Max;                 // videos that pay coin pack 2
+    static std::int32_t CoinPack3Max;                 // videos that pay coin pack 3
+    static std::vector<std::int32_t> UnlockSkinList;          // scratch: 1-based numbers of the skins not owned
+    static std::int32_t LastSelectSkinIndex;                  // selection before the trial skin, given back when it ends
     // Whether a trial skin is on. Kept apart from LastSelectSkinIndex, whose -1 is also a
     // selection (the horse's own look): a trial over the plain horse must end too.
-    static inline bool isTrialInForce = false;
+    static bool isTrialInForce;
 
     // Skins
     static constexpr int kDefaultSkinCount = 30;
-    static inline int skinCount = kDefaultSkinCount;   // skins in the content, numbered 1 to skinCount
+    static int skinCount;                              // skins in the content, numbered 1 to skinCount
     static constexpr std::int32_t kNoSkin = -1;        // GetUnlockSkin when every skin is owned
 
     // Texts
@@ -77,8 +78,13 @@ public:
     // Adds 600 seconds to AutoTimer and dispatches StartAutoAttack.
     static void SetAutoTimer();
 
-    // Tests
-    static void ResetForTests();   // every field back to its value at a fresh start
+    // Process
+    // Every field back to its value at a fresh start of the program, as the process reset does;
+    // public so that a test can stand for a game killed with only its store left.
+    static void Reset();
+
+private:
+    static const engine::ProcessState::Registrar processState;
 };
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "support/ProcessState.h"
+#include "engine/core/ProcessState.h"
 
 namespace testing_support {
 
@@ -10,21 +10,21 @@ EngineFixture::EngineFixture() {
     wallClock = std::make_shared<engine::ManualWallClock>(engine::WallTicksFromDate(2026, 12, 23, 10, 0, 0), 480);
     engine::Log::SetStderrEnabled(false);
     engine::Log::AddSink(log);
-    ResetProcessState();
+    engine::ProcessState::ResetAll();
     Restart();
 }
 
 // In the reverse order of the constructor: the scene's listeners leave the bus before it goes.
 EngineFixture::~EngineFixture() {
     engine.reset();
-    ResetProcessState();
+    engine::ProcessState::ResetAll();
     engine::Log::RemoveSink(log);
     engine::Log::SetStderrEnabled(true);
 }
 
 void EngineFixture::RestartProgram() {
     engine.reset();
-    ResetProcessState();
+    engine::ProcessState::ResetAll();
     Restart();
 }
 

@@ -17,12 +17,12 @@
 
 #include "app/headless/RaceRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "game/foundation/Strings.h"
 #include "game/race/TaskManager.h"
 #include "game/track/AIPlayerManager.h"
 #include "game/track/PlayerManager.h"
-#include "support/ProcessState.h"
 #include "support/ShippedLevels.h"
 
 using namespace headless;
@@ -146,7 +146,7 @@ private:
 };
 
 PacedRace RunPaced(const LevelCase& level, BotKind bot, const Pace& pace) {
-    testing_support::ResetProcessState();
+    engine::ProcessState::ResetAll();
     PacedRace race;
     auto watch = std::make_shared<RaceWatch>(race);
     RaceOptions o;
@@ -158,7 +158,7 @@ PacedRace RunPaced(const LevelCase& level, BotKind bot, const Pace& pace) {
     o.framePace = pace.make();
     o.onFrame = [watch](engine::Engine& engine) { watch->Look(engine); };
     race.result = RunRace(o);
-    testing_support::ResetProcessState();
+    engine::ProcessState::ResetAll();
     return race;
 }
 

@@ -10,13 +10,13 @@
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Tags.h"
 #include "game/track/PlayerManager.h"
-#include "support/ProcessState.h"
 #include "support/ShippedLevels.h"
-#include "engine/log/Log.h"
 
 using namespace headless;
 using namespace host;
@@ -73,9 +73,9 @@ void Check(engine::Engine& engine, FrameCheck& check) {
 
 class RaceCamera : public ::testing::TestWithParam<LevelCase> {
 protected:
-    RaceCamera() { testing_support::ResetProcessState(); engine::Log::SetStderrEnabled(false); }
+    RaceCamera() { engine::ProcessState::ResetAll(); engine::Log::SetStderrEnabled(false); }
     ~RaceCamera() override {
-        testing_support::ResetProcessState();
+        engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(true);
     }
 };

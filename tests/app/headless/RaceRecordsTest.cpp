@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/RaceRunner.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
-#include "support/ProcessState.h"
 #include "support/ShippedLevels.h"
 
 using namespace headless;
@@ -42,7 +42,7 @@ nlohmann::json RaceLevel(const LevelCase& c) {
     nlohmann::json races = nlohmann::json::object();
     for (const auto& b : kBots)
         for (uint64_t seed : kSeeds) {
-            testing_support::ResetProcessState();
+            engine::ProcessState::ResetAll();
             RaceOptions o;
             o.set = c.set;
             o.level = c.level;
@@ -51,7 +51,7 @@ nlohmann::json RaceLevel(const LevelCase& c) {
             o.maxSeconds = kMaxSeconds;
             races[std::string(b.name) + " seed " + std::to_string(seed)] = Outcome(RunRace(o));
         }
-    testing_support::ResetProcessState();
+    engine::ProcessState::ResetAll();
     return races;
 }
 

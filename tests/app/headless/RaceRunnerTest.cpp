@@ -15,12 +15,12 @@
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
-#include "engine/store/SettingsStore.h"
-#include "support/EngineFixture.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
+#include "engine/store/SettingsStore.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
-#include "support/ProcessState.h"
+#include "support/EngineFixture.h"
 #include "support/RunCommand.h"
 #include "support/ShippedLevels.h"
 
@@ -47,7 +47,7 @@ protected:
         Fresh();
         engine::Log::SetStderrEnabled(true);
     }
-    static void Fresh() { testing_support::ResetProcessState(); }
+    static void Fresh() { engine::ProcessState::ResetAll(); }
 };
 
 class Races : public ::testing::TestWithParam<LevelCase>, protected QuietRaces {

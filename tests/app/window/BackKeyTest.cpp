@@ -8,11 +8,11 @@
 #include "app/window/UiView.h"
 #include "content/GameContent.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
 #include "game/race/TaskManager.h"
-#include "support/ProcessState.h"
 
 using namespace desktop;
 
@@ -22,7 +22,7 @@ class BackKeyInARace : public ::testing::Test {
 protected:
     BackKeyInARace() {
         engine::Log::SetStderrEnabled(false);
-        testing_support::ResetProcessState();
+        engine::ProcessState::ResetAll();
         engine = std::make_unique<engine::Engine>(host::RaceEngineConfig(folder.Path(), 1, clock));
         content::RegisterScenes(*engine);
         engine->LoadSceneNow(host::PrepareRace(*engine, {1, "normal"}));
@@ -33,7 +33,7 @@ protected:
 
     ~BackKeyInARace() override {
         engine.reset();
-        testing_support::ResetProcessState();
+        engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(true);
     }
 

@@ -10,9 +10,9 @@
 #include "app/window/CrownModel.h"
 #include "app/window/SceneView.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "game/race/TaskManager.h"
-#include "support/ProcessState.h"
 
 using namespace desktop;
 
@@ -52,7 +52,7 @@ TEST(CrownModel, RisesInPointsAllRoundItsBandRatherThanLyingFlat) {
 }
 
 TEST(CrownModel, IsDrawnOverTheLeadingHorseAndNoOther) {
-    testing_support::ResetProcessState();
+    engine::ProcessState::ResetAll();
     engine::Log::SetStderrEnabled(false);
     int shown = 0, strays = 0, missing = 0;
     {
@@ -84,7 +84,7 @@ TEST(CrownModel, IsDrawnOverTheLeadingHorseAndNoOther) {
             }
         }
     }
-    testing_support::ResetProcessState();
+    engine::ProcessState::ResetAll();
     engine::Log::SetStderrEnabled(true);
     EXPECT_GT(shown, 10) << "no horse led with its crown on";
     EXPECT_EQ(missing, 0) << "a leader's crown not drawn whole";

@@ -12,11 +12,11 @@
 #include "content/horses/HorseBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "game/foundation/Animations.h"
 #include "game/foundation/Tags.h"
 #include "game/track/PlayerManager.h"
-#include "support/ProcessState.h"
 
 using namespace desktop;
 
@@ -64,11 +64,11 @@ struct RaceCase {
 class WatchedRace : public ::testing::TestWithParam<RaceCase> {
 protected:
     WatchedRace() {
-        testing_support::ResetProcessState();
+        engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(false);
     }
     ~WatchedRace() override {
-        testing_support::ResetProcessState();
+        engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(true);
     }
     headless::RaceOptions Options() const {
@@ -84,7 +84,7 @@ protected:
 
 TEST_P(WatchedRace, EndsAsAnUnwatchedOneWhileTheWatchSeesEachCoinFallAndGallop) {
     const headless::RaceResult plain = headless::RunRace(Options());
-    testing_support::ResetProcessState();
+    engine::ProcessState::ResetAll();
 
     EffectWatch watch;
     EffectLayer effects;
@@ -129,7 +129,7 @@ TEST(EffectWatch, SeesTheWinOnTheResultsAndNoWinAfterALoss) {
     const struct { int level; host::BotKind bot; bool win; } races[] = {
         {1, host::BotKind::Smart, true}, {5, host::BotKind::Hold, false}};
     for (const auto& race : races) {
-        testing_support::ResetProcessState();
+        engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(false);
         bool won = false;
         size_t confetti = 0;
@@ -149,7 +149,7 @@ TEST(EffectWatch, SeesTheWinOnTheResultsAndNoWinAfterALoss) {
                 confetti = effects.Confetti().size();
             }
         }
-        testing_support::ResetProcessState();
+        engine::ProcessState::ResetAll();
         engine::Log::SetStderrEnabled(true);
         EXPECT_EQ(won, race.win) << "level " << race.level;
         EXPECT_EQ(confetti > 0, race.win) << "level " << race.level;

@@ -15,11 +15,11 @@ using namespace jvm_tests;
 class AndroidBridgeOnAVm : public platform_tests::PlatformFixture, public TestHost {
 protected:
     AndroidBridgeOnAVm() {
-        VelaSDKInterface::SetInstanceForTests(std::make_unique<SDKInterfaceAndroid>());
+        VelaSDKInterface::ReplaceInstance(std::make_unique<SDKInterfaceAndroid>());
         VelaSDKCallback::InitCallback();
         Frame();
     }
-    ~AndroidBridgeOnAVm() override { VelaSDKInterface::ResetForTests(); }
+    ~AndroidBridgeOnAVm() override { VelaSDKInterface::DropInstance(); }
 
     VelaSDKInterface& Sdk() { return VelaSDKInterface::Instance(); }
 };

@@ -143,7 +143,7 @@ TEST_F(EventBus, AHandlerRemovingOtherListenersSkipsNoOneElseAndCallsNoOneTwice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.removed.begin(), c.removed.end()));
-        ResetProcessState();
+        engine::ProcessState::ResetAll();
         probes.clear();
         Make(4);
         P('C').onEvent = [&](ClientEventType, const EventParams&) {

@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"
 #include "game/foundation/TimerTool.h"
 #include "support/EngineFixture.h"
-#include "support/ProcessState.h"
 
 namespace foundation_tests {
-
-using testing_support::ResetProcessState;
 
 using FoundationFixture = testing_support::EngineFixture;
 

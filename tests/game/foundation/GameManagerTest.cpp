@@ -1,15 +1,15 @@
 // GameManager: one shared race state for the whole process.
 #include <gtest/gtest.h>
 
+#include "engine/core/ProcessState.h"
 #include "game/foundation/GameManager.h"
-#include "support/ProcessState.h"
 
 using namespace game;
 
 class GameManagerInstance : public ::testing::Test {
 protected:
-    GameManagerInstance() { testing_support::ResetProcessState(); }
-    ~GameManagerInstance() override { testing_support::ResetProcessState(); }
+    GameManagerInstance() { engine::ProcessState::ResetAll(); }
+    ~GameManagerInstance() override { engine::ProcessState::ResetAll(); }
 };
 
 TEST_F(GameManagerInstance, TwoAccessesReturnTheSameObject) {

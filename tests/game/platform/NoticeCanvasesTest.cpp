@@ -202,7 +202,7 @@ TEST_F(NoticeCanvases, EveryChannelShowsItsPublishersDocumentsAtTheirHeights) {
 }
 
 TEST_F(NoticeCanvases, ThisBuildsChannelAnswersWithItsOwnRowOfDocuments) {
-    Version::ResetForTests();
+    Version::UseBuiltChannel();
     const PrivacyPolicyTool::Documents& documents = PrivacyPolicyTool::ForCurrentChannel();
     switch (Version::BuiltChannel()) {
         case Channel::XiaoMi: EXPECT_EQ(&documents, &PrivacyPolicyTool::kOrvex); break;

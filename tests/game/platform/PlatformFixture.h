@@ -22,7 +22,6 @@
 namespace platform_tests {
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
-using testing_support::ResetProcessState;
 
 // The host activity: writes each call as "code:text" or "?flagName" into the journal.
 struct FakeActivity : engine::JavaObject {
@@ -74,7 +73,7 @@ protected:
     // Makes the bridge the Android one, talking to the recording activity.
     void UseAndroidBridge() {
         engine::JavaBridge::SetCurrentActivity(activity);
-        game::VelaSDKInterface::SetInstanceForTests(std::make_unique<game::SDKInterfaceAndroid>());
+        game::VelaSDKInterface::ReplaceInstance(std::make_unique<game::SDKInterfaceAndroid>());
     }
     void ListenToEvents() { events = std::make_unique<EventJournal>(journal); }
     std::vector<std::string> Take() {

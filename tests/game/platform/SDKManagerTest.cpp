@@ -174,7 +174,7 @@ TEST_F(AdFacade, ASplashWithinTenSecondsOfTheLastTurnsIntoAnInterstitialAndKeeps
 TEST_F(AdFacade, OnXiaoMiAndDouYinAResumeShowsAnInterstitialExceptTheOneAfterARewardedVideo) {
     for (Channel channel : {Channel::XiaoMi, Channel::DouYin}) {
         SCOPED_TRACE(static_cast<int>(channel));
-        ResetProcessState();
+        engine::ProcessState::ResetAll();
         UseAndroidBridge();
         ListenToEvents();
         SDKManager& ads = Make(channel);
@@ -193,7 +193,7 @@ TEST_F(AdFacade, OnXiaoMiAndDouYinAResumeShowsAnInterstitialExceptTheOneAfterARe
 TEST_F(AdFacade, OnOppoAndVivoTheFirstResumeOnlyArmsAndLaterOnesShowASplash) {
     for (Channel channel : {Channel::Oppo, Channel::Vivo}) {
         SCOPED_TRACE(static_cast<int>(channel));
-        ResetProcessState();
+        engine::ProcessState::ResetAll();
         UseAndroidBridge();
         ListenToEvents();
         SDKManager& ads = Make(channel);
@@ -215,7 +215,7 @@ TEST_F(AdFacade, OnOppoAndVivoTheFirstResumeOnlyArmsAndLaterOnesShowASplash) {
 TEST_F(AdFacade, OtherBuildsShowNothingOnResumeAndARewardedVideoTouchesNoFlag) {
     for (Channel channel : {Channel::C233, Channel::None}) {
         SCOPED_TRACE(static_cast<int>(channel));
-        ResetProcessState();
+        engine::ProcessState::ResetAll();
         UseAndroidBridge();
         ListenToEvents();
         SDKManager& ads = Make(channel);

@@ -4,10 +4,10 @@
 
 #include <array>
 
+#include "engine/core/ProcessState.h"
 #include "engine/device/Application.h"
 #include "game/platform/Version.h"
 #include "support/EngineFixture.h"
-#include "support/ProcessState.h"
 
 using namespace game;
 using Channel = Version::Channel;
@@ -27,8 +27,8 @@ std::array<bool, 5> OnlyAnswer(Channel channel) {
 
 class VersionTest : public ::testing::Test {
 protected:
-    VersionTest() { testing_support::ResetProcessState(); }
-    ~VersionTest() override { testing_support::ResetProcessState(); }
+    VersionTest() { engine::ProcessState::ResetAll(); }
+    ~VersionTest() override { engine::ProcessState::ResetAll(); }
 };
 
 } // namespace
@@ -53,7 +53,7 @@ TEST_F(VersionTest, EachChannelAnswersTrueAloneAndNoneAnswersNothing) {
         Version::SetChannelForTests(channel);
         EXPECT_EQ(ChannelAnswers(), OnlyAnswer(channel));
     }
-    Version::ResetForTests();
+    Version::UseBuiltChannel();
     EXPECT_EQ(Version::CurrentChannel(), Version::BuiltChannel());
 }
 

@@ -199,7 +199,7 @@ TEST_F(GameToolTrialSkin, ATrialOverAnySelectionEndsInThisRunOrAtTheNextStart) {
             EXPECT_EQ(GameTool::LastSelectSkinIndex, before);
             if (ending.killed) {
                 Restart();                       // nothing in memory survives, only the store
-                GameTool::ResetForTests();
+                GameTool::Reset();
                 EXPECT_EQ(Store().GetInt("selectedIndex"), 7);
                 EXPECT_EQ(Store().GetInt(StoredKeys::lastSelectSkinIndex, -999), before);
             }

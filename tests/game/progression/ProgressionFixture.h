@@ -12,8 +12,6 @@
 
 namespace progression_tests {
 
-using testing_support::ResetProcessState;
-
 using ProgressionFixture = testing_support::EngineFixture;
 
 struct HeardEvent {

@@ -88,7 +88,7 @@ private:
 
 class QuestFixture : public testing_support::EngineFixture {
 protected:
-    QuestFixture() { game::VelaSDKInterface::SetInstanceForTests(std::make_unique<FakeBridge>(bridgeCalls)); }
+    QuestFixture() { game::VelaSDKInterface::ReplaceInstance(std::make_unique<FakeBridge>(bridgeCalls)); }
     ~QuestFixture() override {
         engine.reset();   // the scene's last hooks still see this test's bridge
     }
@@ -96,8 +96,8 @@ protected:
     // A new start of the program on an empty store, for each case of a table.
     void FreshStart() {
         engine.reset();
-        testing_support::ResetProcessState();
-        game::VelaSDKInterface::SetInstanceForTests(std::make_unique<FakeBridge>(bridgeCalls));
+        engine::ProcessState::ResetAll();
+        game::VelaSDKInterface::ReplaceInstance(std::make_unique<FakeBridge>(bridgeCalls));
         std::filesystem::remove_all(data.Path());
         std::filesystem::create_directories(data.Path());
         Restart();

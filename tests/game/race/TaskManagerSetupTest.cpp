@@ -333,7 +333,7 @@ TEST_F(RaceSetUp, ATrialSkinLeftByAKilledGameComesOffBeforeTheHorseIsDressed) {
         Store().SetInt(Strings::selectedIndex, c.before);
         game::GameTool::ShowSelectSkin(2);
         Again();   // killed: only the store is left
-        game::GameTool::ResetForTests();
+        game::GameTool::Reset();
         BeginNormal(5);
         auto* body = player->Child(1).GetComponent<engine::SkinnedMeshRenderer>();
         ASSERT_EQ(body->Materials().size(), 2u);
