@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kAutoTimerMax = 3600;
 constexpr std::int32_t kAutoTimerStep = 600;
 
 struct CoinPack {
@@ -127,13 +126,6 @@ std::int32_t GameTool::GetUnlockSkin() {
 
 void GameTool::SetSignSelected() { ApplyToggleDefault(IsSelected_Sign); }
 void GameTool::SetAchievementSelected() { ApplyToggleDefault(isSelected); }
-
-std::int32_t GameTool::AUTOTIMER() {
-    if (AutoTimer >= kAutoTimerMax) AutoTimer = kAutoTimerMax;
-    return AutoTimer;
-}
-
-void GameTool::AUTOTIMER(std::int32_t value) { AutoTimer = value; }
 
 void GameTool::SetAutoTimer() {
     AutoTimer = AddCoinsSaturating(AutoTimer, kAutoTimerStep);

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "game/foundation/StoredKeys.h"
+#include "game/platform/GameToolTimers.h"
 
 namespace game {
 
-class GameTool {
+// The ad and play-time timers (IsOpenHealthSystem, GameTime, ADTime, AutoTimer, AUTOTIMER) are
+// GameTool's too: they live in GameToolTimers, in platform, where the ad facade that runs them
+// reaches them without an include against the folder order.
+class GameTool : public GameToolTimers {
 public:
     // Flags (process lifetime, never stored)
     static inline bool isSelected = false;            // the level-up panel's double-with-video toggle
     static inline bool IsSelected_Sign = false;       // the sign-in panel's double-with-video toggle
-    static inline bool IsOpenHealthSystem = false;    // the minors' play-time check is on
-    static inline std::int32_t GameTime = 3600;       // seconds a verified minor may play
-    static inline std::int32_t ADTime = 0;            // whole seconds of the ad countdown
-    static inline std::int32_t AutoTimer = 0;         // whole seconds of the automatic-play countdown; read it through AUTOTIMER
     static inline std::int32_t CoinPack1Max = 2;      // videos that pay coin pack 1
     static inline std::int32_t CoinPack2Max = 3;      // videos that pay coin pack 2
     static inline std::int32_t CoinPack3Max = 5;      // videos that pay coin pack 3
@@ -71,9 +71,6 @@ public:
     static void SetAchievementSelected();
 
     // Timers
-    // Reading clamps AutoTimer to at most 3600 first; writing stores the value as given.
-    [[nodiscard]] static std::int32_t AUTOTIMER();
-    static void AUTOTIMER(std::int32_t value);
     // Adds 600 seconds to AutoTimer and dispatches StartAutoAttack.
     static void SetAutoTimer();
 
