@@ -11,6 +11,7 @@
 #include "content/scenes/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -121,9 +122,9 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     page.GetComponent<engine::Image>()->SetRaycastTarget(false);
     menu.UiManager = page;
     Label(page, "Title", {270.f, 850.f}, "奔跑吧小马", 48, {480.f, 70.f});
-    Button(page, "NoAdsBtn", {100.f, 780.f}, "去广告", [m] { if (m) m->NoAdds(); }, {150.f, 46.f}, kSmallFace, 22);
-    Button(page, "RateBtn", {270.f, 780.f}, "评分", [m] { if (m) m->RateUs(); }, {150.f, 46.f}, kSmallFace, 22);
-    Button(page, "MoreGamesBtn", {440.f, 780.f}, "更多游戏", [m] { if (m) m->MoreGames(); }, {150.f, 46.f}, kSmallFace, 22);
+    Button(page, "NoAdsBtn", {100.f, 780.f}, "去广告", engine::Bind(m, &game::MainMenu::NoAdds), {150.f, 46.f}, kSmallFace, 22);
+    Button(page, "RateBtn", {270.f, 780.f}, "评分", engine::Bind(m, &game::MainMenu::RateUs), {150.f, 46.f}, kSmallFace, 22);
+    Button(page, "MoreGamesBtn", {440.f, 780.f}, "更多游戏", engine::Bind(m, &game::MainMenu::MoreGames), {150.f, 46.f}, kSmallFace, 22);
 
     // The three modes; the analytics buttons read their names.
     Button(page, "StartGame_Bt", {270.f, 370.f}, "普通模式", [m] { if (m) m->LoadMainScene(2); }, {280.f, 66.f})
@@ -135,12 +136,12 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     Label(winter.GetObject(), "Caption", {270.f, 292.f}, "冬季模式", 26, {280.f, 66.f}).SetColor(kButtonInk);
     winter.GetObject().AddComponent<game::GameButtons>();
     menu.winterBtn = winter;
-    Button(page, "SelectLv_Bt_Free", {270.f, 214.f}, "自由模式", [m] { if (m) m->LoadFreeMode(); }, {280.f, 66.f})
+    Button(page, "SelectLv_Bt_Free", {270.f, 214.f}, "自由模式", engine::Bind(m, &game::MainMenu::LoadFreeMode), {280.f, 66.f})
         .GetObject().AddComponent<game::GameButtons>();
 
     const char* captions[] = {"商店", "金币", "排行榜", "成就"};
-    std::function<void()> actions[] = {[m] { if (m) m->StoreButton(); }, [m] { if (m) m->ShowCoinsPanel(); },
-                                       [m] { if (m) m->ShowLeaderboard(); }, [m] { if (m) m->ShowAchievements(); }};
+    std::function<void()> actions[] = {engine::Bind(m, &game::MainMenu::StoreButton), engine::Bind(m, &game::MainMenu::ShowCoinsPanel),
+                                       engine::Bind(m, &game::MainMenu::ShowLeaderboard), engine::Bind(m, &game::MainMenu::ShowAchievements)};
     const char* names[] = {"StoreBtn", "CoinsBtn", "LeaderboardBtn", "AchievementsBtn"};
     for (int i = 0; i < 4; ++i)
         Button(page, names[i], {75.f + 130.f * static_cast<float>(i), kBannerBand + 45.f}, captions[i], actions[i], {110.f, 58.f}, kSmallFace, 22);
@@ -148,7 +149,7 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     // The settings corner button hangs from the bar, outside the page: the page's own showing and
     // hiding reach it through the button's events. The menu's part of opening the settings (the
     // sound switch, the page put away) comes first; the button's own press then opens the panel.
-    engine::Button& setting = Button(top, "SettingBtn", {495.f, 862.f}, "设置", [m] { if (m) m->Setting(); }, {80.f, 50.f},
+    engine::Button& setting = Button(top, "SettingBtn", {495.f, 862.f}, "设置", engine::Bind(m, &game::MainMenu::Setting), {80.f, 50.f},
                                      kSmallFace, 22);
     setting.GetObject().AddComponent<game::BtnSetting>();
     page.AddComponent<game::SettingBtnPage>();
@@ -195,7 +196,7 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         menu.selectedButtons.emplace_back(Button(item, "Selected", at, "已选", {}, size, kSelectedFace, 20));
     }
     PopIn(store, rows, 0.3f, 0.05f);
-    Button(store, "Close", {270.f, kBannerBand + 52.f}, "返回", [m] { if (m) m->GoBack(); }, {200.f, 60.f});
+    Button(store, "Close", {270.f, kBannerBand + 52.f}, "返回", engine::Bind(m, &game::MainMenu::GoBack), {200.f, 60.f});
 }
 
 void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
@@ -215,8 +216,8 @@ void BuildPurchase(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     refusal.SetColor(kWarning);
     refusal.SetEnabled(false);
     menu.notEnoughCoins = refusal;
-    Button(box, "BuyWithCoins", {170.f, 420.f}, "购买", [m] { if (m) m->BuyWithCoins(); }, {160.f, 60.f});
-    Button(box, "Close", {370.f, 420.f}, "取消", [m] { if (m) m->ClosedPanal(); }, {160.f, 60.f}, kSelectFace);
+    Button(box, "BuyWithCoins", {170.f, 420.f}, "购买", engine::Bind(m, &game::MainMenu::BuyWithCoins), {160.f, 60.f});
+    Button(box, "Close", {370.f, 420.f}, "取消", engine::Bind(m, &game::MainMenu::ClosedPanal), {160.f, 60.f}, kSelectFace);
     PopIn(dim, {&box});
 }
 
@@ -240,7 +241,7 @@ void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
                              .GetObject());
     }
     PopIn(panel, packs);
-    Button(panel, "Close", {270.f, 115.f}, "返回", [m] { if (m) m->BackToStore(); }, {200.f, 60.f});   // clear of the video packs
+    Button(panel, "Close", {270.f, 115.f}, "返回", engine::Bind(m, &game::MainMenu::BackToStore), {200.f, 60.f});   // clear of the video packs
 }
 
 // The settings are the notice canvases' settings panel, with the menu's sound switch in the
@@ -259,7 +260,7 @@ void BuildSettings(engine::Engine& engine, game::MainMenu& menu, Menu m) {
                                   kSelectFace).GetObject();
     menu.soundButtons[1]->SetActive(false);
     if (SceneObject* close = window.FindChild("CloseButton_SettingPanel"))
-        if (auto* button = close->GetComponent<engine::Button>()) button->AddListener([m] { if (m) m->GoBack(); });
+        if (auto* button = close->GetComponent<engine::Button>()) button->AddListener(engine::Bind(m, &game::MainMenu::GoBack));
     PopIn(setting, {&window});
 }
 
@@ -268,7 +269,7 @@ void BuildNamePanel(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     SceneObject& panel = Panel(canvas, "NamePanel", kDim);
     menu.namePanel = panel;
     menu.updatedName = Label(panel, "Name", {270.f, 520.f}, "", 30);
-    Button(panel, "Ok", {270.f, 420.f}, "确定", [m] { if (m) m->UpdateName(); });
+    Button(panel, "Ok", {270.f, 420.f}, "确定", engine::Bind(m, &game::MainMenu::UpdateName));
 }
 
 void BuildLoading(SceneObject& canvas, game::MainMenu& menu) { menu.loadingBg = LoadingScreen(canvas, "LoadingBg"); }

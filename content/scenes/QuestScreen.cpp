@@ -4,6 +4,7 @@
 
 #include "content/quests/QuestLadder.h"
 #include "content/scenes/UiKit.h"
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -167,7 +168,7 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     ui.fromLevel = Label(levelUp, "FromLevel", {170.f, 480.f}, "", 32);
     Label(levelUp, "Arrow", {270.f, 480.f}, "→", 32);
     ui.toLevel = Label(levelUp, "ToLevel", {370.f, 480.f}, "", 32);
-    Button(levelUp, "Continue", {270.f, 320.f}, "继续", [qm] { if (qm) qm->CloseLevelUpPanel(); });
+    Button(levelUp, "Continue", {270.f, 320.f}, "继续", engine::Bind(qm, &game::QuestManager::CloseLevelUpPanel));
     ui.levelUpPanel = levelUp;
 
     // The ladder's list
@@ -214,7 +215,7 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     panel.ObjNormalTxt = Label(claim.GetObject(), "ObjNormalTxt", kButtonMiddle, "领取", 26, kButtonSize).GetObject();
     panel.ObjADTxt = Label(claim.GetObject(), "ObjADTxt", kButtonMiddle, "双倍领取", 26, kButtonSize).GetObject();
     panel.BtnReward = claim;
-    ui.equipBtn = Button(reward, "EquipBtn", {270.f, 210.f}, "装备", [qm] { if (qm) qm->EquipSkin(); }).GetObject();
+    ui.equipBtn = Button(reward, "EquipBtn", {270.f, 210.f}, "装备", engine::Bind(qm, &game::QuestManager::EquipSkin)).GetObject();
     ui.equipBtn->SetActive(false);
     engine::Handle<SceneObject> rewardHandle = reward;
     Button(reward, "Close", {270.f, 130.f}, "关闭", [rewardHandle, listHandle] {

@@ -6,6 +6,7 @@
 #include "content/look/Palette.h"
 #include "content/scenes/UiKit.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -102,7 +103,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
         noise->SetActive(!freeRun);
     ui.playerHearts = hearts;
     ui.tapToRun = Label(hud, "TapToRun", {270.f, 300.f}, "按住屏幕奔跑", 36).GetObject();
-    ui.pauseBtn = Button(hud, "PauseBtn", {500.f, 720.f}, "||", [tm] { if (tm) tm->PauseGame(); }, {56.f, 56.f});
+    ui.pauseBtn = Button(hud, "PauseBtn", {500.f, 720.f}, "||", engine::Bind(tm, &game::TaskManager::PauseGame), {56.f, 56.f});
     ui.pauseBtn->GetObject().SetActive(false);
     // The target time counts down under the clock from the start tap; the pause stops it with
     // the game. A free run has no finish to aim at.
@@ -127,7 +128,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     SceneObject& instruction = Panel(canvas, "InstructionPanel", {0.f, 0.f, 0.f, 0.6f});
     Window(instruction, {270.f, 470.f}, {440.f, 240.f});
     ui.levelInstruction = Label(instruction, "Text", {270.f, 520.f}, "遇到障碍时松开手指，等待通过", 26);
-    Button(instruction, "Close", {270.f, 400.f}, "好的", [tm] { if (tm) tm->CloseInstructionPanel(); });
+    Button(instruction, "Close", {270.f, 400.f}, "好的", engine::Bind(tm, &game::TaskManager::CloseInstructionPanel));
     instruction.AddComponent<game::InstructionPanel>();
     ui.instructionPanel = instruction;
     // The trial offer: the skin on offer, the video button, and the close button that the
@@ -149,9 +150,9 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     SceneObject& pause = Panel(canvas, "PausePanel", {0.f, 0.f, 0.f, 0.6f});
     Window(pause, {270.f, 495.f}, {360.f, 400.f});
     Label(pause, "Title", {270.f, 640.f}, "暂停", 40);
-    Button(pause, "Resume", {270.f, 500.f}, "继续", [tm] { if (tm) tm->ResumeGame(); });
-    Button(pause, "Restart", {270.f, 420.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
-    Button(pause, "Menu", {270.f, 340.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
+    Button(pause, "Resume", {270.f, 500.f}, "继续", engine::Bind(tm, &game::TaskManager::ResumeGame));
+    Button(pause, "Restart", {270.f, 420.f}, "重新开始", engine::Bind(tm, &game::TaskManager::Restart));
+    Button(pause, "Menu", {270.f, 340.f}, "主菜单", engine::Bind(tm, &game::TaskManager::LoadMainMenu));
     pause.AddComponent<game::PausPanel>();
     ui.pausePanel = pause;
 
@@ -193,9 +194,9 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     expBar.SetColor({0.3f, 0.8f, 0.4f, 1.f});
     ui.expFillBar = expBar;
     ui.positionEarned = Label(stats, "Position", {270.f, 760.f}, "");
-    Button(stats, "Next", {270.f, 250.f}, "下一关", [tm] { if (tm) tm->Next(); });
-    Button(stats, "Restart", {270.f, 170.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
-    Button(stats, "Menu", {270.f, 90.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
+    Button(stats, "Next", {270.f, 250.f}, "下一关", engine::Bind(tm, &game::TaskManager::Next));
+    Button(stats, "Restart", {270.f, 170.f}, "重新开始", engine::Bind(tm, &game::TaskManager::Restart));
+    Button(stats, "Menu", {270.f, 90.f}, "主菜单", engine::Bind(tm, &game::TaskManager::LoadMainMenu));
     ui.rewardedCoinsBtn = Button(stats, "DoubleCoins", {270.f, 330.f}, "双倍金币", [] {});
     ui.rewardedCoinsBtn->GetObject().SetActive(false);
     // Sharing: beside the board's column of buttons; the saved picture's place under the time.
@@ -204,7 +205,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     auto& sharer = share.GetObject().AddComponent<game::ShareScreenshotButton>();
     sharer.notice = shareNotice;
     engine::Handle<game::ShareScreenshotButton> sharing = sharer;
-    share.AddListener([sharing] { if (sharing) sharing->OnClick(); });
+    share.AddListener(engine::Bind(sharing, &game::ShareScreenshotButton::OnClick));
     stats.AddComponent<game::StatPanel>();
     ui.statsPanel = stats;
 
@@ -223,8 +224,8 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
         image.SetColor(bands[i]);
         band.AddComponent<game::RainBow>().rainBow = image;
     }
-    Button(freeStats, "Restart", {270.f, 220.f}, "重新开始", [tm] { if (tm) tm->Restart(); });
-    Button(freeStats, "Menu", {270.f, 140.f}, "主菜单", [tm] { if (tm) tm->LoadMainMenu(); });
+    Button(freeStats, "Restart", {270.f, 220.f}, "重新开始", engine::Bind(tm, &game::TaskManager::Restart));
+    Button(freeStats, "Menu", {270.f, 140.f}, "主菜单", engine::Bind(tm, &game::TaskManager::LoadMainMenu));
     freeStats.AddComponent<game::FreeModeSats>();
     ui.freeModeStatsPanel = freeStats;
 

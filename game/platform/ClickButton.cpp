@@ -1,5 +1,6 @@
 #include "game/platform/ClickButton.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -13,9 +14,7 @@ void ClickButton::Bind() {
         return;
     }
     engine::Handle<ClickButton> self = *this;
-    button->AddListener([self] {
-        if (self) self->OnClicked();
-    });
+    button->AddListener(engine::Bind(self, &ClickButton::OnClicked));
 }
 
 } // namespace game

@@ -10,10 +10,10 @@
 #include "engine/time/Clock.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/StoredKeys.h"
+#include "game/platform/GameToolTimers.h"
 #include "game/platform/Version.h"
 #include "game/platform/Vignette.h"
 #include "game/platform/VelaSDKCallback.h"
-#include "game/progression/GameTool.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ void SDKManager::SetAdTimeOffest() {
 
 void SDKManager::Init() {
     stopwatch.Start();
-    if (GetEngine().Store().GetString(StoredKeys::nonage) == "true") GameTool::IsOpenHealthSystem = true;
+    if (GetEngine().Store().GetString(StoredKeys::nonage) == "true") GameToolTimers::IsOpenHealthSystem = true;
 }
 
 // The stopwatch has its clock from the start: Init may come before Awake (a start-up component
@@ -80,7 +80,7 @@ void SDKManager::Update() {
     // The pending interstitial waits in real time on its routine (see ShowInters).
     const std::int64_t deltaTicks = GetEngine().Time().GameDeltaTicks();
     OpenGates(deltaTicks);
-    if (GameTool::IsOpenHealthSystem) {
+    if (GameToolTimers::IsOpenHealthSystem) {
         mTimerAdd += deltaTicks;
         if (mTimerAdd > engine::SecondsToTicks(kNonAgeCheckPeriod)) {
             CheckNonAge();
@@ -110,7 +110,7 @@ void SDKManager::OpenGates(std::int64_t deltaTicks) {
 }
 
 void SDKManager::CheckNonAge() {
-    if (GetTime() >= GameTool::GameTime) EventManager::Instance().DispatchClientEvent(ClientEventType::OpenNonAge);
+    if (GetTime() >= GameToolTimers::GameTime) EventManager::Instance().DispatchClientEvent(ClientEventType::OpenNonAge);
 }
 
 int SDKManager::GetTime() {
@@ -121,12 +121,12 @@ int SDKManager::GetTime() {
 }
 
 void SDKManager::CheckAudoAttack(std::int64_t deltaTicks) {
-    if (GameTool::AUTOTIMER() < 1) return;
+    if (GameToolTimers::AUTOTIMER() < 1) return;
     intervalTime -= deltaTicks;
     if (intervalTime > 0) return;
     intervalTime += engine::kTicksPerSecond;   // the overshoot is carried into the next second
-    GameTool::AUTOTIMER(GameTool::AUTOTIMER() - 1);
-    const int remaining = GameTool::AUTOTIMER();
+    GameToolTimers::AUTOTIMER(GameToolTimers::AUTOTIMER() - 1);
+    const int remaining = GameToolTimers::AUTOTIMER();
     EventManager::Instance().DispatchClientEvent(ClientEventType::RefeshAutoTimer, {Countdown(remaining)});
     if (remaining <= 0) {
         engine::Log::Info("停止自动攻击");
@@ -135,11 +135,11 @@ void SDKManager::CheckAudoAttack(std::int64_t deltaTicks) {
 }
 
 void SDKManager::SecDownTimer(std::int64_t deltaTicks) {
-    if (GameTool::ADTime < 1) return;
+    if (GameToolTimers::ADTime < 1) return;
     totalTime += deltaTicks;
     if (totalTime < engine::kTicksPerSecond) return;
-    --GameTool::ADTime;
-    EventManager::Instance().DispatchClientEvent(ClientEventType::SetTimer, {Countdown(GameTool::ADTime)});
+    --GameToolTimers::ADTime;
+    EventManager::Instance().DispatchClientEvent(ClientEventType::SetTimer, {Countdown(GameToolTimers::ADTime)});
     totalTime = 0;   // the overshoot is dropped
 }
 

@@ -1,5 +1,6 @@
 #include "game/platform/ShareScreenshotButton.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "game/platform/SDKManager.h"
@@ -10,9 +11,7 @@ namespace game {
 void ShareScreenshotButton::OnClick() {
     // The frame comes after this one has been drawn; the board may be gone by then.
     engine::Handle<ShareScreenshotButton> self = *this;
-    GetEngine().App().RequestScreenshot([self](const engine::Texture2D& frame) {
-        if (self) self->Share(frame);
-    });
+    GetEngine().App().RequestScreenshot(engine::Bind(self, &ShareScreenshotButton::Share));
 }
 
 void ShareScreenshotButton::Share(const engine::Texture2D& frame) {

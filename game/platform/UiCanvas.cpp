@@ -1,5 +1,6 @@
 #include "game/platform/UiCanvas.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Application.h"
 #include "engine/log/Log.h"
@@ -31,9 +32,7 @@ void UiCanvas::BindClose(engine::Button* button) {
     UnbindClose();
     if (!button) return;
     engine::Handle<UiCanvas> self = *this;
-    binding = button->AddListener([self] {
-        if (self) self->OnClickClose();
-    });
+    binding = button->AddListener(engine::Bind(self, &UiCanvas::OnClickClose));
     boundButton = button;
 }
 

@@ -1,5 +1,6 @@
 #include "game/platform/UiCanvas_CodeNotEnough.h"
 
+#include "engine/core/Bind.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,9 +12,7 @@ namespace game {
 void UiCanvas_CodeNotEnough::Awake() {
     if (AdBtn) {
         engine::Handle<UiCanvas_CodeNotEnough> self = *this;
-        AdBtn->AddListener([self] {
-            if (self) self->OnAdBtn();
-        });
+        AdBtn->AddListener(engine::Bind(self, &UiCanvas_CodeNotEnough::OnAdBtn));
     } else {
         Missing("AdBtn");
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,7 @@ void CoinPack::Start() {
     subscription.Subscribe(this, {ClientEventType::ButtonClick, ClientEventType::ShowTimer});
     engine::Handle<CoinPack> self = *this;
     if (engine::Button* button = GetObject().GetComponent<engine::Button>())
-        button->AddListener([self] { if (self) self->OnClickVideo(); });
+        button->AddListener(engine::Bind(self, &CoinPack::OnClickVideo));
 }
 
 void CoinPack::OnDestroy() { subscription.Reset(); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Format.h"
@@ -59,9 +60,8 @@ void DailyRewardsInterface::Awake() {
 void DailyRewardsInterface::OnEnable() {
     if (!dailyRewards) return;
     engine::Handle<DailyRewardsInterface> self = *this;
-    claimListener = dailyRewards->onClaimPrize.Add([self](std::int32_t day) { if (self) self->OnClaimPrize(day); });
-    initializeListener = dailyRewards->onInitialize.Add(
-        [self](bool error, const std::string& message) { if (self) self->OnInitialize(error, message); });
+    claimListener = dailyRewards->onClaimPrize.Add(engine::Bind(self, &DailyRewardsInterface::OnClaimPrize));
+    initializeListener = dailyRewards->onInitialize.Add(engine::Bind(self, &DailyRewardsInterface::OnInitialize));
 }
 
 void DailyRewardsInterface::OnDisable() {
@@ -95,7 +95,7 @@ void DailyRewardsInterface::CreateEntries() {
 
 void DailyRewardsInterface::WireButtons() {
     engine::Handle<DailyRewardsInterface> self = *this;
-    if (buttonClaim) buttonClaim->AddListener([self] { if (self) self->OnClickClaim(); });
+    if (buttonClaim) buttonClaim->AddListener(engine::Bind(self, &DailyRewardsInterface::OnClickClaim));
     if (buttonCloseReward) buttonCloseReward->AddListener([self] { if (self) Show(self->panelReward, false); });
     if (buttonClose) buttonClose->AddListener([self] {
         if (!self) return;

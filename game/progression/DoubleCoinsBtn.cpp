@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
@@ -16,7 +17,7 @@ namespace game {
 
 void DoubleCoinsBtn::Start() {
     engine::Handle<DoubleCoinsBtn> self = *this;
-    if (BtnDouble) BtnDouble->AddListener([self] { if (self) self->OnClickDouble(); });
+    if (BtnDouble) BtnDouble->AddListener(engine::Bind(self, &DoubleCoinsBtn::OnClickDouble));
 }
 
 void DoubleCoinsBtn::OnEnable() { video.Drop(); }

@@ -1,5 +1,6 @@
 #include "game/progression/FreeSkinPanel.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -11,8 +12,8 @@ namespace game {
 
 void FreeSkinPanel::Start() {
     engine::Handle<FreeSkinPanel> self = *this;
-    if (Btn_Free) Btn_Free->AddListener([self] { if (self) self->OnClickFreeSkin(); });
-    if (BtnClose) BtnClose->AddListener([self] { if (self) self->OnClosePanel(); });
+    if (Btn_Free) Btn_Free->AddListener(engine::Bind(self, &FreeSkinPanel::OnClickFreeSkin));
+    if (BtnClose) BtnClose->AddListener(engine::Bind(self, &FreeSkinPanel::OnClosePanel));
 }
 
 void FreeSkinPanel::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,7 @@ void GameButtons::Start() {
         return;
     }
     engine::Handle<GameButtons> self = *this;
-    button->AddListener([self] { if (self) self->OnClickBtn(); });
+    button->AddListener(engine::Bind(self, &GameButtons::OnClickBtn));
 }
 
 void GameButtons::OnClickBtn() {

@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr std::int32_t kAutoTimerMax = 3600;
 constexpr std::int32_t kAutoTimerStep = 600;
 
 struct CoinPack {
@@ -129,13 +128,6 @@ std::int32_t GameTool::GetUnlockSkin() {
 void GameTool::SetSignSelected() { ApplyToggleDefault(IsSelected_Sign); }
 void GameTool::SetAchievementSelected() { ApplyToggleDefault(isSelected); }
 
-std::int32_t GameTool::AUTOTIMER() {
-    if (AutoTimer >= kAutoTimerMax) AutoTimer = kAutoTimerMax;
-    return AutoTimer;
-}
-
-void GameTool::AUTOTIMER(std::int32_t value) { AutoTimer = value; }
-
 void GameTool::SetAutoTimer() {
     AutoTimer = AddCoinsSaturating(AutoTimer, kAutoTimerStep);
     EventManager::Instance().DispatchClientEvent(ClientEventType::StartAutoAttack, {});
@@ -159,10 +151,6 @@ void GameTool::Reset() {
 
 bool GameTool::isSelected = false;
 bool GameTool::IsSelected_Sign = false;
-bool GameTool::IsOpenHealthSystem = false;
-std::int32_t GameTool::GameTime = 3600;
-std::int32_t GameTool::ADTime = 0;
-std::int32_t GameTool::AutoTimer = 0;
 std::int32_t GameTool::CoinPack1Max = 2;
 std::int32_t GameTool::CoinPack2Max = 3;
 std::int32_t GameTool::CoinPack3Max = 5;

@@ -8,18 +8,18 @@
 
 #include "engine/core/ProcessState.h"
 #include "game/foundation/StoredKeys.h"
+#include "game/platform/GameToolTimers.h"
 
 namespace game {
 
-class GameTool {
+// The ad and play-time timers (IsOpenHealthSystem, GameTime, ADTime, AutoTimer, AUTOTIMER) are
+// GameTool's too: they live in GameToolTimers, in platform, where the ad facade that runs them
+// reaches them without an include against the folder order.
+class GameTool : public GameToolTimers {
 public:
     // Flags (process lifetime, never stored)
     static bool isSelected;                           // the level-up panel's double-with-video toggle
     static bool IsSelected_Sign;                      // the sign-in panel's double-with-video toggle
-    static bool IsOpenHealthSystem;                   // the minors' play-time check is on
-    static std::int32_t GameTime;                     // seconds a verified minor may play
-    static std::int32_t ADTime;                       // whole seconds of the ad countdown
-    static std::int32_t AutoTimer;                    // whole seconds of the automatic-play countdown; read it through AUTOTIMER
     static std::int32_t CoinPack1Max;                 // videos that pay coin pack 1
     static std::int32_t CoinPack2Max;                 // videos that pay coin pack 2
     static std::int32_t CoinPack3Max;                 // videos that pay coin pack 3
@@ -72,9 +72,6 @@ public:
     static void SetAchievementSelected();
 
     // Timers
-    // Reading clamps AutoTimer to at most 3600 first; writing stores the value as given.
-    [[nodiscard]] static std::int32_t AUTOTIMER();
-    static void AUTOTIMER(std::int32_t value);
     // Adds 600 seconds to AutoTimer and dispatches StartAutoAttack.
     static void SetAutoTimer();
 

@@ -1,5 +1,6 @@
 #include "game/progression/PurchasePopup.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/progression/GameTool.h"
@@ -8,7 +9,7 @@ namespace game {
 
 void PurchasePopup::Start() {
     engine::Handle<PurchasePopup> self = *this;
-    if (Btn_GetCoin) Btn_GetCoin->AddListener([self] { if (self) self->OnClickGetCoin(); });
+    if (Btn_GetCoin) Btn_GetCoin->AddListener(engine::Bind(self, &PurchasePopup::OnClickGetCoin));
 }
 
 void PurchasePopup::OnEnable() { video.Drop(); }

@@ -1,5 +1,6 @@
 #include "game/progression/RewardPanel.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/EventManager.h"
@@ -23,8 +24,8 @@ void RewardPanel::OnEnable() {
 
 void RewardPanel::Start() {
     engine::Handle<RewardPanel> self = *this;
-    if (BtnToggle) BtnToggle->AddListener([self] { if (self) self->OnClickToggle(); });
-    if (BtnReward) BtnReward->AddListener([self] { if (self) self->OnClickReward(); });
+    if (BtnToggle) BtnToggle->AddListener(engine::Bind(self, &RewardPanel::OnClickToggle));
+    if (BtnReward) BtnReward->AddListener(engine::Bind(self, &RewardPanel::OnClickReward));
 }
 
 void RewardPanel::ShowState(bool selected) {

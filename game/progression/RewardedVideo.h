@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Bind.h"
 #include "engine/core/Handle.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/VelaSDKInterface.h"
@@ -19,11 +20,10 @@ public:
     void Ask(engine::Handle<T> target, void (T::*onWatched)()) {
         auto open = std::make_shared<bool>(true);
         pending = open;
-        VelaSDKInterface::Instance().OnRewardVideo = [target, onWatched, open](const std::string& code) {
+        VelaSDKInterface::Instance().OnRewardVideo = [watched = engine::Bind(target, onWatched), open](const std::string& code) {
             if (!*open) return;
             *open = false;
-            if (code != "1") return;
-            if (T* alive = target.Get()) (alive->*onWatched)();
+            if (code == "1") watched();
         };
         SDKManager::Instance().ShowReward();
     }

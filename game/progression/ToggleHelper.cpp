@@ -1,5 +1,6 @@
 #include "game/progression/ToggleHelper.h"
 
+#include "engine/core/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/progression/GameTool.h"
@@ -8,7 +9,7 @@ namespace game {
 
 void ToggleHelper::Start() {
     engine::Handle<ToggleHelper> self = *this;
-    if (Btn_Toggle) Btn_Toggle->AddListener([self] { if (self) self->OnToggle(); });
+    if (Btn_Toggle) Btn_Toggle->AddListener(engine::Bind(self, &ToggleHelper::OnToggle));
 }
 
 void ToggleHelper::OnEnable() {

@@ -1,5 +1,8 @@
 #include "game/track/PlayerManager.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -97,6 +100,10 @@ void PlayerManager::Detach() {
     if (GetObject().Parent()) GetObject().SetParent(nullptr);
 }
 
+void PlayerManager::StopDead() {
+    if (rb) rb->SetVelocity(zeroVector);
+}
+
 void PlayerManager::Jump() {
     isGrounded = false;
     Detach();
@@ -121,7 +128,7 @@ void PlayerManager::AfterJump() {
     isDead = false;
     isJumping = false;
     movePlayer = true;
-    if (rb) rb->SetVelocity(zeroVector);
+    StopDead();
     Stop();
 }
 
@@ -132,71 +139,104 @@ bool PlayerManager::CoinShows(const SceneObject& coin) const {
 }
 
 void PlayerManager::OnTriggerEnter(SceneObject& other) {
-    GameManager& gm = GameManager::Instance();
-    TaskManager* tm = taskManager.Get();
-    Gameplay_Sounds* sounds = tm ? &tm->gameplay_Sounds : nullptr;
-    auto play = [](const engine::Handle<engine::AudioSource>& s) { if (s) s->Play(); };
-    auto stop = [](const engine::Handle<engine::AudioSource>& s) { if (s) s->Stop(); };
+    // The rows keep the order in which the tags are tested. A volume carries one tag, so the first
+    // row that names it is the only one that can apply, whether or not its handler acts.
+    using Enter = void (PlayerManager::*)(SceneObject&);
+    static constexpr std::pair<std::string_view, Enter> kHandlers[] = {
+        {Tags::spawnPointTag, &PlayerManager::OnEnterSpawnPoint},
+        {Tags::coinTag, &PlayerManager::OnEnterCoin},
+        {Tags::rotateLeftTag, &PlayerManager::OnEnterCorner},
+        {Tags::rotateRightTag, &PlayerManager::OnEnterCorner},
+        {Tags::jumpPointTag, &PlayerManager::OnEnterJumpPoint},
+        {Tags::stopingPoint, &PlayerManager::OnEnterStopingPoint},
+        {Tags::deadTriggerTag, &PlayerManager::OnEnterDeadTrigger},
+        {Tags::finishPointTag, &PlayerManager::OnEnterFinishPoint},
+        {Tags::deadPointTag, &PlayerManager::OnEnterDeadPoint},
+    };
+    for (const auto& [tag, enter] : kHandlers)
+        if (other.CompareTag(tag)) return (this->*enter)(other);
+}
 
-    if (other.CompareTag(Tags::spawnPointTag) && !isKilled) {
-        currentRotation = GetTransform().LocalRotation();
-        spawnPoint = GetTransform().Position();
-    } else if (other.CompareTag(Tags::coinTag) && CoinShows(other)) {
-        coinsPicked += 1;
-        if (tm && tm->uI_Elements.coinsPicked) tm->uI_Elements.coinsPicked->SetText(std::to_string(coinsPicked));
-        if (tm && tm->plusOneAnimator) tm->plusOneAnimator->Play(Animations::plusOneAnim, 0.f);
-        gm.totalCoins = AddCoinsSaturating(gm.totalCoins, 1);
-        GetEngine().Store().SetInt(Strings::totalCoins, gm.totalCoins);
-        GetEngine().Store().Save();
-    } else if ((other.CompareTag(Tags::rotateLeftTag) || other.CompareTag(Tags::rotateRightTag)) && !isTrigger && !isKilled) {
-        const bool left = other.CompareTag(Tags::rotateLeftTag);
-        gm.camLookTargetIndex += 1;
-        isTrigger = true;
-        if (rb) rb->SetVelocity(zeroVector);
-        isDead = true;
-        rotationAngle += left ? -HorseMotion::kCornerAngle : HorseMotion::kCornerAngle;
-        constantPosition = HorseMotion::CornerCentre(other, GetTransform());
-        (left ? rotateLeft : rotateRight) = true;
-        isPositioning = true;
-        if (tm && !tm->sliderBar.empty() && tm->sliderBar[0]) plusDistance = tm->sliderBar[0]->Value();
-        targetPosCounter += 1;
-        if (tm) currentTotalDistance = HorseMotion::DistanceToWaypoint(GetTransform(), *tm, targetPosCounter);
-    } else if (other.CompareTag(Tags::jumpPointTag) && !isJumping) {
-        if (sounds) play(sounds->jump_SFX);
-        StartJump();
-    } else if (other.CompareTag(Tags::stopingPoint) && !isJumping) {
-        if (sounds) play(sounds->jump_SFX);
-        defalutScale = GetTransform().LocalScale();
-        StartJump();
-    } else if (other.CompareTag(Tags::deadTriggerTag) && !isStoping && !isKilled) {
-        if (sounds) play(sounds->death_SFX);
-        if (rb) {
-            rb->SetConstraints(~(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX));
-            rb->SetVelocity(zeroVector);
-        }
-        Detach();
-        movePlayer = false;
-        isStoping = true;
-        Die();
-    } else if (other.CompareTag(Tags::finishPointTag) && !isKilled && !isDead) {
-        gm.atPlace += 1;
-        gm.finished = true;
-        gm.startPlaying = false;
-        if (tm && tm->uI_Elements.pauseBtn) tm->uI_Elements.pauseBtn->GetObject().SetActive(false);
-        if (tm) tm->ShowStatus();
-        if (rb) rb->SetKinematic(true);
-        isDead = true;
-        movePlayer = false;
-        if (tm && !tm->sliderBar.empty() && tm->sliderBar[0]) HorseMotion::PlaceFinishBar(*tm->sliderBar[0], gm.atPlace);
-    } else if (other.CompareTag(Tags::deadPointTag) && !isKilled) {
-        if (sounds) {
-            stop(sounds->running_SFX);
-            play(sounds->death_SFX);
-        }
-        Detach();
-        if (rb) rb->SetVelocity(zeroVector);
-        Die();
-    }
+void PlayerManager::OnEnterSpawnPoint(SceneObject&) {
+    if (isKilled) return;   // the checkpoint is where the horse stood alive
+    currentRotation = GetTransform().LocalRotation();
+    spawnPoint = GetTransform().Position();
+}
+
+void PlayerManager::OnEnterCoin(SceneObject& coin) {
+    if (!CoinShows(coin)) return;
+    coinsPicked += 1;
+    TaskManager* tm = taskManager.Get();
+    if (tm && tm->uI_Elements.coinsPicked) tm->uI_Elements.coinsPicked->SetText(std::to_string(coinsPicked));
+    if (tm && tm->plusOneAnimator) tm->plusOneAnimator->Play(Animations::plusOneAnim, 0.f);
+    GameManager& gm = GameManager::Instance();
+    gm.totalCoins = AddCoinsSaturating(gm.totalCoins, 1);
+    GetEngine().Store().SetInt(Strings::totalCoins, gm.totalCoins);
+    GetEngine().Store().Save();
+}
+
+void PlayerManager::OnEnterCorner(SceneObject& corner) {
+    if (isTrigger || isKilled) return;   // one turn at a time, and none for a dead horse
+    const bool left = corner.CompareTag(Tags::rotateLeftTag);
+    GameManager::Instance().camLookTargetIndex += 1;
+    isTrigger = true;
+    StopDead();
+    isDead = true;
+    rotationAngle += left ? -HorseMotion::kCornerAngle : HorseMotion::kCornerAngle;
+    constantPosition = HorseMotion::CornerCentre(corner, GetTransform());
+    (left ? rotateLeft : rotateRight) = true;
+    isPositioning = true;
+    TaskManager* tm = taskManager.Get();
+    if (tm && !tm->sliderBar.empty() && tm->sliderBar[0]) plusDistance = tm->sliderBar[0]->Value();
+    targetPosCounter += 1;
+    if (tm) currentTotalDistance = HorseMotion::DistanceToWaypoint(GetTransform(), *tm, targetPosCounter);
+}
+
+void PlayerManager::OnEnterJumpPoint(SceneObject&) {
+    if (isJumping) return;
+    PlayRaceSound(&Gameplay_Sounds::jump_SFX);
+    StartJump();
+}
+
+void PlayerManager::OnEnterStopingPoint(SceneObject&) {
+    if (isJumping) return;
+    PlayRaceSound(&Gameplay_Sounds::jump_SFX);
+    defalutScale = GetTransform().LocalScale();
+    StartJump();
+}
+
+void PlayerManager::OnEnterDeadTrigger(SceneObject&) {
+    if (isStoping || isKilled) return;
+    PlayRaceSound(&Gameplay_Sounds::death_SFX);
+    if (rb) rb->SetConstraints(~(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX));
+    StopDead();
+    Detach();
+    movePlayer = false;
+    isStoping = true;
+    Die();
+}
+
+void PlayerManager::OnEnterFinishPoint(SceneObject&) {
+    if (isKilled || isDead) return;   // a horse in a jump or a turn has not crossed the line yet
+    GameManager& gm = GameManager::Instance();
+    gm.atPlace += 1;
+    gm.finished = true;
+    gm.startPlaying = false;
+    TaskManager* tm = taskManager.Get();
+    if (tm && tm->uI_Elements.pauseBtn) tm->uI_Elements.pauseBtn->GetObject().SetActive(false);
+    if (tm) tm->ShowStatus();
+    if (rb) rb->SetKinematic(true);
+    isDead = true;
+    movePlayer = false;
+    if (tm && !tm->sliderBar.empty() && tm->sliderBar[0]) HorseMotion::PlaceFinishBar(*tm->sliderBar[0], gm.atPlace);
+}
+
+void PlayerManager::OnEnterDeadPoint(SceneObject&) {
+    if (isKilled) return;
+    SoundTheFall();
+    Detach();
+    StopDead();
+    Die();
 }
 
 void PlayerManager::OnCollisionEnter(SceneObject& other) {
@@ -204,12 +244,9 @@ void PlayerManager::OnCollisionEnter(SceneObject& other) {
         GetObject().SetParent(&other);
         isGrounded = true;
     } else if (other.CompareTag(Tags::hurdleTag) && !isKilled) {
-        if (TaskManager* tm = taskManager.Get()) {
-            if (tm->gameplay_Sounds.running_SFX) tm->gameplay_Sounds.running_SFX->Stop();
-            if (tm->gameplay_Sounds.death_SFX) tm->gameplay_Sounds.death_SFX->Play();
-        }
+        SoundTheFall();
         currentRotation = GetTransform().Rotation();
-        if (rb) rb->SetVelocity(zeroVector);
+        StopDead();
         movePlayer = false;
         Die();
     }
@@ -250,9 +287,18 @@ void PlayerManager::ShowFreeSkin() {
     WearSelectedSkin(GetObject());
 }
 
-void PlayerManager::PlayLandSound() {
+void PlayerManager::PlayLandSound() { PlayRaceSound(&Gameplay_Sounds::land_SFX); }
+
+void PlayerManager::PlayRaceSound(RaceSound sound) {
     if (TaskManager* tm = taskManager.Get())
-        if (tm->gameplay_Sounds.land_SFX) tm->gameplay_Sounds.land_SFX->Play();
+        if (const auto& source = tm->gameplay_Sounds.*sound) source->Play();
+}
+
+void PlayerManager::SoundTheFall() {
+    if (TaskManager* tm = taskManager.Get()) {
+        if (tm->gameplay_Sounds.running_SFX) tm->gameplay_Sounds.running_SFX->Stop();
+        PlayRaceSound(&Gameplay_Sounds::death_SFX);
+    }
 }
 
 void PlayerManager::PlayFootStep(size_t index) {
@@ -265,9 +311,7 @@ void PlayerManager::ThirdFootStep() { PlayFootStep(2); }
 void PlayerManager::ForthFootStep() { PlayFootStep(3); }
 
 void PlayerManager::FootSteps() {
-    if (!GetObject().CompareTag(Tags::playerTag)) return;
-    if (TaskManager* tm = taskManager.Get())
-        if (tm->gameplay_Sounds.running_SFX) tm->gameplay_Sounds.running_SFX->Play();
+    if (GetObject().CompareTag(Tags::playerTag)) PlayRaceSound(&Gameplay_Sounds::running_SFX);
 }
 
 } // namespace game

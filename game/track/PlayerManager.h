@@ -21,6 +21,7 @@ class Animator;
 namespace game {
 
 class TaskManager;
+struct Gameplay_Sounds;
 
 class PlayerManager : public engine::Component, public IClientEventListener, public IRespawnable {
 public:
@@ -90,8 +91,23 @@ public:
     void OnCollisionEnter(engine::SceneObject& other) override;
 
 private:
+    // Trigger volumes, one handler per tag; each first tests whether the horse's state lets it act
+    void OnEnterSpawnPoint(engine::SceneObject& checkpoint);
+    void OnEnterCoin(engine::SceneObject& coin);
+    void OnEnterCorner(engine::SceneObject& corner);
+    void OnEnterJumpPoint(engine::SceneObject& pad);
+    void OnEnterStopingPoint(engine::SceneObject& point);
+    void OnEnterDeadTrigger(engine::SceneObject& fall);
+    void OnEnterFinishPoint(engine::SceneObject& line);
+    void OnEnterDeadPoint(engine::SceneObject& fall);
+
+    // Shared moves of the handlers
     void StartJump();
     void Die();
+    void StopDead();
+    void SoundTheFall();
+    using RaceSound = engine::Handle<engine::AudioSource> Gameplay_Sounds::*;
+    void PlayRaceSound(RaceSound sound);
     [[nodiscard]] bool CoinShows(const engine::SceneObject& coin) const;
     void Detach();
     void PlayFootStep(size_t index);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "content/horses/HorseClips.h"
 #include "engine/math/MathUtil.h"
@@ -184,6 +187,86 @@ TEST_F(PlayerHorse, AFinishDuringAJumpOrATurnIsIgnored) {
         EXPECT_FALSE(Game().finished) << busy;
         EXPECT_TRUE(Game().startPlaying) << busy;
     }
+}
+
+// What a trigger volume leaves behind, as words: the horse's flags that are set, then what moved
+// of its counts (a coin picked, a corner taken, a place counted) and whether its race has ended.
+class PlayerHorseFlags : public PlayerHorse {
+protected:
+    using Flag = bool game::PlayerManager::*;
+    static constexpr std::pair<const char*, Flag> kFlags[] = {
+        {"movePlayer", &game::PlayerManager::movePlayer}, {"isTrigger", &game::PlayerManager::isTrigger},
+        {"isDead", &game::PlayerManager::isDead},         {"isJumping", &game::PlayerManager::isJumping},
+        {"isStoping", &game::PlayerManager::isStoping},   {"isGrounded", &game::PlayerManager::isGrounded},
+        {"isKilled", &game::PlayerManager::isKilled},     {"rotateLeft", &game::PlayerManager::rotateLeft},
+        {"rotateRight", &game::PlayerManager::rotateRight}, {"isPositioning", &game::PlayerManager::isPositioning},
+    };
+
+    void Set(std::string_view words) {
+        for (const auto& [name, flag] : kFlags) pm->*flag = Says(words, name);
+    }
+    [[nodiscard]] std::string Words() {
+        std::string out;
+        auto add = [&out](std::string_view word) { out += (out.empty() ? "" : " ") + std::string(word); };
+        for (const auto& [name, flag] : kFlags)
+            if (pm->*flag) add(name);
+        if (pm->coinsPicked > 0) add("coin");
+        if (pm->targetPosCounter > 0) add("corner");
+        if (Game().atPlace > 0) add("place");
+        if (Game().finished) add("finished");
+        return out;
+    }
+
+private:
+    static bool Says(std::string_view words, std::string_view word) {
+        for (size_t at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1)) {
+            const size_t end = at + word.size();
+            if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(PlayerHorseFlags, EachVolumeChangesOnlyWhatItsTagAllowsFromTheStateTheHorseIsIn) {
+    const struct { const char* tag; const char* before; const char* after; } cases[] = {
+        {"SpawnPoint", "movePlayer", "movePlayer"},
+        {"Coin", "isKilled isDead", "isDead isKilled coin"},
+        {"RotateLeft", "movePlayer", "movePlayer isTrigger isDead rotateLeft isPositioning corner"},
+        {"RotateRight", "movePlayer", "movePlayer isTrigger isDead rotateRight isPositioning corner"},
+        {"RotateLeft", "movePlayer isTrigger isDead rotateRight", "movePlayer isTrigger isDead rotateRight"},
+        {"RotateRight", "movePlayer isKilled", "movePlayer isKilled"},
+        {"JumpPoint", "movePlayer isGrounded", "isDead isJumping"},
+        {"JumpPoint", "isDead isJumping", "isDead isJumping"},
+        {"StopingPoint", "movePlayer isGrounded", "isDead isJumping"},
+        {"StopingPoint", "isDead isJumping", "isDead isJumping"},
+        {"DeadTrigger", "movePlayer isGrounded", "isDead isStoping isGrounded isKilled"},
+        {"DeadTrigger", "movePlayer isStoping", "movePlayer isStoping"},
+        {"DeadTrigger", "movePlayer isKilled", "movePlayer isKilled"},
+        {"FinishPoint", "movePlayer", "isDead place finished"},
+        {"FinishPoint", "movePlayer isKilled", "movePlayer isKilled"},
+        {"FinishPoint", "isDead", "isDead"},
+        {"DeadPoint", "movePlayer isJumping", "movePlayer isDead isJumping isKilled"},
+        {"DeadPoint", "isKilled", "isKilled"},
+        {"Hurdle", "movePlayer", "movePlayer"},        // a hurdle kills by contact, never as a volume
+        {"MovingTrack", "movePlayer", "movePlayer"},
+    };
+    for (const auto& c : cases) {
+        Again();
+        BeginRace();
+        Set(c.before);
+        Enter(c.tag, player->GetTransform().Position());
+        EXPECT_EQ(Words(), c.after) << c.tag << " entered with: " << c.before;
+    }
+}
+
+TEST_F(PlayerHorse, AFallVolumeLeavesTheHorseFreeOnlyToDropAndPitch) {
+    BeginRace();
+    SceneObject& piece = Thing("MovingTrack", player->GetTransform().Position());
+    player->SetParent(&piece);
+    Enter("DeadTrigger");
+    EXPECT_EQ(body->Constraints(), ~(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX));
+    EXPECT_TRUE(Approximately(body->Velocity(), {0.f, 0.f, 0.f}));
+    EXPECT_EQ(player->Parent(), nullptr);
 }
 
 TEST_F(PlayerHorse, ACoinPickedUpWhileDeadStillCountsAndIsSaved) {
