@@ -244,9 +244,9 @@ int Screenshot(const host::CommandOptions& o) {
     };
     while (race.GameSeconds() < o.after) step();
     if (o.json) PrintScreen(host, engine, "");
-    const auto run = [&race, &step](double seconds) {
-        const double until = race.GameSeconds() + seconds;
-        while (race.GameSeconds() < until) step();
+    // A player waits on the wall clock: a press that pauses the race must not wait for ever.
+    const auto run = [&step, frame = raceOptions.frameSeconds](double seconds) {
+        for (double waited = 0.0; waited < seconds; waited += frame) step();
     };
     if (!PressInTurn(host, engine, o, run) || !ScrollMiddle(host, engine, o.scroll, [&run] { run(kSettleSeconds); })) return 1;
 

@@ -129,6 +129,14 @@ TEST_F(Screenshots, ARacePictureCanPressThroughTheLevelUpAndItsRewardToTheBoard)
     EXPECT_FALSE(std::filesystem::exists(Pictures().Path() / "unpressable.png"));
 }
 
+// The wait after a press runs on the wall clock: the pause stops game time, and a wait on game
+// time never ended.
+TEST_F(Screenshots, APressThatPausesTheRaceStillEndsWithThePausePanelUp) {
+    const Shot shot = Shoot("paused", "--level 3 --after 3 --press PauseBtn --json");
+    ASSERT_FALSE(shot.path.empty()) << "the screenshot command failed: " << shot.run.text;
+    EXPECT_THAT(shot.run.text, HasSubstr("\"暂停\""));
+}
+
 TEST_F(Screenshots, AWinterTrackIsWhiteSnowOverADarkLakeNotWhiteOnPaleSky) {
     const Shot shot = Shoot("winter", "--set winter --level 1 --bot smart --after 4 --size 540x960");
     const std::string& path = shot.path;
