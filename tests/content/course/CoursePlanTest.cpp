@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "content/course/CoursePlan.h"
 
@@ -84,6 +87,64 @@ TEST(CoursePlan, EveryMoverKindRacesInAShippedCourse) {
     for (MoverKind k : {MoverKind::AnimationManager, MoverKind::MRS_Manager, MoverKind::MovementManager,
                         MoverKind::HurdleMovements, MoverKind::Rotate, MoverKind::ObjectRotator})
         EXPECT_TRUE(seen.count(k)) << static_cast<int>(k);
+}
+
+// A sack only drops straight down, so it stops the player only if it hangs over the player's lane.
+TEST(CoursePlan, EverySackDropsAcrossThePlayersLane) {
+    constexpr float kHorseHalfWidth = 0.3f;   // units
+    int sacks = 0;
+    for (const auto& [file, kind] : {std::pair{"normal.json", CourseKind::Normal}, std::pair{"winter.json", CourseKind::Winter}}) {
+        std::ifstream in(Dir() + file);
+        const nlohmann::json doc = nlohmann::json::parse(in);
+        for (size_t li = 0; li < doc["levels"].size(); ++li) {
+            const int number = static_cast<int>(li) + 1;
+            float playerLane = 0.f;
+            for (const Lane& lane : LanesFor(kind, number))
+                if (lane.who == "player") playerLane = lane.offset;
+            for (const auto& step : doc["levels"][li]["route"])
+                for (const auto& piece : step.value("pieces", nlohmann::json::array()))
+                    if (piece.value("name", "") == "Sack") {
+                        ++sacks;
+                        const float across = piece.value("across", 0.f), halfWidth = piece["size"][0].get<float>() / 2.f;
+                        EXPECT_LT(std::abs(across - playerLane), halfWidth + kHorseHalfWidth) << file << " level " << number;
+                    }
+        }
+    }
+    EXPECT_GT(sacks, 0);
+}
+
+// Dangers as a level designer counts them: every hurdle (bales, doors, moving pieces that kill) and
+// every gap a horse can fall into, a stopping point's included.
+int DangerCount(const LevelPlan& level) {
+    return static_cast<int>(std::count_if(level.pieces.begin(), level.pieces.end(), [](const Piece& p) {
+        return p.kind == PieceKind::Hurdle || (p.name == "DeadPoint" && p.size.x < 100.f);
+    }));
+}
+
+// The curve rises: each block of five levels is on average at least as long along its route and
+// holds at least as many dangers as the block before it.
+TEST(CoursePlan, EachBlockOfFiveLevelsIsAtLeastAsLongAndAsDangerousAsTheOneBefore) {
+    constexpr size_t kBlock = 5;
+    for (const auto& [file, kind] : {std::pair{"normal.json", CourseKind::Normal}, std::pair{"winter.json", CourseKind::Winter}}) {
+        const CourseLoad load = LoadCourseFile(Dir() + file, kind);
+        ASSERT_TRUE(load.set) << load.error;
+        const std::vector<LevelPlan>& levels = load.set->levels;
+        float lastLength = 0.f, lastDangers = 0.f;
+        for (size_t first = 0; first < levels.size(); first += kBlock) {
+            const size_t end = std::min(levels.size(), first + kBlock);
+            float length = 0.f, dangers = 0.f;
+            for (size_t i = first; i < end; ++i) {
+                length += levels[i].routeLength;
+                dangers += static_cast<float>(DangerCount(levels[i]));
+            }
+            length /= static_cast<float>(end - first);
+            dangers /= static_cast<float>(end - first);
+            EXPECT_GE(length, lastLength) << file << " levels " << first + 1 << " to " << end;
+            EXPECT_GE(dangers, lastDangers) << file << " levels " << first + 1 << " to " << end;
+            lastLength = length;
+            lastDangers = dangers;
+        }
+    }
 }
 
 TEST(CoursePlan, LevelsStartWhereTheRaceControllerPutsTheHorses) {
