@@ -8,8 +8,8 @@
 #include "app/desktop/BackKey.h"
 #include "app/desktop/EffectPainter.h"
 #include "app/desktop/Gl.h"
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 

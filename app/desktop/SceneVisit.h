@@ -10,7 +10,7 @@
 
 #include "app/headless/DataFolder.h"
 #include "app/headless/RaceBot.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 class TaskManager;

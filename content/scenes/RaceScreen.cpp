@@ -6,7 +6,7 @@
 #include "content/look/Palette.h"
 #include "content/scenes/UiKit.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 
 namespace engine {

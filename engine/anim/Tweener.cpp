@@ -1,6 +1,6 @@
 #include "engine/anim/Tweener.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 
 namespace engine {

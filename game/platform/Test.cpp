@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/time/Clock.h"
 

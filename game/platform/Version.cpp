@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Application.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/progression/BgSoundController.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/progression/GPG_Manager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 

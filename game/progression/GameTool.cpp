@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/store/SettingsStore.h"
 #include "game/foundation/EventManager.h"

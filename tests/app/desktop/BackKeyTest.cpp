@@ -7,7 +7,7 @@
 #include "app/headless/DataFolder.h"
 #include "app/headless/RaceSetup.h"
 #include "content/GameContent.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"

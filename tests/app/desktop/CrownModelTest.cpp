@@ -9,7 +9,7 @@
 #include "app/desktop/BotRace.h"
 #include "app/desktop/CrownModel.h"
 #include "app/desktop/SceneView.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "game/race/TaskManager.h"
 #include "support/ProcessState.h"

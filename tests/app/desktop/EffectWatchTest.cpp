@@ -11,7 +11,7 @@
 #include "app/headless/RaceRunner.h"
 #include "content/horses/HorseBuilder.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "game/foundation/Animations.h"
 #include "game/foundation/Tags.h"

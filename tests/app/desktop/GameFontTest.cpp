@@ -13,7 +13,7 @@
 #include "app/desktop/GameFont.h"
 #include "app/desktop/UiView.h"
 #include "content/GameContent.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/Strings.h"
 #include "support/EngineFixture.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/headless/RaceRunner.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "game/foundation/Strings.h"
 #include "game/race/TaskManager.h"

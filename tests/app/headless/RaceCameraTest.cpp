@@ -9,7 +9,7 @@
 
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Tags.h"

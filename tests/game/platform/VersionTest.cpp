@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 #include "game/platform/Version.h"
 #include "support/EngineFixture.h"
 #include "support/ProcessState.h"

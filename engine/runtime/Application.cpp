@@ -1,6 +1,6 @@
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <cassert>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/MessageQueue.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/SettingsStore.h"
