@@ -39,9 +39,10 @@ public:
     [[nodiscard]] virtual FrameTime& Time() = 0;
     [[nodiscard]] virtual RoutineScheduler& Routines() = 0;
 
+    // Scenes: the active one holds an object moved to the root.
+    [[nodiscard]] virtual Scene& ActiveScene() = 0;
     // Finding (active objects only, in the active scene and the surviving objects)
     [[nodiscard]] virtual std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const = 0;
-    [[nodiscard]] virtual Scene& ActiveScene() = 0;
 
     // Subsystems: the one of class T the engine owns (its PhysicsWorld, its AnimationSystem).
     template <typename T>

@@ -4,9 +4,9 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/MessageQueue.h"
-#include "engine/runtime/Application.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Application.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {
