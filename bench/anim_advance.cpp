@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "bench/support/BenchEngine.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <benchmark/benchmark.h>
 

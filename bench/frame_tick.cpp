@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/support/BenchEngine.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
-#include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "content/scenes/PlayTimeNotice.h"
 #include "content/scenes/RaceScene.h"
 #include "content/scenes/StartupScenes.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/device/Resources.h"
 #include "game/foundation/Strings.h"
 #include "game/platform/PrivacyPolicyTool.h"

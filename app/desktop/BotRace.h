@@ -10,7 +10,7 @@
 #include "app/host/DataFolder.h"
 #include "app/host/RaceBot.h"
 #include "app/host/RaceSetup.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 class TaskManager;

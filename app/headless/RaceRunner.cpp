@@ -15,7 +15,7 @@
 #include "app/host/RaceSetup.h"
 #include "app/host/TerminalLog.h"
 #include "content/GameContent.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"

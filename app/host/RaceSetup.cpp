@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 #include "game/platform/UiCanvas_Inters.h"
 #include "game/platform/UiCanvas_RewardVideo.h"
 #include "game/progression/FreeSkinPanel.h"

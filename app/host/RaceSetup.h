@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/host/CommandLine.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 class TaskManager;

@@ -1,7 +1,7 @@
 #include "app/window/BackKey.h"
 
 #include "app/window/UiView.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/Strings.h"

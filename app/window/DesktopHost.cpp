@@ -8,9 +8,9 @@
 #include "app/window/BackKey.h"
 #include "app/window/EffectPainter.h"
 #include "app/window/Gl.h"
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 
 namespace desktop {

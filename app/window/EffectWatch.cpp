@@ -4,7 +4,7 @@
 
 #include "content/horses/HorseBuilder.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/foundation/Animations.h"
 #include "game/track/AIPlayerManager.h"

@@ -13,7 +13,7 @@
 #include "content/horses/HorseBuilder.h"
 #include "content/look/CoatPaint.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"

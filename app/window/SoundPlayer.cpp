@@ -9,8 +9,8 @@
 #include <SDL2/SDL.h>
 
 #include "app/window/ClipSynth.h"
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 
 namespace desktop {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 

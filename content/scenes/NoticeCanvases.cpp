@@ -4,7 +4,7 @@
 
 #include "content/scenes/IdentityForm.h"
 #include "content/scenes/UiKit.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,7 +1,7 @@
 #include "content/scenes/PlayTimeNotice.h"
 
 #include "content/scenes/UiKit.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/platform/PlayTimeLimit.h"
 

@@ -7,8 +7,8 @@
 #include "content/scenes/UiKit.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -23,8 +23,8 @@
 #include "game/progression/FreeSkinPanel1.h"
 #include "game/progression/PurchasePopup.h"
 #include "game/progression/TimerScript.h"
-#include "game/race/RaceStartReveal.h"
 #include "game/progression/WalletLabel.h"
+#include "game/race/RaceStartReveal.h"
 #include "game/race/TaskManager.h"
 #include "game/track/RainBow.h"
 

@@ -6,7 +6,7 @@
 #include "content/scenes/NoticeCanvases.h"
 #include "content/scenes/UiKit.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"

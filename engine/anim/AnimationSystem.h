@@ -8,12 +8,9 @@
 namespace engine {
 
 class Animator;
-class Engine;
 
 class AnimationSystem {
 public:
-    explicit AnimationSystem(Engine& engine) : engine(engine) {}
-
     // Frame: advances each animator registered when the walk began. An event handler may
     // disable, destroy or add animators meanwhile; added ones first move in the next frame.
     void Advance(float gameDeltaSeconds);
@@ -23,10 +20,7 @@ public:
     void Unregister(const Animator& animator);
     [[nodiscard]] int Count() const;
 
-    [[nodiscard]] Engine& GetEngine() const { return engine; }
-
 private:
-    Engine& engine;
     std::vector<Handle<Animator>> animators;   // emptied slots are swept after the walk
     bool walking = false;
 };

@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -168,7 +169,7 @@ void Animator::ApplyPose(const AnimationClip& clip) const {
     for (const TransformTrack& track : clip.tracks) track.Apply(GetObject(), t);
 }
 
-void Animator::OnEnable() { GetEngine().Animation().Register(*this); }
-void Animator::OnDisable() { GetEngine().Animation().Unregister(*this); }
+void Animator::OnEnable() { GetHost().Service<AnimationSystem>().Register(*this); }
+void Animator::OnDisable() { GetHost().Service<AnimationSystem>().Unregister(*this); }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/anim/Tweener.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/FrameTime.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -56,7 +58,7 @@ float Tweener::Advance(Track<T>& track, float gameDelta, float realDelta) {
 void Tweener::Update() {
     // A tween started inside this frame's Update walk has not waited a frame yet; it still
     // advances by this frame's time, as the first step of its run.
-    const FrameTime& time = GetEngine().Time();
+    const FrameTime& time = GetHost().Time();
     const float gameDelta = time.DeltaTime(), realDelta = time.UnscaledDeltaTime();
     if (scale) {
         const float t = Advance(*scale, gameDelta, realDelta);

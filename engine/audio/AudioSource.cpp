@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/FrameTime.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -36,7 +38,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Update() {
     if (!playing) return;
-    time += GetEngine().Time().DeltaTime();
+    time += GetHost().Time().DeltaTime();
     const double length = clip ? std::max(0.f, clip->length) : 0.0;
     if (loop) {
         if (length > 0.0 && time >= length) time = std::fmod(time, length);

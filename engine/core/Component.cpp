@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return owner->GetTransform(); }
 Engine& Component::GetEngine() const { return owner->GetEngine(); }
+SceneHost& Component::GetHost() const { return owner->GetHost(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled && owner && owner->ActiveInHierarchy(); }
 
@@ -19,9 +21,9 @@ void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
     if (!owner || destroyed) return;
-    Engine& engine = owner->GetEngine();
-    if (value) engine.WakeIfActive(*this);
-    else engine.Disable(*this);
+    SceneHost& host = owner->GetHost();
+    if (value) host.WakeIfActive(*this);
+    else host.Disable(*this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
@@ -29,13 +31,13 @@ RoutineId Component::StartRoutine(Routine routine) {
         Log::Warning("Coroutine couldn't be started because the game object '" + owner->Name() + "' is inactive!");
         return 0;
     }
-    return GetEngine().Routines().Start(*this, std::move(routine));
+    return GetHost().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { GetEngine().Routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) { GetHost().Routines().Stop(id); }
 
 void Component::StopAllRoutines() {
-    if (owner) GetEngine().Routines().StopAll(*this);
+    if (owner) GetHost().Routines().StopAll(*this);
 }
 
 void Component::BindMessage(std::string name, MessageHandler handler) {

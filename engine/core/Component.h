@@ -21,19 +21,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/KindTag.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
 
 class Engine;
+class SceneHost;
 class SceneObject;
 class Transform;
-
-// One address per component class, to tell classes apart without asking the type system
-// (not a constant, so that no linker folds two of them into one).
-template <typename T>
-inline char kindTag = 0;
 
 class Component : public Object {
 public:
@@ -47,6 +44,7 @@ public:
     [[nodiscard]] SceneObject& GetObject() const { return *owner; }
     [[nodiscard]] Transform& GetTransform() const;
     [[nodiscard]] Engine& GetEngine() const;
+    [[nodiscard]] SceneHost& GetHost() const;   // the engine as the engine's own subsystems reach it
 
     // Enabled
     [[nodiscard]] bool Enabled() const { return enabled; }

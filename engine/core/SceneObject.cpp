@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
-SceneObject::SceneObject(Engine& engine, std::string name) : engine(engine), name(std::move(name)) {}
+SceneObject::SceneObject(SceneHost& host, std::string name) : host(host), name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     // Children and components go first, while their owner is still whole.
@@ -27,7 +27,7 @@ void SceneObject::RefreshActive(bool parentActive) {
     std::vector<SceneObject*> changed;
     MarkActive(parentActive, changed);
     // A hook may toggle an object further down; each is told its state as it is by then.
-    for (SceneObject* o : changed) engine.ActivationChanged(*o, o->activeInHierarchy);
+    for (SceneObject* o : changed) host.ActivationChanged(*o, o->activeInHierarchy);
 }
 
 void SceneObject::MarkActive(bool parentActive, std::vector<SceneObject*>& changed) {
@@ -57,7 +57,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 }
 
 SceneObject& SceneObject::CreateChild(std::string childName) {
-    auto child = std::make_unique<SceneObject>(engine, std::move(childName));
+    auto child = std::make_unique<SceneObject>(host, std::move(childName));
     SceneObject& ref = *child;
     ref.parent = this;
     ref.activeInHierarchy = activeInHierarchy;   // no components yet, so nothing to tell
@@ -77,20 +77,20 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     if (newParent == this || (newParent && newParent->IsDescendantOf(*this))) return;   // no cycles
     const Vec3 worldPosition = transform.Position();
     const Quat worldRotation = transform.Rotation();
-    std::unique_ptr<SceneObject> self = engine.Detach(*this);
+    std::unique_ptr<SceneObject> self = host.Detach(*this);
     transform.Reparented();
     if (newParent) {
         parent = newParent;
         newParent->children.push_back(std::move(self));
     } else {
         parent = nullptr;
-        engine.ActiveScene().roots.push_back(std::move(self));
+        host.ActiveScene().roots.push_back(std::move(self));
     }
     if (transform.Mirrored()) {
         // New ancestors now place a mirrored object, and its world pose may have changed
         // without a change of its own values.
         if (parent) parent->GetTransform().MarkMirrored();
-        engine.NoteMirroredMove(*this);
+        host.NoteMirroredMove(*this);
     }
     if (keepWorld) transform.SetPositionAndRotation(worldPosition, worldRotation);
     RefreshActive(parent ? parent->activeInHierarchy : true);
@@ -101,7 +101,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     if (components.empty()) components.reserve(kFirstRoom);
     components.push_back(std::move(component));
-    engine.Register(ref);
+    host.Register(ref);
 }
 
 bool SceneObject::SendMessage(std::string_view message, const std::string& argument) {

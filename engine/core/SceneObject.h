@@ -9,15 +9,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
-class Engine;
-
 class SceneObject final : public Object {
 public:
-    SceneObject(Engine& engine, std::string name);
+    SceneObject(SceneHost& host, std::string name);
     ~SceneObject() override;
 
     // Identity
@@ -96,7 +95,8 @@ public:
     bool SendMessage(std::string_view message, const std::string& argument = {});
 
     // Engine
-    [[nodiscard]] Engine& GetEngine() const { return engine; }
+    [[nodiscard]] Engine& GetEngine() const { return host.GetEngine(); }
+    [[nodiscard]] SceneHost& GetHost() const { return host; }   // the engine as the engine's own subsystems reach it
     [[nodiscard]] bool IsDestroyed() const { return destroyed; }   // destruction requested
 
 private:
@@ -126,7 +126,7 @@ private:
     void RefreshActive(bool parentActive);
     void MarkActive(bool parentActive, std::vector<SceneObject*>& changed);
 
-    Engine& engine;
+    SceneHost& host;   // outlives every object it holds
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ void Transform::SetLocalScale(const Vec3& s) {
 
 void Transform::Changed() {
     stamp = ++changeClock;
-    if (mirrored) owner.GetEngine().NoteMirroredMove(owner);
+    if (mirrored) owner.GetHost().NoteMirroredMove(owner);
     identity = localPosition == Vec3{0.f} && localRotation == Quat{1.f, 0.f, 0.f, 0.f} && localScale == Vec3{1.f};
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -26,12 +27,12 @@ void BoxCollider::SetTrigger(bool value) {
 }
 
 void BoxCollider::Reshape() {
-    if (entry) GetEngine().Physics().Reshape(*this);
+    if (entry) GetHost().Service<PhysicsWorld>().Reshape(*this);
 }
 
 // Hooks ---------------------------------------------------------------------
 
-void BoxCollider::OnEnable() { GetEngine().Physics().Add(*this); }
-void BoxCollider::OnDisable() { GetEngine().Physics().Remove(*this); }
+void BoxCollider::OnEnable() { GetHost().Service<PhysicsWorld>().Add(*this); }
+void BoxCollider::OnDisable() { GetHost().Service<PhysicsWorld>().Remove(*this); }
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsEntry.h"
@@ -147,7 +147,7 @@ private:
     std::chrono::steady_clock::time_point start;
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine(engine) {
+PhysicsWorld::PhysicsWorld(SceneHost& host) : host(host) {
     const Busy busy(*this);
     layerMasks.fill(0xFFFFFFFFu);
     // A course holds a few hundred boxes but rarely more than a dozen pairs in touch at once;
@@ -243,7 +243,7 @@ void PhysicsWorld::Step() {
 
 void PhysicsWorld::SyncToPhysics() {
     // Static boxes are marked mirrored: only those below a transform that changed can have moved.
-    engine.TakeMirroredMoves(mirroredMoves);
+    host.TakeMirroredMoves(mirroredMoves);
     for (const Handle<SceneObject>& moved : mirroredMoves)
         if (const SceneObject* o = moved.Get()) SyncStaticsUnder(*o);
     mirroredMoves.clear();

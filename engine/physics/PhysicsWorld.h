@@ -41,7 +41,7 @@ class btSequentialImpulseConstraintSolver;
 namespace engine {
 
 class BoxCollider;
-class Engine;
+class SceneHost;
 class Rigidbody;
 class SceneObject;
 struct PhysicsEntry;
@@ -55,7 +55,7 @@ public:
     static constexpr int kMaxStepsPerFrame = 8;         // a longer frame loses the rest
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 
-    explicit PhysicsWorld(Engine& engine);
+    explicit PhysicsWorld(SceneHost& host);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -135,7 +135,7 @@ private:
         bool trigger;
     };
 
-    Engine& engine;
+    SceneHost& host;   // the engine that owns this world
     Vec3 gravity{0.f, -9.81f, 0.f};
     std::array<uint32_t, 32> layerMasks;   // bit b of entry a: layers a and b meet
     double pendingSeconds = 0.0;   // game time not yet stepped

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsEntry.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -94,12 +95,12 @@ void Rigidbody::SetConstraints(RigidbodyConstraints value) {
 }
 
 void Rigidbody::Reconfigure() {
-    if (entry) GetEngine().Physics().Reconfigure(*this);
+    if (entry) GetHost().Service<PhysicsWorld>().Reconfigure(*this);
 }
 
 // Hooks ---------------------------------------------------------------------
 
-void Rigidbody::OnEnable() { GetEngine().Physics().Add(*this); }
-void Rigidbody::OnDisable() { GetEngine().Physics().Remove(*this); }
+void Rigidbody::OnEnable() { GetHost().Service<PhysicsWorld>().Add(*this); }
+void Rigidbody::OnDisable() { GetHost().Service<PhysicsWorld>().Remove(*this); }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -14,13 +15,13 @@ Vec3 Camera::WorldToViewport(const Vec3& world, float aspect) const {
     return {0.5f + 0.5f * local.x / (halfHeight * aspect), 0.5f + 0.5f * local.y / halfHeight, local.z};
 }
 
-Camera* Camera::Main(const Engine& engine) {
-    for (SceneObject* object : engine.FindGameObjectsWithTag(kMainTag))
+Camera* Camera::Main(const SceneHost& host) {
+    for (SceneObject* object : host.FindGameObjectsWithTag(kMainTag))
         for (Camera* camera : object->GetComponents<Camera>())
             if (camera->IsActiveAndEnabled() && !camera->IsDestroyed()) return camera;
     return nullptr;
 }
 
-Camera* Camera::Main() { return Main(Engine::Current()); }
+Camera* Camera::Main() { return Main(SceneHost::Current()); }
 
 } // namespace engine

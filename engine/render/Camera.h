@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Engine;
+class SceneHost;
 
 class Camera final : public Component {
 public:
@@ -27,7 +27,7 @@ public:
 
     // Lookup: the first enabled camera on an active object tagged "MainCamera", in scene
     // order; nullptr when there is none. Asked afresh each time, so it follows scene loads.
-    [[nodiscard]] static Camera* Main(const Engine& engine);
+    [[nodiscard]] static Camera* Main(const SceneHost& host);
     [[nodiscard]] static Camera* Main();   // of the current engine
 
     static constexpr const char* kMainTag = "MainCamera";

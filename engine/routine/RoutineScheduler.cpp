@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Component.h"
 #include "engine/time/FrameTime.h"
 
 namespace engine {

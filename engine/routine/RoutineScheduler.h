@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/foundation/TimerHelper.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Format.h"
 #include "game/foundation/EventManager.h"

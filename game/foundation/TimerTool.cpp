@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Clock.h"
 
 namespace game {

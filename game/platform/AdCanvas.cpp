@@ -1,8 +1,8 @@
 #include "game/platform/AdCanvas.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 

@@ -1,6 +1,6 @@
 #include "game/platform/DocumentPanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

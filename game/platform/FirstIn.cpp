@@ -1,6 +1,6 @@
 #include "game/platform/FirstIn.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/VelaSDKCallback.h"

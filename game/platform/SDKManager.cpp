@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Application.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"

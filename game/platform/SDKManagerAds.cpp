@@ -1,7 +1,7 @@
 #include "game/platform/SDKManager.h"
 
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Application.h"
 #include "engine/log/Log.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/TimerTool.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Application.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/log/Log.h"
 #include "game/platform/SDKManager.h"

@@ -1,8 +1,8 @@
 #include "game/platform/ShareScreenshotButton.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/Version.h"
 

@@ -1,9 +1,9 @@
 #include "game/platform/UiCanvas.h"
 
 #include "engine/core/Bind.h"
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/device/Json.h"
 #include "engine/log/Log.h"
 #include "game/platform/VelaSDK.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

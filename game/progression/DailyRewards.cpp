@@ -1,6 +1,6 @@
 #include "game/progression/DailyRewards.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneObject.h"

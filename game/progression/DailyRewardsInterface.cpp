@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

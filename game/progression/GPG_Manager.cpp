@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/platform/CustomeEventName.h"
 #include "game/platform/SDKManager.h"

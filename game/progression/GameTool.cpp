@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/store/SettingsStore.h"
 #include "game/foundation/EventManager.h"

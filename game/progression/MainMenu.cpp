@@ -4,8 +4,8 @@
 #include "game/progression/BgSoundController.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/SettingsStore.h"

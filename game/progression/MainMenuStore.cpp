@@ -1,6 +1,6 @@
 // The menu's skin store, purchase panel and coins panel.
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"

@@ -1,7 +1,7 @@
 // The level-up sequence after the level-up panel: the list, the reward panel, the claim.
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"

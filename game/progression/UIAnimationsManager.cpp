@@ -1,7 +1,7 @@
 #include "game/progression/UIAnimationsManager.h"
 
 #include "engine/anim/Tweener.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/race/GSF_OfferWall.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/StoredKeys.h"

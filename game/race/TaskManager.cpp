@@ -1,6 +1,6 @@
 #include "game/race/TaskManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

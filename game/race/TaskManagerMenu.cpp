@@ -1,7 +1,7 @@
 // The race screen's menu — pause, resume, restart, next, skip and back to the menu — and the
 // grants bound to the race's offer buttons.
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/SettingsStore.h"

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/SettingsStore.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/SkinnedMeshRenderer.h"

@@ -1,6 +1,6 @@
 #include "game/track/CoinEnabler.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/foundation/Tags.h"
 

@@ -1,6 +1,6 @@
 #include "game/track/HorseMotion.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "game/track/Waypoint.h"

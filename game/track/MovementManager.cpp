@@ -1,6 +1,6 @@
 #include "game/track/MovementManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/RandomGenerator.h"

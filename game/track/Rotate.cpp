@@ -1,6 +1,6 @@
 #include "game/track/Rotate.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Transform.h"
 
 namespace game {

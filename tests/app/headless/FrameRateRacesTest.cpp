@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/headless/RaceRunner.h"
-#include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/Strings.h"
 #include "game/race/TaskManager.h"
 #include "game/track/AIPlayerManager.h"

@@ -9,10 +9,10 @@
 
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
-#include "engine/core/Engine.h"
 #include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Tags.h"
 #include "game/track/PlayerManager.h"

@@ -13,7 +13,7 @@
 #include "app/window/GameFont.h"
 #include "app/window/UiView.h"
 #include "content/GameContent.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/Strings.h"
 #include "support/EngineFixture.h"
 

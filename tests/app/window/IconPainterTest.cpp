@@ -11,7 +11,7 @@
 #include "content/GameContent.h"
 #include "content/look/CoatPaint.h"
 #include "content/look/Palette.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/progression/DailyRewards.h"

@@ -8,7 +8,7 @@
 #include "app/window/DesktopHost.h"
 #include "app/window/UiView.h"
 #include "content/GameContent.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/race/TaskManager.h"
 #include "support/EngineFixture.h"
 

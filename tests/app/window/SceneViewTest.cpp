@@ -14,7 +14,7 @@
 #include "content/look/CoatPaint.h"
 #include "content/look/Palette.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "support/EngineFixture.h"
 

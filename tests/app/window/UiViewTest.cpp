@@ -6,7 +6,7 @@
 #include "app/window/UiView.h"
 #include "content/GameContent.h"
 #include "content/scenes/UiKit.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/Strings.h"
 #include "support/EngineFixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/NoticeCanvases.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/platform/IdCard.h"

@@ -7,7 +7,7 @@
 #include "app/host/RaceSetup.h"
 #include "content/GameContent.h"
 #include "content/scenes/UiKit.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

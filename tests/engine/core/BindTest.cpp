@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Bind.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/BlockPool.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

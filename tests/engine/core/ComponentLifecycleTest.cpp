@@ -1,7 +1,7 @@
 // How the engine calls a component's hooks: order, activation, destruction.
 #include <gmock/gmock.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 

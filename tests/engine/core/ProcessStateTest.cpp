@@ -13,10 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/MessageQueue.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/device/JavaObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"

@@ -1,7 +1,7 @@
 // Scene objects: hierarchy, transforms through parents, finding and templates.
 #include <gmock/gmock.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 // chooser as the activity receives them, and what is posted to the UI-thread stand-in.
 #include <filesystem>
 
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 #include "game/platform/AndroidUtils.h"
 #include "game/platform/Test.h"
 #include "tests/engine/jni/JavaVmTest.h"

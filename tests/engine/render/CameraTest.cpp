@@ -1,7 +1,7 @@
 // Finding the main camera.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/Camera.h"
 #include "support/EngineFixture.h"
 

@@ -1,7 +1,7 @@
 // Routines: game-time and real-time waits, and their end with their owner.
 #include <gmock/gmock.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 // listeners that rearrange the button under it.
 #include <gmock/gmock.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/EngineFixture.h"

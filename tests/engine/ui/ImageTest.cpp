@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 

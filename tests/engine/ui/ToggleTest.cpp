@@ -1,7 +1,7 @@
 // Toggles: change listeners, presses, and groups that keep one member on.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "support/EngineFixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/platform/SDKManager.h"
 #include "game/progression/QuestManager.h"
 #include "game/race/TaskManager.h"

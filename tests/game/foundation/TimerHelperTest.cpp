@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/TimerHelper.h"
 #include "tests/game/foundation/FoundationFixture.h"
 

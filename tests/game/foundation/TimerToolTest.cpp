@@ -1,7 +1,7 @@
 // TimerTool: seconds since the last splash stamp, and actions run after a delay.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "tests/game/foundation/FoundationFixture.h"
 
 using namespace game;

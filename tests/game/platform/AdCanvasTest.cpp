@@ -8,7 +8,7 @@
 #include "app/host/RaceSetup.h"
 #include "content/GameContent.h"
 #include "content/scenes/NoticeCanvases.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/EventManager.h"

@@ -1,7 +1,7 @@
 // IdCard: the verdicts for lengths, check characters and letters, counted in characters.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/platform/IdCard.h"
 #include "tests/game/platform/PlatformFixture.h"
 

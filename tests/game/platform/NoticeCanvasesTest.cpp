@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "content/scenes/NoticeCanvases.h"
-#include "engine/core/Engine.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Application.h"
 #include "engine/device/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 #include "game/platform/AndroidUtils.h"
 #include "game/platform/PellTextLineFeed.h"
 #include "game/platform/TextureScale.h"

@@ -4,7 +4,7 @@
 
 #include "content/GameContent.h"
 #include "content/scenes/StartupScenes.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/foundation/Strings.h"

@@ -2,7 +2,7 @@
 // are dropped, the login flag, and the one receiver that survives scene loads.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "tests/game/platform/PlatformFixture.h"
 
 using namespace game;

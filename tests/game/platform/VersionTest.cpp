@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/core/ProcessState.h"
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 #include "game/platform/Version.h"
 #include "support/EngineFixture.h"
 

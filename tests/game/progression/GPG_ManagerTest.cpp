@@ -5,7 +5,7 @@
 #include <set>
 #include <string_view>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/progression/GPGSIds.h"
 #include "tests/game/progression/ProgressionFixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"

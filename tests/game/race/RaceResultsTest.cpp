@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 // The race camera: still before the start, following while racing, the finishing view after.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/math/MathUtil.h"
 #include "game/foundation/GameManager.h"
 #include "game/race/RaceSceneFixture.h"

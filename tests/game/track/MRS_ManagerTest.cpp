@@ -1,7 +1,7 @@
 // Track object motion: slides, turns and scale changes with their pauses, as the records set them.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
 #include "engine/ui/RectTransform.h"

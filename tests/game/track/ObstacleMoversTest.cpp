@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
 #include "game/track/AIPlayerManager.h"

@@ -12,12 +12,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputState.h"
 #include "engine/random/RandomGenerator.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/runtime/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameTime.h"
 
@@ -44,7 +45,9 @@ struct EngineConfig {
     double maxFrameSeconds = 0.25;          // a longer frame is clamped to this much time
 };
 
-class Engine {
+// Final, so that the game's calls through an Engine& to what it shares with SceneHost go
+// straight to it, never through the host's table.
+class Engine final : public SceneHost {
 public:
     explicit Engine(EngineConfig config);
     ~Engine();
@@ -59,11 +62,11 @@ public:
     void Tick();
 
     // Subsystems
-    [[nodiscard]] FrameTime& Time() { return time; }
+    [[nodiscard]] FrameTime& Time() override { return time; }
     [[nodiscard]] InputState& Input() { return input; }
     [[nodiscard]] RandomGenerator& Random() { return random; }
     [[nodiscard]] SceneManager& Scenes() { return scenes; }
-    [[nodiscard]] RoutineScheduler& Routines() { return routines; }
+    [[nodiscard]] RoutineScheduler& Routines() override { return routines; }
     [[nodiscard]] SettingsStore& Store() { return *store; }
     [[nodiscard]] PhysicsWorld& Physics() { return *physics; }
     [[nodiscard]] AnimationSystem& Animation() { return *animation; }
@@ -90,14 +93,14 @@ public:
 
     // Finding (active objects only, in the active scene and the surviving objects)
     [[nodiscard]] SceneObject* Find(std::string_view nameOrPath) const;
-    [[nodiscard]] std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const override;
     template <typename T>
     [[nodiscard]] T* FindObjectOfType() const {
         for (Component* c : components)
             if (!c->destroyed && c->GetObject().ActiveInHierarchy() && c->template Is<T>()) return dynamic_cast<T*>(c);
         return nullptr;
     }
-    [[nodiscard]] Scene& ActiveScene() { return *activeScene; }
+    [[nodiscard]] Scene& ActiveScene() override { return *activeScene; }
     [[nodiscard]] Scene& SurvivingObjects() { return *survivors; }
 
     // Scene loads outside a frame (hosts and tests start a scene this way).
@@ -121,29 +124,28 @@ public:
         Engine& engine;
     };
 
-    // Mirrored transforms (see Transform::MarkMirrored) that changed, each object once until
-    // the next take; an object given new ancestors counts as changed.
-    void NoteMirroredMove(SceneObject& object);
-    void TakeMirroredMoves(std::vector<Handle<SceneObject>>& into);   // replaces what into held
+    // Mirrored transforms: see SceneHost.
+    void NoteMirroredMove(SceneObject& object) override;
+    void TakeMirroredMoves(std::vector<Handle<SceneObject>>& into) override;
 
     // Queries for tests and tools
     [[nodiscard]] int ComponentCount() const { return static_cast<int>(components.size()); }
     [[nodiscard]] bool InFrame() const { return inFrame; }
 
 private:
-    friend class SceneObject;
-    friend class Component;
+    // Subsystems, by class, for what stands below the engine (SceneHost::Service).
+    [[nodiscard]] void* FindService(const void* kind) const override;
 
     // Lifecycle plumbing
-    void Register(Component& component);
-    void WakeIfActive(Component& component);
+    void Register(Component& component) override;
+    void WakeIfActive(Component& component) override;
     void WakePending();
-    void Disable(Component& component);
-    void ActivationChanged(SceneObject& object, bool nowActive);
+    void Disable(Component& component) override;
+    void ActivationChanged(SceneObject& object, bool nowActive) override;
     void FlushDestroyed();
     void DestroyNow(Component& component);
     void CollectForDestruction(SceneObject& object, std::vector<Component*>& out);
-    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+    std::unique_ptr<SceneObject> Detach(SceneObject& object) override;
     Scene& SceneOf(const SceneObject& root);
     void ProcessSceneLoads();
     void SwitchScene(const std::string& name);

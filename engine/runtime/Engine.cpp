@@ -1,22 +1,17 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/MessageQueue.h"
-#include "engine/device/Application.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Application.h"
 #include "engine/store/SettingsStore.h"
 
 namespace engine {
 
-namespace {
-Engine* current = nullptr;
-}
-
-Engine::Engine(EngineConfig cfg) : config(std::move(cfg)) {
+Engine::Engine(EngineConfig cfg) : SceneHost(*this), config(std::move(cfg)) {
     if (!config.clock) config.clock = std::make_shared<SteadyClock>();
     if (!config.wallClock) config.wallClock = std::make_shared<SystemWallClock>();
     random.Seed(config.seed);
@@ -25,9 +20,9 @@ Engine::Engine(EngineConfig cfg) : config(std::move(cfg)) {
     survivors = std::make_unique<Scene>("DontDestroyOnLoad");
     store = config.store ? std::move(config.store) : std::shared_ptr<SettingsStore>(SettingsStore::Open(config.dataFolder));
     physics = std::make_unique<PhysicsWorld>(*this);
-    animation = std::make_unique<AnimationSystem>(*this);
+    animation = std::make_unique<AnimationSystem>();
     application = std::make_unique<Application>(*this);
-    current = this;
+    BecomeCurrent();
 }
 
 Engine::~Engine() {
@@ -40,15 +35,18 @@ Engine::~Engine() {
     animation.reset();
     physics.reset();
     store.reset();
-    if (current == this) current = nullptr;
+    StopBeingCurrent();
 }
 
-Engine& Engine::Current() {
-    assert(current && "no engine exists");
-    return *current;
-}
+Engine& Engine::Current() { return SceneHost::Current().GetEngine(); }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() { return SceneHost::HasCurrent(); }
+
+void* Engine::FindService(const void* kind) const {
+    if (kind == &kindTag<PhysicsWorld>) return physics.get();
+    if (kind == &kindTag<AnimationSystem>) return animation.get();
+    return nullptr;
+}
 
 // One frame. The order is fixed; everything that depends on it is written against it:
 //   1. input the host fed in since the last frame is latched, and messages posted from other

@@ -1,7 +1,7 @@
 // Scene loads: at the end of the frame, surviving objects, background loads held and allowed.
 #include <gmock/gmock.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 

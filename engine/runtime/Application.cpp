@@ -1,7 +1,7 @@
-#include "engine/device/Application.h"
+#include "engine/runtime/Application.h"
 
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
