@@ -26,6 +26,8 @@ constexpr const char* kTopScope = "";          // the order of the product's top
 struct Order {
     std::string line;                          // as written, for the failure message
     std::vector<std::vector<std::string>> levels;
+    // Pairs the levels alone would let through but the document keeps apart ("a ↛ b").
+    std::vector<std::pair<std::string, std::string>> apart;
 
     [[nodiscard]] std::optional<size_t> LevelOf(const std::string& folder) const {
         for (size_t i = 0; i < levels.size(); ++i)
@@ -64,29 +66,36 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 }
 
 // The orders are the lines of the document's fenced blocks that read "scope/  a ← b, c ← d", or,
-// for the top folders, "a ← b ← c" with no scope.
+// for the top folders, "a ← b ← c" with no scope; a line "scope/  a ↛ b" keeps a from b.
 std::map<std::string, Order> ReadOrders(const std::string& document) {
     std::map<std::string, Order> orders;
     std::istringstream lines(document);
     std::string line;
     bool fenced = false;
-    const std::regex scoped(R"(^([a-z]+)/\s+(\S.*←.*)$)");
+    const std::regex scoped(R"(^([a-z]+)/\s+(\S.*)$)");
     while (std::getline(lines, line)) {
         if (line.starts_with("```")) {
             fenced = !fenced;
             continue;
         }
-        if (!fenced || line.find("←") == std::string::npos) continue;
+        const bool chain = line.find("←") != std::string::npos, apart = line.find("↛") != std::string::npos;
+        if (!fenced || (!chain && !apart)) continue;
         std::smatch match;
         std::string scope = kTopScope;
-        std::string chain = Trim(line);
+        std::string text = Trim(line);
         if (std::regex_match(line, match, scoped)) {
             scope = match[1];
-            chain = Trim(match[2]);
+            text = Trim(match[2]);
         }
-        Order order{chain, {}};
-        for (const std::string& level : Split(chain, "←")) order.levels.push_back(Split(level, ","));
-        orders[scope] = order;
+        Order& order = orders[scope];
+        if (apart) {
+            const auto pair = Split(text, "↛");
+            if (pair.size() == 2) order.apart.emplace_back(pair[0], pair[1]);
+            continue;
+        }
+        order.line = text;
+        order.levels.clear();
+        for (const std::string& level : Split(text, "←")) order.levels.push_back(Split(level, ","));
     }
     return orders;
 }
@@ -117,6 +126,8 @@ std::optional<std::string> Breach(const std::map<std::string, Order>& orders, co
         const auto fromLevel = order.LevelOf(from), toLevel = order.LevelOf(to);
         for (const std::string* folder : {&from, &to})
             if (!order.LevelOf(*folder)) return *folder + " is in no level of the order of " + where + " (" + order.line + ")";
+        if (std::ranges::find(order.apart, std::pair{from, to}) != order.apart.end())
+            return "in " + where + ", " + from + " may not include " + to + ", which the document keeps apart (" + from + " ↛ " + to + ")";
         if (*toLevel < *fromLevel) return std::nullopt;
         return "in " + where + ", " + from + " may not include " + to + (*toLevel == *fromLevel ? ", a peer of its level" : ", a level above it") +
                " (" + order.line + ")";
@@ -206,6 +217,8 @@ TEST(IncludeLayers, PlantedIncludesAgainstTheOrderAreCaughtWithTheirRule) {
         "engine ← game ← content ← app\n"
         "game/    foundation ← platform ← progression ← race ← track\n"
         "engine/  log, math ← core ← physics, ui ← runtime\n"
+        "app/     host, window ← desktop, headless ← (root)\n"
+        "app/     headless ↛ window\n"
         "```\n");
     const struct {
         const char* file;
@@ -224,6 +237,10 @@ TEST(IncludeLayers, PlantedIncludesAgainstTheOrderAreCaughtWithTheirRule) {
         {"game/platform/Other.cpp", "game/progression/GameTool.h", "platform may not include progression"},
         {"game/race/TaskManager.cpp", "TaskManager.h", "written from the source root"},
         {"content/GameContent.cpp", "content/scenes/RaceScene.h", "no order for content/"},
+        {"app/desktop/BotRace.cpp", "app/window/Window.h", ""},
+        {"app/desktop/BotRace.cpp", "app/headless/RaceRunner.h", "a peer of its level"},
+        {"app/headless/RaceRunner.cpp", "app/window/Window.h", "keeps apart"},
+        {"app/main.cpp", "app/headless/RaceRunner.h", ""},
     };
     for (const auto& c : kCases) {
         const auto breach = Breach(orders, c.file, c.include);
