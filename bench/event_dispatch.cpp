@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "game/foundation/EventManager.h"
 
 namespace {

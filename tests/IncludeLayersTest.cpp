@@ -36,17 +36,6 @@ struct Order {
     }
 };
 
-// The includes the document names as running against an order, each with why it may.
-struct Exception {
-    std::string file;
-    std::string include;
-};
-const std::vector<Exception> kExceptions = {
-    // The ad facade counts down and reads GameTool's ad timers, minors' limit and health flag by
-    // the rules' own names (docs/architecture.md, "Layers").
-    {"game/platform/SDKManager.cpp", "game/progression/GameTool.h"},
-};
-
 std::string Trim(std::string text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return "";
@@ -110,10 +99,6 @@ std::string FolderIn(const std::string& path) {
 }
 std::string TopOf(const std::string& path) { return path.substr(0, path.find('/')); }
 
-bool IsException(const std::string& file, const std::string& include) {
-    return std::ranges::any_of(kExceptions, [&](const Exception& e) { return e.file == file && e.include == include; });
-}
-
 // Why this include breaks an order, or nothing when it keeps them all.
 std::optional<std::string> Breach(const std::map<std::string, Order>& orders, const std::string& file,
                                   const std::string& include) {
@@ -137,7 +122,7 @@ std::optional<std::string> Breach(const std::map<std::string, Order>& orders, co
         return "a quoted include is written from the source root (engine/, game/, content/, app/)";
     if (fromTop != toTop) return judge(kTopScope, fromTop, toTop);
     const std::string fromFolder = FolderIn(file), toFolder = FolderIn(include);
-    if (fromFolder == toFolder || IsException(file, include)) return std::nullopt;
+    if (fromFolder == toFolder) return std::nullopt;
     return judge(fromTop, fromFolder, toFolder);
 }
 
@@ -203,13 +188,6 @@ TEST(IncludeLayers, EveryFolderOfTheProductHasItsPlaceInAnOrder) {
     }
 }
 
-TEST(IncludeLayers, EveryWrittenExceptionIsStillTaken) {
-    const auto includes = ProductIncludes();
-    for (const Exception& exception : kExceptions)
-        EXPECT_TRUE(std::ranges::any_of(includes, [&](const Include& i) { return i.file == exception.file && i.path == exception.include; }))
-            << exception.file << " no longer includes " << exception.include << ": drop the exception here and in the document";
-}
-
 // The judge itself, on a small written house: each planted include must be caught, and for the reason given.
 TEST(IncludeLayers, PlantedIncludesAgainstTheOrderAreCaughtWithTheirRule) {
     const auto orders = ReadOrders(
@@ -233,8 +211,7 @@ TEST(IncludeLayers, PlantedIncludesAgainstTheOrderAreCaughtWithTheirRule) {
         {"engine/physics/BoxCollider.cpp", "engine/ui/Button.h", "a peer of its level"},
         {"engine/log/Log.cpp", "engine/math/MathUtil.h", "a peer of its level"},
         {"engine/audio/AudioSource.cpp", "engine/core/Component.h", "audio is in no level"},
-        {"game/platform/SDKManager.cpp", "game/progression/GameTool.h", ""},   // the written exception
-        {"game/platform/Other.cpp", "game/progression/GameTool.h", "platform may not include progression"},
+        {"game/platform/SDKManager.cpp", "game/progression/GameTool.h", "platform may not include progression"},
         {"game/race/TaskManager.cpp", "TaskManager.h", "written from the source root"},
         {"content/GameContent.cpp", "content/scenes/RaceScene.h", "no order for content/"},
         {"app/desktop/BotRace.cpp", "app/window/Window.h", ""},

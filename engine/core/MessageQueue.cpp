@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 
 namespace game {
 

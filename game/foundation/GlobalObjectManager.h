@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "game/foundation/EngineForward.h"
 #include "game/foundation/IGlobalObject.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "game/foundation/IClientEventListener.h"
 #include "game/foundation/ScopedClientEventSubscription.h"

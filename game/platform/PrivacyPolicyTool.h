@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 
 namespace game {
 

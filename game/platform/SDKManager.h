@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/device/Texture2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Stopwatch.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "game/foundation/EngineForward.h"
 
 namespace game {

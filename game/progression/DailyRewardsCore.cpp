@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/core/Handle.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Clock.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/platform/GameToolTimers.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 
 namespace testing_support {
 

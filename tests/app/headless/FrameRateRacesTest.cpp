@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/headless/RaceRunner.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/foundation/Strings.h"

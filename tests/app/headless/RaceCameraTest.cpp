@@ -9,7 +9,7 @@
 
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"

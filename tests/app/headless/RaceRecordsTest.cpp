@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/RaceRunner.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
 #include "support/ShippedLevels.h"
 

@@ -15,7 +15,7 @@
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "game/foundation/GameManager.h"

@@ -7,7 +7,7 @@
 #include "app/window/BackKey.h"
 #include "app/window/UiView.h"
 #include "content/GameContent.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"

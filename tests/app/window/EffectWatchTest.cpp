@@ -11,7 +11,7 @@
 #include "app/window/SceneView.h"
 #include "content/horses/HorseBuilder.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/foundation/Animations.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/GlobalObjectManager.h"

@@ -1,7 +1,7 @@
 // GameManager: one shared race state for the whole process.
 #include <gtest/gtest.h>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "game/foundation/GameManager.h"
 
 using namespace game;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 #include "engine/runtime/Application.h"
 #include "game/platform/Version.h"
 #include "support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "engine/core/ProcessState.h"
+#include "engine/process/ProcessState.h"
 
 #include <gtest/gtest.h>
 
