@@ -1,6 +1,7 @@
 #include "app/desktop/CourseWatch.h"
 
 #include <system_error>
+#include <utility>
 
 #include "content/course/CourseFiles.h"
 #include "content/scenes/CourseErrorBanner.h"
@@ -13,15 +14,10 @@ namespace desktop {
 
 namespace {
 
-struct SetFile {
-    const char* name;
-    content::CourseKind kind;
-};
-constexpr SetFile kSetFiles[] = {
-    {"normal.json", content::CourseKind::Normal},
-    {"winter.json", content::CourseKind::Winter},
-    {"free.json", content::CourseKind::Free},
-};
+constexpr const char* kSets[] = {"normal", "winter", "free"};
+
+// A set's file name and the kind it is read as.
+std::pair<std::string, content::CourseKind> SetFile(size_t set) { return *content::CourseSetFile(kSets[set]); }
 
 bool RaceIsUp(engine::Engine& engine) {
     const std::string& scene = engine.Scenes().ActiveSceneName();
@@ -41,7 +37,7 @@ CourseWatch::~CourseWatch() { content::KeepLastGoodCourses(false); }
 CourseWatch::Stamp CourseWatch::StampOf(size_t file) const {
     // A file that is gone for a moment (an editor saving by renaming) stamps as nothing, and so as changed.
     std::error_code failed;
-    const std::filesystem::path path = folder / kSetFiles[file].name;
+    const std::filesystem::path path = folder / SetFile(file).first;
     Stamp stamp;
     stamp.written = std::filesystem::last_write_time(path, failed);
     if (failed) return {};
@@ -51,10 +47,11 @@ CourseWatch::Stamp CourseWatch::StampOf(size_t file) const {
 
 std::string CourseWatch::ReadAll() const {
     std::string first;
-    for (const SetFile& file : kSetFiles) {
-        const std::string path = (folder / file.name).string();
-        (void)content::ReadCourseFile(path, file.kind);   // a file that reads well becomes the last good one
-        const auto now = content::ReadCourseFileAsItStands(path, file.kind);
+    for (size_t set = 0; set < kFiles; ++set) {
+        const auto [name, kind] = SetFile(set);
+        const std::string path = (folder / name).string();
+        (void)content::ReadCourseFile(path, kind);   // a file that reads well becomes the last good one
+        const auto now = content::ReadCourseFileAsItStands(path, kind);
         if (now->set || !first.empty()) continue;
         // The folder is the designer's own; the file's name says which of its files is wrong.
         const std::string prefix = folder.string() + "/";
