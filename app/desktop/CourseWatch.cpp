@@ -54,7 +54,8 @@ std::string CourseWatch::ReadAll() const {
         const auto now = content::ReadCourseFileAsItStands(path, kind);
         if (now->set || !first.empty()) continue;
         // The folder is the designer's own; the file's name says which of its files is wrong.
-        const std::string prefix = folder.string() + "/";
+        std::string prefix = (folder / "x").string();   // the folder as the paths read, one separator after it
+        prefix.pop_back();
         first = now->error.rfind(prefix, 0) == 0 ? now->error.substr(prefix.size()) : now->error;
     }
     return first;
