@@ -271,6 +271,10 @@ nlohmann::ordered_json Json(const LevelReport& l) {
 
 // Both bots' wins per level, the levels with opponents only: a race nobody else runs is won by finishing.
 void PrintBalance(const std::vector<LevelReport>& levels, int seeds) {
+    if (std::none_of(levels.begin(), levels.end(), [](const LevelReport& l) { return l.holdWins >= 0 && l.opponents > 0; })) {
+        std::printf("\nno level here has opponents, so no wins to count\n");
+        return;
+    }
     std::printf("\nwins over seeds 1..%d, the smart bot's and the hold bot's (first place is a win)\n", seeds);
     std::printf("set    lvl  name                      smart   hold\n");
     for (const LevelReport& l : levels)
