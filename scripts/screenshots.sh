@@ -29,6 +29,16 @@ readme() {
   shoot race --level 6 --after 2                                    # three horses side by side
   shoot win --level 1 --after 16 --press Continue,Close
   shoot winter --set winter --level 8 --after 12
+  course_error
+}
+
+# A designer's course folder with a slip in one winter door: the error shows over a normal race.
+course_error() {
+  local courses
+  courses=$(mktemp -d -p "$scratch")
+  cp content/data/*.json "$courses"
+  sed -i 's/"down": 2, "up": 2.5, "phase": 2}/"down": "two", "up": 2.5, "phase": 2}/' "$courses/winter.json"
+  shoot course-error --level 6 --after 4 --courses "$courses"
 }
 
 moments() {

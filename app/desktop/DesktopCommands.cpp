@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 
 #include "app/desktop/BotRace.h"
+#include "app/desktop/CourseWatch.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/SceneVisit.h"
 #include "app/host/CommandRegistry.h"
@@ -55,6 +57,11 @@ BotRaceOptions BotRaceOf(const host::CommandOptions& o) {
 
 host::LogShown Shown(const host::CommandOptions& o) {
     return o.verbose ? host::LogShown::Everything : host::LogShown::Problems;
+}
+
+// A designer's own course folder is watched; the built-in courses never change under a player.
+std::unique_ptr<CourseWatch> WatchOf(const host::CommandOptions& o, OnSave onSave) {
+    return o.Given(Option::Courses) ? std::make_unique<CourseWatch>(o.courses, onSave) : nullptr;
 }
 
 // The scene must be one the game registers; the check runs on an engine of its own.
@@ -139,9 +146,13 @@ int ShootScene(DesktopHost& host, const host::CommandOptions& o) {
     SceneVisit visit(options);
     engine::Engine& engine = visit.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
-    visit.RunSeconds(o.after);
+    const std::unique_ptr<CourseWatch> watch = WatchOf(o, OnSave::OnlyShow);
+    const auto run = [&visit, &watch, &engine](double seconds) {
+        visit.RunSeconds(seconds);
+        if (watch) watch->Poll(engine, visit.GameSeconds());
+    };
+    run(o.after);
     if (o.json) PrintScreen(host, engine, "");
-    const auto run = [&visit](double seconds) { visit.RunSeconds(seconds); };
     if (!PressInTurn(host, engine, o, run) || !ScrollMiddle(host, engine, o.scroll, [&run] { run(kSettleSeconds); })) return 1;
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(options.frameSeconds));
@@ -205,10 +216,13 @@ int Play(const host::CommandOptions& options) {
     std::fflush(stdout);
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     engine.LoadSceneNow(engine.Scenes().FirstScene());
+    const std::unique_ptr<CourseWatch> watch = WatchOf(o, OnSave::Rebuild);
     engine::FramePacer pacer;
-    auto last = Steady::now();
+    const auto opened = Steady::now();
+    auto last = opened;
     host.Run(engine, {[&] {
                           const auto now = Steady::now();
+                          if (watch) watch->Poll(engine, std::chrono::duration<double>(now - opened).count());
                           (void)pacer.Run(std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count(),
                                           *gameClock, [&engine] { engine.Tick(); });
                           last = now;
@@ -238,9 +252,12 @@ int Screenshot(const host::CommandOptions& o) {
     engine::Engine& engine = race.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     if (!race.Ready()) return 1;
-    auto step = [&race, &host, &engine] {
+    // The race runs on as it started: its controller is the one it opened.
+    const std::unique_ptr<CourseWatch> watch = WatchOf(o, OnSave::OnlyShow);
+    auto step = [&race, &host, &engine, &watch] {
         race.Step();
         host.WatchEffects(engine);
+        if (watch) watch->Poll(engine, race.GameSeconds());
     };
     while (race.GameSeconds() < o.after) step();
     if (o.json) PrintScreen(host, engine, "");
@@ -301,7 +318,7 @@ const host::Command kPlayCommand{
      "  the game in a window: hold the left mouse button to run, release it to stop, click the buttons;\n"
      "  Escape pauses the race, resumes it and closes the open panel\n",
      {Option::Size, {Option::DataDir, "where the settings store lives (default: the user's data folder)"},
-      Option::Verbose}},
+      Option::Courses, Option::Verbose}},
     Play};
 
 const host::Command kScreenshotCommand{
@@ -314,7 +331,7 @@ const host::Command kScreenshotCommand{
      "  level-up; FreeSkinPanel/Close names the parent too) and --scroll turns the wheel.\n",
      {{Option::Level, "the level to race, from 1 (default: the level the store holds)"}, Option::Set,
       Option::Seed, Option::Bot, Option::After, Option::Scene, Option::Press, Option::Wait,
-      Option::Scroll, Option::Size, Option::DataDir,
+      Option::Scroll, Option::Size, Option::DataDir, Option::Courses,
       {Option::Json, "after the start and after each press, one object a line: the scene, the stored wallet and "
                            "every text drawn"},
       Option::Verbose, {Option::Out, nullptr, host::Need::Required}}},
@@ -327,7 +344,7 @@ const host::Command kFpsCommand{
      "  slowest 1 % and the worst frame, over the run and after its first second\n",
      {Option::Seconds, Option::Size, {Option::Level, "the level to race, from 1 (6 races three horses "
                                                                       "side by side)"},
-      Option::Set, Option::Seed, Option::Bot, Option::Json, Option::Verbose}},
+      Option::Set, Option::Seed, Option::Bot, Option::Courses, Option::Json, Option::Verbose}},
     Fps};
 
 bool CanOpenWindow() { return Window::DisplayAvailable(); }

@@ -336,7 +336,7 @@ const host::Command kMapCommand{
      "  each colour means; it needs no display.\n",
      {{host::Option::Set, "the course set", host::Need::Required},
       {host::Option::Level, "the level to draw, from 1", host::Need::Required},
-      {host::Option::Out, nullptr, host::Need::Required}}},
+      {host::Option::Out, nullptr, host::Need::Required}, host::Option::Courses}},
     Map};
 
 int MapCommand(const std::vector<std::string>& args) { return host::RunCommand(kMapCommand, args); }

@@ -103,17 +103,26 @@ void NoteStalls(LevelReport& report, const RaceResult& r, uint64_t seed, bool wi
     }
 }
 
+// Of sorted values.
+double Median(const std::vector<double>& sorted) {
+    const size_t n = sorted.size();
+    return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+}
+
 } // namespace
 
-LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, int seeds) {
+LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, int seeds, bool balance) {
     LevelReport report;
     report.set = set;
     report.level = plan.number;
     report.name = plan.name;
     report.seeds = seeds;
+    report.length = plan.routeLength;
+    report.dangers = content::CountDangers(plan);
+    if (balance) report.holdWins = 0;
     const int level = plan.number;
     const size_t lapCorners = plan.loop ? plan.waypoints.size() : 0;
-    std::vector<double> clocks;
+    std::vector<double> clocks, opponentClocks;
     for (int s = 1; s <= seeds; ++s) {
         const auto seed = static_cast<uint64_t>(s);
         // The bot races; its finish stops the opponents where they stand, as the game does. On a
@@ -132,6 +141,8 @@ LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, 
         report.deaths += bot.deaths;
         report.deathsMax = std::max(report.deathsMax, bot.deaths);
         if (bot.finished && set != "free" && bot.place != 1) ++report.opponentWins;
+        if (!plan.loop) report.smartWins += bot.won;
+        if (balance && !plan.loop) report.holdWins += Race(set, level, seed, host::BotKind::Hold, kRaceSeconds).won;
         NoteStalls(report, bot, seed, true);
 
         // The same race with the player standing: the opponents run on to the line, given the
@@ -146,6 +157,9 @@ LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, 
         for (const HorseResult& h : alone.horses) {
             if (!h.raced || h.horse == "Player" || !h.finished) continue;
             ++report.opponentFinishes;
+            const std::optional<double> started = EventTime(alone, "Race", "start");
+            const std::optional<double> finished = EventTime(alone, h.horse, "finish");
+            if (started && finished) opponentClocks.push_back(*finished - *started);
             // A finisher that stands off its own lane stands in another's way.
             const bool first = h.horse == "AIPlayer1";
             const std::optional<float> off = OffItsLane(plan, first ? "ai1" : "ai2", first ? resting.ai1 : resting.ai2);
@@ -162,8 +176,11 @@ LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, 
         std::sort(clocks.begin(), clocks.end());
         report.clockMin = clocks.front();
         report.clockMax = clocks.back();
-        const size_t n = clocks.size();
-        report.clockMedian = n % 2 ? clocks[n / 2] : (clocks[n / 2 - 1] + clocks[n / 2]) / 2.0;
+        report.clockMedian = Median(clocks);
+    }
+    if (!opponentClocks.empty()) {
+        std::sort(opponentClocks.begin(), opponentClocks.end());
+        report.opponentClock = Median(opponentClocks);
     }
     return report;
 }
@@ -173,7 +190,8 @@ bool SetReport::Passed() const {
     return std::all_of(levels.begin(), levels.end(), [](const LevelReport& l) { return l.Passed(); });
 }
 
-SetReport VerifySet(const std::string& set, int seeds, const std::function<void(const LevelReport&)>& onLevel) {
+SetReport VerifySet(const std::string& set, int seeds, const std::function<void(const LevelReport&)>& onLevel,
+                    bool balance) {
     SetReport report;
     report.set = set;
     const auto file = content::CourseSetFile(set);
@@ -187,7 +205,7 @@ SetReport VerifySet(const std::string& set, int seeds, const std::function<void(
         return report;
     }
     for (const content::LevelPlan& level : load.set->levels) {
-        report.levels.push_back(VerifyLevel(set, level, seeds));
+        report.levels.push_back(VerifyLevel(set, level, seeds, balance));
         if (onLevel) onLevel(report.levels.back());
     }
     return report;
@@ -195,14 +213,29 @@ SetReport VerifySet(const std::string& set, int seeds, const std::function<void(
 
 namespace {
 
+constexpr const char* kHeader =
+    "set    lvl  name                      done     clock min/median/max  opp.clock  pace  deaths   opp.fin  opp.won   late"
+    "  bale door move gap";
+
+std::string OutOf(int count, int seeds) { return std::to_string(count) + "/" + std::to_string(seeds); }
+
+// "-" where nothing was measured.
+std::string Figure(double value, const char* format) {
+    if (value <= 0.0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
 std::string Row(const LevelReport& l) {
-    char line[256];
-    const std::string opponents = l.opponents == 0 ? "-" : std::to_string(l.opponentFinishes) + "/" +
-                                                             std::to_string(l.opponents * l.seeds);
-    std::snprintf(line, sizeof line, "%-6s %3d  %-24.24s %5s  %6.1f %6.1f %6.1f  %4d %3d  %7s  %5d  %5s  %s", l.set.c_str(),
-                  l.level, l.name.c_str(), (std::to_string(l.finishes) + "/" + std::to_string(l.seeds)).c_str(),
-                  l.clockMin, l.clockMedian, l.clockMax, l.deaths, l.deathsMax, opponents.c_str(), l.opponentWins,
-                  (std::to_string(l.lateFinishes) + "/" + std::to_string(l.seeds)).c_str(),
+    char line[320];
+    const std::string opponents = l.opponents == 0 ? "-" : OutOf(l.opponentFinishes, l.opponents * l.seeds);
+    std::snprintf(line, sizeof line,
+                  "%-6s %3d  %-24.24s %5s  %6.1f %6.1f %6.1f  %9s %5s  %4d %3d  %7s  %5d  %5s  %4d %4d %4d %3d  %s",
+                  l.set.c_str(), l.level, l.name.c_str(), OutOf(l.finishes, l.seeds).c_str(), l.clockMin, l.clockMedian,
+                  l.clockMax, Figure(l.opponentClock, "%.1f").c_str(), Figure(l.OpponentPace(), "%.2f").c_str(), l.deaths,
+                  l.deathsMax, opponents.c_str(), l.opponentWins, OutOf(l.lateFinishes, l.seeds).c_str(), l.dangers.bales,
+                  l.dangers.doors, l.dangers.moving, l.dangers.gaps,
                   l.Passed() ? (l.stuck.empty() ? "ok" : "ok, stuck") : "FAILS");
     std::string row = line;
     for (const std::string& s : l.stuck) row += "\n             stuck: " + s;
@@ -211,7 +244,7 @@ std::string Row(const LevelReport& l) {
 }
 
 nlohmann::ordered_json Json(const LevelReport& l) {
-    return {{"set", l.set},
+    nlohmann::ordered_json level = {{"set", l.set},
             {"level", l.level},
             {"name", l.name},
             {"seeds", l.seeds},
@@ -223,9 +256,31 @@ nlohmann::ordered_json Json(const LevelReport& l) {
             {"opponents", l.opponents},
             {"opponents_finished", l.opponentFinishes},
             {"opponent_wins", l.opponentWins},
+            {"length", l.length},
+            {"dangers",
+             {{"bales", l.dangers.bales}, {"doors", l.dangers.doors}, {"moving", l.dangers.moving}, {"gaps", l.dangers.gaps},
+              {"total", l.dangers.Total()}}},
+            {"opponent_clock", l.opponentClock},
+            {"opponent_pace", l.OpponentPace()},
             {"stuck", l.stuck},
             {"off_lane", l.offLane},
             {"passed", l.Passed()}};
+    if (l.holdWins >= 0) level["wins"] = {{"smart", l.smartWins}, {"hold", l.holdWins}};
+    return level;
+}
+
+// Both bots' wins per level, the levels with opponents only: a race nobody else runs is won by finishing.
+void PrintBalance(const std::vector<LevelReport>& levels, int seeds) {
+    if (std::none_of(levels.begin(), levels.end(), [](const LevelReport& l) { return l.holdWins >= 0 && l.opponents > 0; })) {
+        std::printf("\nno level here has opponents, so no wins to count\n");
+        return;
+    }
+    std::printf("\nwins over seeds 1..%d, the smart bot's and the hold bot's (first place is a win)\n", seeds);
+    std::printf("set    lvl  name                      smart   hold\n");
+    for (const LevelReport& l : levels)
+        if (l.holdWins >= 0 && l.opponents > 0)
+            std::printf("%-6s %3d  %-24.24s %6s %6s\n", l.set.c_str(), l.level, l.name.c_str(),
+                        OutOf(l.smartWins, l.seeds).c_str(), OutOf(l.holdWins, l.seeds).c_str());
 }
 
 int Verify(const host::CommandOptions& o) {
@@ -235,10 +290,10 @@ int Verify(const host::CommandOptions& o) {
     const bool json = o.json;
     engine::Log::SetStderrEnabled(false);
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
-    if (!json)
-        std::printf("set    lvl  name                      done     clock min/median/max  deaths   opp.fin  opp.won   late\n");
+    if (!json) std::printf("%s\n", kHeader);
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     bool passed = true, loaded = true;
+    std::vector<LevelReport> raced;
     for (const std::string& set : sets) {
         const SetReport report = VerifySet(set, seeds, [&](const LevelReport& l) {
             if (terminal) std::fprintf(stderr, "\rverified %s level %d%s", set.c_str(), l.level, l.Passed() ? "   " : " FAILS\n");
@@ -247,7 +302,7 @@ int Verify(const host::CommandOptions& o) {
                 std::printf("%s\n", Row(l).c_str());
                 std::fflush(stdout);
             }
-        });
+        }, o.balance);
         if (!report.error.empty()) {
             std::fprintf(stderr, "gallop verify: %s\n", report.error.c_str());
             loaded = false;
@@ -255,12 +310,14 @@ int Verify(const host::CommandOptions& o) {
         }
         passed = passed && report.Passed();
         for (const LevelReport& l : report.levels) out.push_back(Json(l));
+        raced.insert(raced.end(), report.levels.begin(), report.levels.end());
     }
     if (json) {
         nlohmann::ordered_json doc = {{"seeds", seeds}, {"passed", passed && loaded}, {"levels", out}};
         std::printf("%s\n", doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     } else {
         std::printf("%s\n", passed && loaded ? "every level passed" : "some levels FAIL");
+        if (o.balance) PrintBalance(raced, seeds);
     }
     if (!loaded) return 2;
     return passed ? 0 : 1;
@@ -273,9 +330,12 @@ const host::Command kVerifyCommand{
      "race every level of a set with the bots; exit 1 if one fails",
      "  races every level of a set (of every set without --set) with the smart bot for seeds 1..N,\n"
      "  again with the player standing, so that the opponents run on to the line, and again with the\n"
-     "  late bot; one line per level. Exit 0: every level passes; 1: one does not; 2: bad arguments\n"
+     "  late bot; one line per level, with the opponents' clock and pace (the course's length over\n"
+     "  their clock) and the level's dangers: hay bales, bar doors, moving pieces, gaps. --balance adds\n"
+     "  each bot's wins per level. Exit 0: every level passes; 1: one does not; 2: bad arguments\n"
      "  or a set that does not load.\n",
-     {{host::Option::Set, "only this course set (default: every set)"}, host::Option::Seeds, host::Option::Json}},
+     {{host::Option::Set, "only this course set (default: every set)"}, host::Option::Seeds, host::Option::Balance,
+      host::Option::Courses, host::Option::Json}},
     Verify};
 
 int VerifyCommand(const std::vector<std::string>& args) { return host::RunCommand(kVerifyCommand, args); }

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace content {
-struct LevelPlan;
-} // namespace content
+#include "content/course/CourseMeasure.h"
 
 namespace host {
 struct Command;
@@ -39,17 +37,26 @@ struct LevelReport {
     int opponents = 0;                    // opponents racing on this level
     int opponentFinishes = 0;             // of opponents × seeds, those that finished
     int opponentWins = 0;                 // races an opponent won against the bot
+    float length = 0.f;                   // units along the route's centre line (free: one lap)
+    content::DangerCounts dangers;
+    double opponentClock = 0.0;           // game seconds, the median opponent's from the start to its finish; 0: none finished
+    int smartWins = 0;                    // races the smart bot won
+    int holdWins = -1;                    // races the hold bot won; -1: not raced (only a balance check races it)
     std::vector<std::string> stuck;       // "AIPlayer1, seed 3: 24 s"
     std::vector<std::string> offLane;     // finishers resting off their own lane: "AIPlayer2, seed 1: 0.80 off its lane"
 
+    // Units a second over the whole course: what the fixed running speed comes to with the corners,
+    // the jumps and the waits; 0 when no opponent finished.
+    [[nodiscard]] double OpponentPace() const { return opponentClock > 0.0 ? length / opponentClock : 0.0; }
     [[nodiscard]] bool PlayerFinishes() const { return finishes == seeds; }
     [[nodiscard]] bool OpponentsFinish() const { return opponentFinishes == opponents * seeds; }
     [[nodiscard]] bool LateFinishes() const { return lateFinishes == seeds; }
     [[nodiscard]] bool Passed() const { return PlayerFinishes() && OpponentsFinish() && LateFinishes() && offLane.empty(); }
 };
 
-// Races one level of a set (normal, winter or free) for seeds 1..seeds.
-LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& level, int seeds);
+// Races one level of a set (normal, winter or free) for seeds 1..seeds; balance races the hold
+// bot as well, for its wins.
+LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& level, int seeds, bool balance = false);
 
 // Every level of a set in order; onLevel hears each report as it is done. Empty with error
 // filled when the set's file does not load.
@@ -59,7 +66,8 @@ struct SetReport {
     std::vector<LevelReport> levels;
     [[nodiscard]] bool Passed() const;
 };
-SetReport VerifySet(const std::string& set, int seeds, const std::function<void(const LevelReport&)>& onLevel = {});
+SetReport VerifySet(const std::string& set, int seeds, const std::function<void(const LevelReport&)>& onLevel = {},
+                    bool balance = false);
 
 // The command "verify": without --set every set. Exit code 0 when every level passes, 1 when one
 // cannot be finished by the smart bot or by an opponent, 2 for bad arguments or a set that does

@@ -456,7 +456,7 @@ const host::Command kRaceCommand{
      "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments;\n"
      "  3: what the race changed could not be saved (the store's file cannot be used or written).\n",
      {host::Option::Level, host::Option::Set, host::Option::Seed, host::Option::DataDir, host::Option::Bot,
-      host::Option::MaxSeconds, host::Option::Json, host::Option::Verbose}},
+      host::Option::MaxSeconds, host::Option::Courses, host::Option::Json, host::Option::Verbose}},
     Race};
 
 int RaceCommand(const std::vector<std::string>& args) { return host::RunCommand(kRaceCommand, args); }

@@ -54,6 +54,10 @@ constexpr Named kOptions[] = {
     {Option::Scroll, "--scroll", "PIXELS",
      "then turn the wheel over the window's middle by that many pixels (positive: further down) and let it settle"},
     {Option::Wait, "--wait", "SECONDS", "how long of game time each press waits for its button to show (default 0)"},
+    {Option::Courses, "--courses", "DIR",
+     "read the course files (normal.json, winter.json, free.json, quests.json) from this folder in place of the "
+     "built-in ones"},
+    {Option::Balance, "--balance", nullptr, "add a table of the smart and the hold bot's wins per level over the seeds"},
 };
 
 const Named& Of(Option option) {
@@ -165,6 +169,11 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
             if (v.empty()) return flag + " needs a file name";
             o.out = v;
             return std::nullopt;
+        case Option::Courses:
+            if (v.empty()) return flag + " needs a folder";
+            o.courses = v;
+            return std::nullopt;
+        case Option::Balance: o.balance = true; return std::nullopt;
         case Option::Json: o.json = true; return std::nullopt;
         case Option::Verbose: o.verbose = true; return std::nullopt;
         case Option::Scene:

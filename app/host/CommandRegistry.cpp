@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/host/CourseFolder.h"
+
 namespace host {
 
 namespace {
@@ -22,6 +24,7 @@ std::string RestOfName(const std::string& name) {
 int RunCommand(const Command& command, const std::vector<std::string>& args) {
     CommandOptions options;
     if (auto stop = ParseCommandLine(command.spec, args, options)) return *stop;
+    if (auto stop = UseCourseFolder(command.spec, options)) return *stop;
     return command.run(options);
 }
 

@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "app/GallopCommands.h"
+#include "engine/store/TemporaryFolder.h"
 #include "support/RunCommand.h"
 
 using ::testing::HasSubstr;
@@ -86,4 +88,29 @@ TEST(GallopCommands, TheStoreGroupAsksForItsCommandAndRefusesAnUnknownOne) {
     EXPECT_EQ(unknown.code, 2);
     EXPECT_EQ(FirstLine(unknown.text), "gallop store: unknown store command 'fill'");
     EXPECT_THAT(unknown.text, HasSubstr("gallop store set KEY int|float|text VALUE"));
+}
+
+// A designer's course folder that cannot serve is refused in one line before anything reads it,
+// in every command that takes one.
+TEST(GallopCommands, ACourseFolderThatIsMissingOrLacksASetsFileIsOneLineAndExitTwo) {
+    const engine::TemporaryFolder partial{"courses"};
+    std::filesystem::copy_file(GALLOP_CONTENT_DIR "/data/normal.json", partial.Path() / "normal.json");
+    const std::string lines[] = {"play", "race", "verify", "fps", "screenshot --out x.png", "map --set normal --level 1 --out x.png"};
+    std::set<std::string> covered;
+    for (const std::string& line : lines) {
+        const std::string command = line.substr(0, line.find(' '));
+        covered.insert(command);
+        const CommandOutput missing = RunWithoutDisplay(line + " --courses /no/such/folder");
+        EXPECT_EQ(missing.code, 2) << line;
+        EXPECT_EQ(missing.text, "gallop " + command + ": --courses: /no/such/folder is not a folder\n");
+        const CommandOutput lacking = RunWithoutDisplay(line + " --courses " + partial.Path().string());
+        EXPECT_EQ(lacking.code, 2) << line;
+        EXPECT_EQ(lacking.text, "gallop " + command + ": --courses: " + partial.Path().string() + " has no winter.json\n");
+    }
+    for (const host::Command& command : app::GallopCommands().Commands()) {
+        const auto& options = command.spec.options;
+        const bool takesCourses = std::any_of(options.begin(), options.end(),
+                                              [](const host::OptionUse& use) { return use.option == host::Option::Courses; });
+        EXPECT_EQ(takesCourses, covered.count(command.spec.name) == 1) << command.spec.name;
+    }
 }

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/headless/CourseVerifier.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/log/Log.h"
 #include "engine/store/TemporaryFolder.h"
+#include "support/RunCommand.h"
 
 using namespace headless;
 
@@ -85,4 +88,45 @@ TEST_F(Verifier, TheCommandExitsWithTwoForBadArgumentsAndASetThatDoesNotLoad) {
     EXPECT_EQ(VerifyCommand({"--frobnicate"}), 2);
     UseNormalSet("");
     EXPECT_EQ(VerifyCommand({"--set", "normal"}), 2);
+}
+
+// The printout a designer balances by: each level's dangers by kind and the opponents' pace beside
+// the clock, and with --balance both bots' wins, read from a course folder of the designer's own.
+TEST(VerifyCommand, PrintsTheDangersAndTheOpponentsPaceAndWithBalanceBothBotsWins) {
+    const engine::TemporaryFolder courses{"verify-print"};
+    for (const auto& file : std::filesystem::directory_iterator(GALLOP_CONTENT_DIR "/data"))
+        std::filesystem::copy_file(file.path(), courses.Path() / file.path().filename());
+    // Opponents race from level 3 on; the first two are plain.
+    const std::string plain = R"({"name":"Plain","route":[{"type":"straight","length":6},{"type":"turn","direction":"left"},{"type":"finish"}]})";
+    std::ofstream(courses.Path() / "normal.json") << R"({"levels":[)" << plain << "," << plain << R"(,
+        {"name":"Bale and gap","route":[{"type":"straight","length":8},{"type":"hurdle"},{"type":"straight","length":4},
+         {"type":"jump","gap":2},{"type":"straight","length":6},{"type":"turn","direction":"left"},
+         {"type":"straight","length":6},{"type":"finish"}]}]})";
+    const std::string line = "verify --set normal --seeds 2 --balance --courses " + courses.Path().string();
+
+    const testing_support::CommandOutput json = testing_support::RunGallop(line + " --json 2>/dev/null");
+    ASSERT_EQ(json.code, 0) << json.text;
+    const nlohmann::json levels = nlohmann::json::parse(json.text)["levels"];
+    ASSERT_EQ(levels.size(), 3u);
+    const nlohmann::json& third = levels[2];
+    EXPECT_EQ(third["dangers"], (nlohmann::json{{"bales", 1}, {"doors", 0}, {"moving", 0}, {"gaps", 1}, {"total", 2}}));
+    const double length = third["length"], clock = third["opponent_clock"], pace = third["opponent_pace"];
+    EXPECT_GT(clock, 0.0);
+    EXPECT_NEAR(pace, length / clock, 1e-9);
+    const int smart = third["wins"]["smart"], hold = third["wins"]["hold"];
+    EXPECT_EQ(levels[0]["opponent_clock"], 0.0) << "nobody races the player on level 1";
+
+    const testing_support::CommandOutput text = testing_support::RunGallop(line + " 2>/dev/null");
+    ASSERT_EQ(text.code, 0) << text.text;
+    EXPECT_THAT(text.text, ::testing::HasSubstr("opp.clock  pace"));
+    char pacing[32], wins[96];
+    std::snprintf(pacing, sizeof pacing, " %.1f %5.2f ", clock, pace);
+    EXPECT_THAT(text.text, ::testing::HasSubstr(pacing));
+    EXPECT_THAT(text.text, ::testing::HasSubstr("     1    0    0   1  ok\n")) << "bale, door, moving, gap";
+    std::snprintf(wins, sizeof wins, "normal   3  Bale and gap                %d/2    %d/2\n", smart, hold);
+    const size_t table = text.text.find("wins over seeds 1..2");
+    ASSERT_NE(table, std::string::npos) << text.text;
+    EXPECT_THAT(text.text.substr(table), ::testing::HasSubstr(wins));
+    EXPECT_THAT(text.text.substr(table), ::testing::Not(::testing::HasSubstr("Plain")))
+        << "a level nobody else races has no wins to weigh";
 }

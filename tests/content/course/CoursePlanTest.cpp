@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/course/CourseMeasure.h"
 #include "content/course/CoursePlan.h"
 
 using namespace content;
@@ -113,14 +114,6 @@ TEST(CoursePlan, EverySackDropsAcrossThePlayersLane) {
     EXPECT_GT(sacks, 0);
 }
 
-// Dangers as a level designer counts them: every hurdle (bales, doors, moving pieces that kill) and
-// every gap a horse can fall into, a stopping point's included.
-int DangerCount(const LevelPlan& level) {
-    return static_cast<int>(std::count_if(level.pieces.begin(), level.pieces.end(), [](const Piece& p) {
-        return p.kind == PieceKind::Hurdle || (p.name == "DeadPoint" && p.size.x < 100.f);
-    }));
-}
-
 // The curve rises: each block of five levels is on average at least as long along its route and
 // holds at least as many dangers as the block before it.
 TEST(CoursePlan, EachBlockOfFiveLevelsIsAtLeastAsLongAndAsDangerousAsTheOneBefore) {
@@ -135,7 +128,7 @@ TEST(CoursePlan, EachBlockOfFiveLevelsIsAtLeastAsLongAndAsDangerousAsTheOneBefor
             float length = 0.f, dangers = 0.f;
             for (size_t i = first; i < end; ++i) {
                 length += levels[i].routeLength;
-                dangers += static_cast<float>(DangerCount(levels[i]));
+                dangers += static_cast<float>(CountDangers(levels[i]).Total());
             }
             length /= static_cast<float>(end - first);
             dangers /= static_cast<float>(end - first);
