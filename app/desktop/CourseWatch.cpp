@@ -5,8 +5,8 @@
 
 #include "content/course/CourseFiles.h"
 #include "content/scenes/CourseErrorBanner.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/Strings.h"
 #include "game/progression/GameTool.h"
 

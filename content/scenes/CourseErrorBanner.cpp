@@ -1,7 +1,7 @@
 #include "content/scenes/CourseErrorBanner.h"
 
 #include "content/scenes/UiKit.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
