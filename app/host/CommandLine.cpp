@@ -54,6 +54,8 @@ constexpr Named kOptions[] = {
     {Option::Scroll, "--scroll", "PIXELS",
      "then turn the wheel over the window's middle by that many pixels (positive: further down) and let it settle"},
     {Option::Wait, "--wait", "SECONDS", "how long of game time each press waits for its button to show (default 0)"},
+    {Option::Record, "--record", "FILE", "write the race's run (seed, frame times, the finger's moments) to FILE"},
+    {Option::Replay, "--replay", "FILE", "race the run in FILE again, as gallop race --record wrote it"},
 };
 
 const Named& Of(Option option) {
@@ -164,6 +166,11 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
         case Option::Out:
             if (v.empty()) return flag + " needs a file name";
             o.out = v;
+            return std::nullopt;
+        case Option::Record:
+        case Option::Replay:
+            if (v.empty()) return flag + " needs a file name";
+            (option == Option::Record ? o.record : o.replay) = v;
             return std::nullopt;
         case Option::Json: o.json = true; return std::nullopt;
         case Option::Verbose: o.verbose = true; return std::nullopt;

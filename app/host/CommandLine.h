@@ -13,7 +13,7 @@
 
 namespace host {
 
-enum class Option { Level, Set, Seed, Seeds, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll, Wait };
+enum class Option { Level, Set, Seed, Seeds, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll, Wait, Record, Replay };
 
 struct CommandOptions {
     std::optional<int> level;             // 1-based; empty: the level the store holds
@@ -34,6 +34,8 @@ struct CommandOptions {
     std::vector<std::string> press;       // buttons to press by object name, in order
     double scroll = 0.0;                  // window pixels to scroll the view in the window's middle, after the presses
     double wait = 0.0;                    // seconds of game time a press waits for its button to show
+    std::string record;                   // a file to write the race's run to
+    std::string replay;                   // a run to race again
     std::vector<std::string> words;       // the plain words a command takes (store set: KEY KIND VALUE)
     std::vector<Option> given;            // the options the command line named, in its order
 

@@ -24,10 +24,6 @@ using engine::SceneObject;
 
 namespace {
 
-content::CourseKind KindOf(const std::string& set) {
-    return set == "winter" ? content::CourseKind::Winter : set == "free" ? content::CourseKind::Free : content::CourseKind::Normal;
-}
-
 // Presses a button the way a player's click does: only if it would take the press.
 void Click(SceneObject* object) {
     if (!object) return;
@@ -39,7 +35,7 @@ void Click(SceneObject* object) {
 std::optional<int> CheckRaceOptions(const CommandSpec& spec, const CommandOptions& options) {
     if (!options.dataDir.empty())
         if (auto why = CheckWritableFolder(options.dataDir)) return Refuse(spec, "--data-dir: " + *why);
-    const content::CourseLoad load = content::LoadCourseSet(KindOf(options.set));
+    const content::CourseLoad load = content::LoadCourseSet(CourseKindOf(options.set));
     if (!load.set) return Refuse(spec, "the " + options.set + " course set does not load: " + load.error);
     const int count = static_cast<int>(load.set->levels.size());
     if (count == 0) return Refuse(spec, "the " + options.set + " course set has no levels");
@@ -47,6 +43,10 @@ std::optional<int> CheckRaceOptions(const CommandSpec& spec, const CommandOption
         return Refuse(spec, "--level " + std::to_string(*options.level) + ": the " + options.set + " course set has " +
                                 std::to_string(count) + (count == 1 ? " level" : " levels"));
     return std::nullopt;
+}
+
+content::CourseKind CourseKindOf(const std::string& set) {
+    return set == "winter" ? content::CourseKind::Winter : set == "free" ? content::CourseKind::Free : content::CourseKind::Normal;
 }
 
 RaceChoice ChoiceOf(const CommandOptions& options) { return {options.level.value_or(0), options.set}; }

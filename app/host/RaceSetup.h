@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/host/CommandLine.h"
+#include "content/course/CoursePlan.h"
 #include "engine/core/Engine.h"
 
 namespace game {
@@ -29,6 +30,7 @@ struct RaceChoice {
 // fault said in one line) when the command cannot go on.
 [[nodiscard]] std::optional<int> CheckRaceOptions(const CommandSpec& spec, const CommandOptions& options);
 [[nodiscard]] RaceChoice ChoiceOf(const CommandOptions& options);
+[[nodiscard]] content::CourseKind CourseKindOf(const std::string& set);   // normal, winter or free
 
 // Set-up
 // A fixed wall date and the given manual clock, so that a seed replays the same race; store:

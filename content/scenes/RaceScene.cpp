@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "content/course/CourseBuilder.h"
 #include "content/course/CourseFiles.h"
@@ -131,6 +136,26 @@ void SetCourseFolder(std::string folder) { Folder() = std::move(folder); }
 const std::string& CourseFolder() { return Folder(); }
 
 CourseLoad LoadCourseSet(CourseKind kind) { return *ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind); }
+
+std::string CourseKey(CourseKind kind, int level) {
+    std::ifstream in(Folder() + "/" + CourseFileName(kind), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!file.is_object()) return {};
+    const auto levels = file.find("levels");
+    if (levels == file.end() || !levels->is_array() || level < 1 || level > static_cast<int>(levels->size())) return {};
+    // The about lines are words for the reader; everything else the builder may read.
+    nlohmann::json built = file;
+    built.erase("about");
+    built["levels"] = (*levels)[static_cast<size_t>(level - 1)];
+    constexpr uint64_t kOffset = 14695981039346656037ull, kPrime = 1099511628211ull;   // FNV-1a, 64 bits
+    uint64_t hash = kOffset;
+    for (const unsigned char c : built.dump()) hash = (hash ^ c) * kPrime;
+    char key[17];
+    std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(hash));
+    return key;
+}
 
 int CourseLevelCount(CourseKind kind) {
     const std::shared_ptr<const CourseLoad> load = ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind);
