@@ -23,10 +23,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Skybox.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/foundation/StoredLevel.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
@@ -37,6 +39,8 @@
 #include "game/track/AIPlayerManager.h"
 #include "game/track/AnimationManager.h"
 #include "game/track/CameraFollowRotate.h"
+#include "game/track/GhostHorse.h"
+#include "game/track/GhostRecorder.h"
 #include "game/track/PlayerManager.h"
 
 namespace content {
@@ -120,6 +124,44 @@ void BuildFrozenLake(SceneObject& scenery, const SceneObject& levels) {
             mesh.SetMaterials({water});
             mesh.SetSize({kLakeTile, 1.f, kLakeTile});   // a plane is flat whatever its height; a zero would spoil its light
         }
+}
+
+// The best run of the level about to be raced: kept by a recorder when the player wins, run again
+// by a translucent horse with no body when the store holds one for this very course and the
+// settings switch lets it show. The free run keeps none: it has no finish to win.
+void AddGhost(engine::Engine& engine, game::TaskManager& tm, SceneObject& player) {
+    const game::GameManager& gm = game::GameManager::Instance();
+    if (gm.isFreeMode) return;
+    const CourseKind kind = gm.isSnowMode ? CourseKind::Winter : CourseKind::Normal;
+    const char* set = gm.isSnowMode ? "winter" : "normal";
+    const int level = RacedLevel(engine, kind, CourseLevelCount(kind));
+    if (level <= 0) return;
+    const std::string course = CourseKey(kind, level);
+    SceneObject& recorderObject = engine.CreateObject("GhostRecorder");
+    auto& recorder = recorderObject.AddComponent<game::GhostRecorder>();
+    recorder.set = set;
+    recorder.level = level;
+    recorder.course = course;
+    recorder.player = player;
+    recorder.taskManager = tm;
+
+    engine::SettingsStore& store = engine.Store();
+    if (store.GetInt(game::StoredKeys::ghostHorse, 1) == 0) return;
+    auto best = game::BestRun::Load(store, set, level, course);
+    if (!best) return;
+    SceneObject& ghost = engine.CreateObject("GhostHorse");
+    auto& animator = ghost.AddComponent<engine::Animator>();
+    AddGhostStates(animator);
+    SceneObject& mesh = ghost.CreateChild("Horse");
+    auto& skin = mesh.AddComponent<engine::SkinnedMeshRenderer>();
+    skin.SetModel(std::string(kHorseModel));
+    auto coat = Palette::GhostLook();
+    skin.SetMaterials({coat, coat});
+    skin.SetSize(kHorseSize);
+    auto& horse = ghost.AddComponent<game::GhostHorse>();
+    horse.run = std::make_shared<const game::BestRun>(std::move(*best));
+    horse.animator = animator;
+    ghost.GetTransform().SetPosition(horse.run->PoseAt(0.0).at);
 }
 
 engine::Handle<engine::AudioSource> Sound(SceneObject& parent, const char* name, float seconds, bool loop = false) {
@@ -290,6 +332,8 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     pop.AddState("PlusOne", PlusOneClip());
     tm.plusOneAnimator = pop;
     tm.questManager = BuildQuestScreen(engine, *screen.canvas, CourseFolder()).questManager;
+    // Last, so that everything the race had before runs in the order it always has.
+    AddGhost(engine, tm, player);
 }
 
 } // namespace content
