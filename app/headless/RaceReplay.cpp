@@ -1,39 +1,25 @@
 #include "app/headless/RaceReplay.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "app/headless/RaceRunner.h"
 #include "app/host/CommandRegistry.h"
+#include "app/host/RaceRun.h"
 #include "app/host/RaceSetup.h"
 #include "app/host/TerminalLog.h"
-#include "content/scenes/RaceScene.h"
 
 namespace headless {
 
 namespace {
 
-std::string Joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
-    return text;
-}
-
-// The first way the replay's outcome parts from the recorded one, or nothing.
-std::optional<std::string> Difference(const host::RunOutcome& recorded, const host::RunOutcome& replayed) {
-    if (replayed.board != recorded.board) return "board " + Joined(replayed.board) + " against " + Joined(recorded.board);
-    if (replayed.clock != recorded.clock) return "clock " + replayed.clock + " against " + recorded.clock;
-    if (replayed.deaths != recorded.deaths)
-        return std::to_string(replayed.deaths) + " deaths against " + std::to_string(recorded.deaths);
-    if (replayed.frames != recorded.frames)
-        return std::to_string(replayed.frames) + " frames against " + std::to_string(recorded.frames);
-    return std::nullopt;
-}
-
 int Replay(const host::CommandOptions& o) {
     const std::string& file = o.words.at(0);
     host::RunRead read = host::ReadRunFile(file);
     if (!read.run) return host::Refuse(kReplayCommand.spec, read.error);
-    if (auto why = ReplayRefusal(*read.run)) return host::Refuse(kReplayCommand.spec, file + ": " + *why);
+    if (auto why = host::ReplayRefusal(*read.run)) return host::Refuse(kReplayCommand.spec, file + ": " + *why);
 
     host::TerminalLog terminal(o.verbose ? host::LogShown::Everything : host::LogShown::Problems);
     auto run = std::make_shared<const host::RaceRun>(std::move(*read.run));
@@ -42,11 +28,11 @@ int Replay(const host::CommandOptions& o) {
     };
     const RaceResult r = RunRace(ReplayOptions(run), print);
     const host::RunOutcome& got = r.run.outcome;
-    std::printf("board: %s\nclock: %s   deaths: %d   frames: %lld\n", Joined(got.board).c_str(), got.clock.c_str(), got.deaths,
+    std::printf("board: %s\nclock: %s   deaths: %d   frames: %lld\n", host::BoardText(got.board).c_str(), got.clock.c_str(), got.deaths,
                 static_cast<long long>(got.frames));
     if (!o.record.empty())
         if (auto why = host::WriteRunFile(o.record, r.run)) return host::Refuse(kReplayCommand.spec, "--record: " + *why);
-    if (auto differs = Difference(run->outcome, got)) {
+    if (auto differs = host::OutcomeDifference(run->outcome, got)) {
         std::printf("the replay differs from its record: %s\n", differs->c_str());
         return 1;
     }
@@ -55,16 +41,6 @@ int Replay(const host::CommandOptions& o) {
 }
 
 } // namespace
-
-std::optional<std::string> ReplayRefusal(const host::RaceRun& run) {
-    const content::CourseKind kind = host::CourseKindOf(run.set);
-    const int count = content::CourseLevelCount(kind);
-    if (count == 0) return "the " + run.set + " course set does not load";
-    if (run.level > count) return "the " + run.set + " course set has no level " + std::to_string(run.level);
-    if (content::CourseKey(kind, run.level) != run.course)
-        return "recorded on another course: " + run.set + " level " + std::to_string(run.level) + " has changed since";
-    return std::nullopt;
-}
 
 const host::Command kReplayCommand{
     {"replay",

@@ -29,6 +29,22 @@ int64_t FrameTimes::Count() const {
     return count;
 }
 
+std::string BoardText(const std::vector<std::string>& board) {
+    std::string text;
+    for (size_t i = 0; i < board.size(); ++i) text += (i ? ", " : "") + board[i];
+    return text;
+}
+
+std::optional<std::string> OutcomeDifference(const RunOutcome& recorded, const RunOutcome& replayed) {
+    if (replayed.board != recorded.board) return "board " + BoardText(replayed.board) + " against " + BoardText(recorded.board);
+    if (replayed.clock != recorded.clock) return "clock " + replayed.clock + " against " + recorded.clock;
+    if (replayed.deaths != recorded.deaths)
+        return std::to_string(replayed.deaths) + " deaths against " + std::to_string(recorded.deaths);
+    if (replayed.frames != recorded.frames)
+        return std::to_string(replayed.frames) + " frames against " + std::to_string(recorded.frames);
+    return std::nullopt;
+}
+
 bool RaceRun::FingerDownAt(int64_t frame) const {
     const auto after = std::upper_bound(finger.begin(), finger.end(), frame,
                                         [](int64_t f, const FingerMoment& m) { return f < m.frame; });

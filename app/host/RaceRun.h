@@ -50,6 +50,12 @@ struct RunOutcome {
     friend bool operator==(const RunOutcome&, const RunOutcome&) = default;
 };
 
+// The board as one line: "a, b, c".
+[[nodiscard]] std::string BoardText(const std::vector<std::string>& board);
+// The first way a replay's outcome parts from the recorded one ("clock 00 : 17 against 00 : 16"),
+// or nothing when they agree.
+[[nodiscard]] std::optional<std::string> OutcomeDifference(const RunOutcome& recorded, const RunOutcome& replayed);
+
 struct RaceRun {
     static constexpr int kVersion = 1;
 

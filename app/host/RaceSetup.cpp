@@ -4,6 +4,7 @@
 
 #include "app/host/DataFolder.h"
 #include "app/host/RaceBot.h"
+#include "app/host/RaceRun.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -47,6 +48,16 @@ std::optional<int> CheckRaceOptions(const CommandSpec& spec, const CommandOption
 
 content::CourseKind CourseKindOf(const std::string& set) {
     return set == "winter" ? content::CourseKind::Winter : set == "free" ? content::CourseKind::Free : content::CourseKind::Normal;
+}
+
+std::optional<std::string> ReplayRefusal(const RaceRun& run) {
+    const content::CourseKind kind = CourseKindOf(run.set);
+    const int count = content::CourseLevelCount(kind);
+    if (count == 0) return "the " + run.set + " course set does not load";
+    if (run.level > count) return "the " + run.set + " course set has no level " + std::to_string(run.level);
+    if (content::CourseKey(kind, run.level) != run.course)
+        return "recorded on another course: " + run.set + " level " + std::to_string(run.level) + " has changed since";
+    return std::nullopt;
 }
 
 RaceChoice ChoiceOf(const CommandOptions& options) { return {options.level.value_or(0), options.set}; }

@@ -20,6 +20,8 @@ class TaskManager;
 
 namespace host {
 
+struct RaceRun;
+
 struct RaceChoice {
     int level = 0;                  // 0: keep the stored level
     std::string set = "normal";     // normal, winter or free
@@ -30,6 +32,9 @@ struct RaceChoice {
 // fault said in one line) when the command cannot go on.
 [[nodiscard]] std::optional<int> CheckRaceOptions(const CommandSpec& spec, const CommandOptions& options);
 [[nodiscard]] RaceChoice ChoiceOf(const CommandOptions& options);
+// Why a recorded run cannot be raced again on the courses this build has (its set does not load,
+// its level is gone, its course has changed since), in one line; nothing when it can.
+[[nodiscard]] std::optional<std::string> ReplayRefusal(const RaceRun& run);
 [[nodiscard]] content::CourseKind CourseKindOf(const std::string& set);   // normal, winter or free
 
 // Set-up

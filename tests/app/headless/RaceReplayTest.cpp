@@ -14,6 +14,7 @@
 #include "app/headless/RaceRunner.h"
 #include "app/host/CommandLine.h"
 #include "app/host/RaceRun.h"
+#include "app/host/RaceSetup.h"
 #include "engine/core/ProcessState.h"
 #include "engine/log/Log.h"
 #include "support/ShippedLevels.h"
@@ -81,7 +82,7 @@ TEST_P(RaceReplay, ARecordedRaceRacesAgainToTheSameEnd) {
             // Through the file, as gallop race --record and gallop replay pass it.
             const host::RunRead read = host::ParseRun(host::RunText(recorded.run));
             ASSERT_TRUE(read.run) << read.error;
-            EXPECT_FALSE(ReplayRefusal(*read.run));
+            EXPECT_FALSE(host::ReplayRefusal(*read.run));
             const RaceResult replayed = Race(ReplayOptions(std::make_shared<const host::RaceRun>(*read.run)));
             EXPECT_EQ(replayed.run.outcome, recorded.run.outcome);
             EXPECT_EQ(Events(replayed), Events(recorded));
@@ -153,9 +154,9 @@ TEST(RaceRunFile, ARunFromAnotherCourseIsRefused) {
     host::RaceRun run;
     run.level = 3;
     run.course = "not this course";
-    const auto refusal = ReplayRefusal(run);
+    const auto refusal = host::ReplayRefusal(run);
     ASSERT_TRUE(refusal);
     EXPECT_NE(refusal->find("another course"), std::string::npos) << *refusal;
     run.level = 999;
-    EXPECT_NE(ReplayRefusal(run).value_or("").find("no level 999"), std::string::npos);
+    EXPECT_NE(host::ReplayRefusal(run).value_or("").find("no level 999"), std::string::npos);
 }
