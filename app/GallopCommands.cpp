@@ -3,6 +3,7 @@
 #include "app/desktop/DesktopCommands.h"
 #include "app/headless/CourseMap.h"
 #include "app/headless/CourseVerifier.h"
+#include "app/headless/RaceReplay.h"
 #include "app/headless/RaceRunner.h"
 #include "app/headless/StoreCommand.h"
 
@@ -18,7 +19,7 @@ constexpr const char* kIntro =
 
 const host::CommandRegistry& GallopCommands() {
     static const host::CommandRegistry registry(
-        kIntro, {desktop::kPlayCommand, headless::kRaceCommand, desktop::kScreenshotCommand, desktop::kFpsCommand,
+        kIntro, {desktop::kPlayCommand, headless::kRaceCommand, headless::kReplayCommand, desktop::kScreenshotCommand, desktop::kFpsCommand,
                  headless::kStoreDumpCommand, headless::kStoreSetCommand, headless::kVerifyCommand, headless::kMapCommand});
     return registry;
 }

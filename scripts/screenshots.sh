@@ -22,6 +22,17 @@ shoot() {
   xvfb-run -a build/app/gallop screenshot --size "$size" --data-dir "$data" "$@" --out "$out/$name.png"
 }
 
+# shoot_ghost NAME LEVEL ARGS...: a race of LEVEL beside the ghost of a headless win of it first
+# raced on the same fresh store.
+shoot_ghost() {
+  local name=$1 level=$2
+  shift 2
+  local data
+  data=$(mktemp -d -p "$scratch")
+  build/app/gallop race --level "$level" --data-dir "$data" >/dev/null
+  xvfb-run -a build/app/gallop screenshot --size "$size" --data-dir "$data" --level "$level" "$@" --out "$out/$name.png"
+}
+
 # After a win the level-up opens over the board, and its Continue opens the level reward.
 readme() {
   shoot menu --scene MainMenu --after 2 --press Close,Close        # the interstitial, then the sign-in
@@ -29,6 +40,7 @@ readme() {
   shoot race --level 6 --after 2                                    # three horses side by side
   shoot win --level 1 --after 16 --press Continue,Close
   shoot winter --set winter --level 8 --after 12
+  shoot_ghost ghost 6 --after 4                                     # the best run's ghost beside the player
   course_error
 }
 

@@ -9,8 +9,10 @@
 
 #include "app/host/DataFolder.h"
 #include "app/host/RaceBot.h"
+#include "app/host/RaceRun.h"
 #include "app/host/RaceSetup.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/FramePacer.h"
 
 namespace game {
 class TaskManager;
@@ -24,6 +26,8 @@ struct BotRaceOptions {
     std::filesystem::path dataDir;            // empty: a temporary folder, gone with the race
     host::BotKind bot = host::BotKind::Smart;
     double frameSeconds = 1.0 / 60.0;         // game time per frame
+    // A recorded run to show: its level, seed, start, frame times and finger replace the above and the bot.
+    std::shared_ptr<const host::RaceRun> replay;
 };
 
 class BotRace {
@@ -38,9 +42,17 @@ public:
     [[nodiscard]] bool Ready() const;   // the race scene is up
     [[nodiscard]] double GameSeconds() { return engine.Time().GameSeconds(); }
     [[nodiscard]] engine::Engine& GetEngine() { return engine; }
+    // What the race has come to so far: the board once it shows, the clock, the deaths, the race frames.
+    [[nodiscard]] host::RunOutcome Outcome() const;
+    [[nodiscard]] bool ResultsShown() const;
+    // A replay has run all the race frames of its run without the board showing (its time ran out).
+    [[nodiscard]] bool ReplayOver() const;
 
 private:
     void Tick();
+    void ReplayFinger();
+
+    static BotRaceOptions FromRun(BotRaceOptions options);
 
     BotRaceOptions options;
     std::optional<host::TemporaryFolder> scratch;   // declared before the engine: it outlives the store
@@ -48,6 +60,11 @@ private:
     engine::Engine engine;
     host::RaceBot bot;
     engine::Handle<game::TaskManager> controller;
+    // A replay's own frame count, as the race runner keeps it.
+    engine::FramePacer pacer;
+    int64_t hostFrames = 0;
+    int64_t raceFrames = 0;
+    bool fingerDown = false;
 };
 
 } // namespace desktop

@@ -15,6 +15,7 @@
 #include "app/desktop/SceneVisit.h"
 #include "app/host/CommandRegistry.h"
 #include "app/host/DataFolder.h"
+#include "app/host/RaceRun.h"
 #include "app/host/RaceSetup.h"
 #include "app/host/TerminalLog.h"
 #include "app/window/DesktopHost.h"
@@ -33,6 +34,9 @@ using host::Option;
 using Steady = std::chrono::steady_clock;
 
 constexpr double kSettleSeconds = 1.0;   // after a press: a panel's pop-in, an ad's delay
+// Of game time a replay in the window leaves its board up: as long as the race runner plays the
+// results out, so that the free run's clock, which goes on under its panel, is read as it was recorded.
+constexpr double kReplayBoardSeconds = 2.0;
 constexpr double kLookEverySeconds = 0.1;   // while a press waits for its button: game time between looks
 
 // The first second holds the atlas uploads and the first draws of every mesh: a one-off cost
@@ -186,7 +190,52 @@ void PrintFrameFigures(const host::CommandOptions& o, const WindowOptions& windo
                 f.worstSettledAt);
 }
 
+// play --replay: the run's race in the window, frame for frame as the race runner raced it, shown
+// at the display's pace; once the board has been up a moment the window closes and says whether
+// the race came to the run's record.
+int PlayReplay(const host::CommandOptions& o) {
+    host::RunRead read = host::ReadRunFile(o.replay);
+    if (!read.run) return host::Refuse(kPlayCommand.spec, "--replay: " + read.error);
+    if (auto why = host::ReplayRefusal(*read.run)) return host::Refuse(kPlayCommand.spec, "--replay: " + o.replay + ": " + *why);
+    host::TerminalLog terminal(Shown(o));
+    DesktopHost host;
+    std::string error;
+    if (!host.Open(WindowOf(o), true, error)) {
+        std::fprintf(stderr, "gallop: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    BotRaceOptions options;
+    options.replay = std::make_shared<const host::RaceRun>(std::move(*read.run));
+    BotRace race(options);
+    engine::Engine& engine = race.GetEngine();
+    engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
+    if (!race.Ready()) return 1;
+    double boardSince = -1.0;   // game seconds
+    host.Run(engine, {[&] {
+                          race.Step();
+                          if (race.ResultsShown() && boardSince < 0.0) boardSince = race.GameSeconds();
+                          if (race.ReplayOver()) return false;   // its time ran out, as it did when recorded
+                          return !engine.App().QuitRequested() && (boardSince < 0.0 || race.GameSeconds() - boardSince < kReplayBoardSeconds);
+                      },
+                      {}, true});
+    host.Close();
+    const host::RunOutcome got = race.Outcome();
+    std::printf("board: %s\nclock: %s   deaths: %d   frames: %lld\n", host::BoardText(got.board).c_str(), got.clock.c_str(),
+                got.deaths, static_cast<long long>(got.frames));
+    if (boardSince < 0.0 && !race.ReplayOver()) {
+        std::printf("the window was closed before the race was over\n");
+        return 1;
+    }
+    if (auto differs = host::OutcomeDifference(options.replay->outcome, got)) {
+        std::printf("the replay differs from its record: %s\n", differs->c_str());
+        return 1;
+    }
+    std::printf("the replay matches its record\n");
+    return 0;
+}
+
 int Play(const host::CommandOptions& options) {
+    if (!options.replay.empty()) return PlayReplay(options);
     host::CommandOptions o = options;
     if (o.dataDir.empty()) o.dataDir = host::UserDataFolder();
     if (auto why = host::CheckFolderCanBeMade(o.dataDir)) {
@@ -316,9 +365,11 @@ const host::Command kPlayCommand{
     {"play",
      "the game in a window (a bare \"gallop\" too, when there is a display)",
      "  the game in a window: hold the left mouse button to run, release it to stop, click the buttons;\n"
-     "  Escape pauses the race, resumes it and closes the open panel\n",
+     "  Escape pauses the race, resumes it and closes the open panel. With --replay it shows that run's\n"
+     "  race instead, on a fresh store, and says once the board has shown whether it came to its record\n"
+     "  (exit 0; 1 when it did not; 2 when the file is not a run or its course has changed since).\n",
      {Option::Size, {Option::DataDir, "where the settings store lives (default: the user's data folder)"},
-      Option::Courses, Option::Verbose}},
+      Option::Courses, Option::Replay, Option::Verbose}},
     Play};
 
 const host::Command kScreenshotCommand{

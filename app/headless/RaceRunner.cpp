@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/host/RaceSetup.h"
 #include "app/host/TerminalLog.h"
 #include "content/GameContent.h"
+#include "content/scenes/RaceScene.h"
 #include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -120,6 +122,9 @@ private:
     [[nodiscard]] HorseFlags Read(const HorseWatch& w) const;
     void ReportChanges();
     [[nodiscard]] bool OpponentsDone() const;
+    void MoveFinger();
+    void LiftFinger();
+    [[nodiscard]] double NextFrameSeconds();
 
     const RaceOptions& options;
     const std::function<void(const RaceEvent&)>& onEvent;
@@ -132,6 +137,9 @@ private:
     engine::FramePacer pacer;   // used only with a window's pace
     engine::Engine engine;
     host::RaceBot bot{options.bot};
+    bool fingerDown = false;   // as the replayed run left it, or the bot
+    int64_t hostFrames = 0;    // every Step so far
+    int64_t raceFrames = 0;    // the Steps after the start tap, until the board
     engine::Handle<game::TaskManager> controller;
     std::vector<HorseWatch> watches;
     bool wasPlaying = false;
@@ -142,12 +150,43 @@ private:
 // One frame of the runner, or with a pace one frame of a window: the engine frames its time is worth.
 void RaceSession::Step() {
     host::CloseCoveringAd(engine);
-    if (options.framePace) {
-        (void)pacer.Run(engine::SecondsToTicks(options.framePace()), *clock, [this] { engine.Tick(); });
+    const double seconds = NextFrameSeconds();
+    result.run.frameTimes.Add(seconds);
+    ++hostFrames;
+    if (result.run.paced) {
+        (void)pacer.Run(engine::SecondsToTicks(seconds), *clock, [this] { engine.Tick(); });
         return;
     }
-    clock->Advance(options.frameSeconds);
+    clock->Advance(seconds);
     engine.Tick();
+}
+
+double RaceSession::NextFrameSeconds() {
+    if (options.replay) return options.replay->frameTimes.At(hostFrames, options.frameSeconds);
+    return options.framePace ? options.framePace() : options.frameSeconds;
+}
+
+// The finger before a race frame: the replayed run's, or the bot's; each move is kept in the run.
+void RaceSession::MoveFinger() {
+    bool down = false;
+    if (options.replay) {
+        down = options.replay->FingerDownAt(raceFrames);
+        if (down != fingerDown) {
+            if (down) engine.Input().PointerDown(host::kFingerAt);
+            else engine.Input().PointerUp(host::kFingerAt);
+        }
+    } else {
+        bot.MoveFinger(engine, controller->myPlayer.Get());
+        down = bot.FingerDown();
+    }
+    if (down != fingerDown) result.run.finger.push_back({raceFrames, down});
+    fingerDown = down;
+}
+
+void RaceSession::LiftFinger() {
+    bot.MoveFinger(engine, nullptr);
+    if (fingerDown && options.replay) engine.Input().PointerUp(host::kFingerAt);
+    fingerDown = false;
 }
 
 std::string RaceSession::ClockText() const {
@@ -162,6 +201,10 @@ void RaceSession::Emit(const std::string& horse, const std::string& what) {
 
 // Set-up as the menu leaves it, the first frame, the offers closed and the start tap.
 bool RaceSession::Open() {
+    result.run.paced = options.replay ? options.replay->paced : static_cast<bool>(options.framePace);
+    result.run.set = options.set;
+    result.run.seed = options.seed;
+    result.run.startAfterSeconds = options.startAfterSeconds;
     content::RegisterScenes(engine);
     engine.LoadSceneNow(host::PrepareRace(engine, {options.level, options.set}));
     if (!options.trackLayersApart)
@@ -173,6 +216,8 @@ bool RaceSession::Open() {
     if (!tm) return false;
     controller = *tm;
     result.level = tm->currentLevel;
+    result.run.level = result.level;
+    result.run.course = content::CourseKey(host::CourseKindOf(options.set), result.level);
     return true;
 }
 
@@ -257,9 +302,11 @@ void RaceSession::RaceToTheBoard() {
     while (engine.Time().GameSeconds() < options.maxSeconds && controller) {
         ReportChanges();
         if (controller->ResultsShown()) break;
-        if (options.bot == host::BotKind::Idle && OpponentsDone()) break;   // nothing more will happen
-        bot.MoveFinger(engine, controller->myPlayer.Get());
+        if (!options.replay && options.bot == host::BotKind::Idle && OpponentsDone()) break;   // nothing more will happen
+        if (options.replay && raceFrames >= options.replay->outcome.frames) break;
+        MoveFinger();
         Step();
+        ++raceFrames;
         if (options.onFrame) options.onFrame(engine);
     }
 }
@@ -267,7 +314,7 @@ void RaceSession::RaceToTheBoard() {
 // The board is up; the results' own save, experience and achievements follow it.
 void RaceSession::PlayTheResultsOut() {
     if (!controller || !controller->ResultsShown()) return;
-    bot.MoveFinger(engine, nullptr);
+    LiftFinger();
     const double until = engine.Time().GameSeconds() + kResultsSeconds;
     while (controller && engine.Time().GameSeconds() < until) {
         Step();
@@ -300,6 +347,7 @@ void RaceSession::CollectTheRace() {
         for (std::string_view call : kAchievementCalls)
             if (line.text.rfind(call, 0) == 0) result.achievements.push_back(line.text.substr(std::string_view("GPG_Manager.").size()));
     result.sdkCalls = sdk.Calls();
+    result.run.outcome = {result.board, result.clock, result.deaths, raceFrames};
 }
 
 std::vector<StoredValue> Reported(const engine::SettingsStore& store) {
@@ -333,6 +381,18 @@ RaceResult RaceSession::End() {
 }
 
 } // namespace
+
+RaceOptions ReplayOptions(std::shared_ptr<const host::RaceRun> run) {
+    RaceOptions options;
+    options.level = run->level;
+    options.set = run->set;
+    options.seed = run->seed;
+    options.startAfterSeconds = run->startAfterSeconds;
+    // The run's own frame count ends it, whatever limit it was raced under.
+    options.maxSeconds = std::numeric_limits<double>::infinity();
+    options.replay = std::move(run);
+    return options;
+}
 
 RaceResult RunRace(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent) {
     RaceResult result;
@@ -439,6 +499,8 @@ int Race(const host::CommandOptions& o) {
     const RaceResult r = RunRace(options, print);
     if (o.json) PrintJson(o, r);
     else PrintLines(o, r);
+    if (!o.record.empty())
+        if (auto why = host::WriteRunFile(o.record, r.run)) return host::Refuse(kRaceCommand.spec, "--record: " + *why);
     if (!r.store.saved) {
         std::fflush(stdout);
         SayNotSaved(r.store);
@@ -456,7 +518,7 @@ const host::Command kRaceCommand{
      "  store holds. Exit 0: the player finished; 1: not (time ran out, lives lost); 2: bad arguments;\n"
      "  3: what the race changed could not be saved (the store's file cannot be used or written).\n",
      {host::Option::Level, host::Option::Set, host::Option::Seed, host::Option::DataDir, host::Option::Bot,
-      host::Option::MaxSeconds, host::Option::Courses, host::Option::Json, host::Option::Verbose}},
+      host::Option::MaxSeconds, host::Option::Courses, host::Option::Record, host::Option::Json, host::Option::Verbose}},
     Race};
 
 int RaceCommand(const std::vector<std::string>& args) { return host::RunCommand(kRaceCommand, args); }

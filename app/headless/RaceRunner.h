@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/host/RaceBot.h"
+#include "app/host/RaceRun.h"
 
 namespace engine {
 class Engine;
@@ -43,7 +44,14 @@ struct RaceOptions {
     double startAfterSeconds = 0.0;    // of game time between the offers closing and the first tap
     bool trackLayersApart = true;      // false: every layer meets every other, as before the course set them apart
     std::function<void(engine::Engine&)> onFrame;   // after each frame of the race, until the board shows
+    // A run to race again: its finger and its frame times stand in for the bot and the pace, and
+    // the race stops at its frame count if the board has not shown by then. The caller sets the
+    // level, set, seed and start from it (ReplayOptions).
+    std::shared_ptr<const host::RaceRun> replay;
 };
+
+// The options that race a run again exactly as it was raced.
+[[nodiscard]] RaceOptions ReplayOptions(std::shared_ptr<const host::RaceRun> run);
 
 struct RaceEvent {
     double simSeconds;
@@ -100,6 +108,7 @@ struct RaceResult {
     StoreState store;
     std::vector<std::string> achievements;    // reported to the game services, in order
     std::vector<std::string> sdkCalls;        // operation names of the channel SDK calls, in order
+    host::RaceRun run;                        // the race as its finger played it, to race again
 };
 
 // Runs the race; each event is also handed to onEvent as it happens.

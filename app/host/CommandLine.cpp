@@ -58,6 +58,8 @@ constexpr Named kOptions[] = {
      "read the course files (normal.json, winter.json, free.json, quests.json) from this folder in place of the "
      "built-in ones"},
     {Option::Balance, "--balance", nullptr, "add a table of the smart and the hold bot's wins per level over the seeds"},
+    {Option::Record, "--record", "FILE", "write the race's run (seed, frame times, the finger's moments) to FILE"},
+    {Option::Replay, "--replay", "FILE", "race the run in FILE again, as gallop race --record wrote it"},
 };
 
 const Named& Of(Option option) {
@@ -174,6 +176,11 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
             o.courses = v;
             return std::nullopt;
         case Option::Balance: o.balance = true; return std::nullopt;
+        case Option::Record:
+        case Option::Replay:
+            if (v.empty()) return flag + " needs a file name";
+            (option == Option::Record ? o.record : o.replay) = v;
+            return std::nullopt;
         case Option::Json: o.json = true; return std::nullopt;
         case Option::Verbose: o.verbose = true; return std::nullopt;
         case Option::Scene:

@@ -13,7 +13,7 @@
 
 namespace host {
 
-enum class Option { Level, Set, Seed, Seeds, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll, Wait, Courses, Balance };
+enum class Option { Level, Set, Seed, Seeds, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll, Wait, Courses, Balance, Record, Replay };
 
 struct CommandOptions {
     std::optional<int> level;             // 1-based; empty: the level the store holds
@@ -36,6 +36,8 @@ struct CommandOptions {
     double wait = 0.0;                    // seconds of game time a press waits for its button to show
     std::filesystem::path courses;        // a folder of course files in place of the built-in ones; empty: the built-in
     bool balance = false;                 // verify: also each bot's wins per level
+    std::string record;                   // a file to write the race's run to
+    std::string replay;                   // a run to race again
     std::vector<std::string> words;       // the plain words a command takes (store set: KEY KIND VALUE)
     std::vector<Option> given;            // the options the command line named, in its order
 

@@ -41,6 +41,7 @@ public:
     [[nodiscard]] bool WantsHold(engine::Engine& engine, const engine::SceneObject& horse);
     // Puts the finger down or lifts it as WantsHold says, before the frame; no horse: lifted.
     void MoveFinger(engine::Engine& engine, const engine::SceneObject* horse);
+    [[nodiscard]] bool FingerDown() const { return fingerDown; }
 
 private:
     void FindHazards(engine::Engine& engine);

@@ -4,6 +4,7 @@
 
 #include "app/host/DataFolder.h"
 #include "app/host/RaceBot.h"
+#include "app/host/RaceRun.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -24,10 +25,6 @@ using engine::SceneObject;
 
 namespace {
 
-content::CourseKind KindOf(const std::string& set) {
-    return set == "winter" ? content::CourseKind::Winter : set == "free" ? content::CourseKind::Free : content::CourseKind::Normal;
-}
-
 // Presses a button the way a player's click does: only if it would take the press.
 void Click(SceneObject* object) {
     if (!object) return;
@@ -39,13 +36,27 @@ void Click(SceneObject* object) {
 std::optional<int> CheckRaceOptions(const CommandSpec& spec, const CommandOptions& options) {
     if (!options.dataDir.empty())
         if (auto why = CheckWritableFolder(options.dataDir)) return Refuse(spec, "--data-dir: " + *why);
-    const content::CourseLoad load = content::LoadCourseSet(KindOf(options.set));
+    const content::CourseLoad load = content::LoadCourseSet(CourseKindOf(options.set));
     if (!load.set) return Refuse(spec, "the " + options.set + " course set does not load: " + load.error);
     const int count = static_cast<int>(load.set->levels.size());
     if (count == 0) return Refuse(spec, "the " + options.set + " course set has no levels");
     if (options.level && *options.level > count)
         return Refuse(spec, "--level " + std::to_string(*options.level) + ": the " + options.set + " course set has " +
                                 std::to_string(count) + (count == 1 ? " level" : " levels"));
+    return std::nullopt;
+}
+
+content::CourseKind CourseKindOf(const std::string& set) {
+    return set == "winter" ? content::CourseKind::Winter : set == "free" ? content::CourseKind::Free : content::CourseKind::Normal;
+}
+
+std::optional<std::string> ReplayRefusal(const RaceRun& run) {
+    const content::CourseKind kind = CourseKindOf(run.set);
+    const int count = content::CourseLevelCount(kind);
+    if (count == 0) return "the " + run.set + " course set does not load";
+    if (run.level > count) return "the " + run.set + " course set has no level " + std::to_string(run.level);
+    if (content::CourseKey(kind, run.level) != run.course)
+        return "recorded on another course: " + run.set + " level " + std::to_string(run.level) + " has changed since";
     return std::nullopt;
 }
 

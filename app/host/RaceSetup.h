@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/host/CommandLine.h"
+#include "content/course/CoursePlan.h"
 #include "engine/runtime/Engine.h"
 
 namespace game {
@@ -18,6 +19,8 @@ class TaskManager;
 }
 
 namespace host {
+
+struct RaceRun;
 
 struct RaceChoice {
     int level = 0;                  // 0: keep the stored level
@@ -29,6 +32,10 @@ struct RaceChoice {
 // fault said in one line) when the command cannot go on.
 [[nodiscard]] std::optional<int> CheckRaceOptions(const CommandSpec& spec, const CommandOptions& options);
 [[nodiscard]] RaceChoice ChoiceOf(const CommandOptions& options);
+// Why a recorded run cannot be raced again on the courses this build has (its set does not load,
+// its level is gone, its course has changed since), in one line; nothing when it can.
+[[nodiscard]] std::optional<std::string> ReplayRefusal(const RaceRun& run);
+[[nodiscard]] content::CourseKind CourseKindOf(const std::string& set);   // normal, winter or free
 
 // Set-up
 // A fixed wall date and the given manual clock, so that a seed replays the same race; store:

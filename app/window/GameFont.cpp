@@ -38,8 +38,8 @@ void AddFolderText(ImFontGlyphRangesBuilder& builder, const std::filesystem::pat
     }
 }
 
-// Characters of the game's own texts outside the common set: the opponents' names.
-constexpr const char* kRareCharacters = "卢驹骢";
+// Characters of the game's own texts outside the common set: the opponents' names, the ghost horse.
+constexpr const char* kRareCharacters = "卢驹骢幽";
 
 } // namespace
 

@@ -52,6 +52,7 @@ uniform vec3 uHaze;
 uniform vec3 uScale;
 uniform float uRim;
 uniform vec4 uVeil;
+uniform float uAlpha;
 out vec4 fragColor;
 void main() {
     vec3 colour = vColour;
@@ -62,7 +63,7 @@ void main() {
         float edge = min(d.x, min(d.y, d.z));
         colour *= 0.72 + 0.28 * clamp(edge / uRim, 0.0, 1.0);
     }
-    fragColor = vec4(mix(colour, uHaze, vFog) * uVeil.a + uVeil.rgb, 1.0);
+    fragColor = vec4(mix(colour, uHaze, vFog) * uVeil.a + uVeil.rgb, uAlpha);
 }
 )";
 
@@ -170,18 +171,25 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     SetVeil(lit, veil);
     const int model = lit.Uniform("uModel"), normal = lit.Uniform("uNormal"), colour = lit.Uniform("uColor");
     const int scale = lit.Uniform("uScale"), rim = lit.Uniform("uRim");
-    meshes.Bind();
-    for (const int index : view.order) {
-        const DrawItem& item = view.items[static_cast<size_t>(index)];
+    const int alpha = lit.Uniform("uAlpha");
+    auto drawItem = [&](const DrawItem& item) {
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(item.model));
         glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform4f(colour, item.color.r, item.color.g, item.color.b, 1.f);
+        glUniform1f(alpha, std::min(item.color.a, 1.f));
         const bool box = item.mesh == engine::MeshKind::Box;
         glUniform3f(scale, glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                     glm::length(glm::vec3(item.model[2])));
         glUniform1f(rim, box ? kRim : 0.f);
         meshes.Draw(item.mesh);
+    };
+    meshes.Bind();
+    bool anySeeThrough = false;
+    for (const int index : view.order) {
+        const DrawItem& item = view.items[static_cast<size_t>(index)];
+        if (item.color.a < 1.f) anySeeThrough = true;
+        else drawItem(item);
     }
 
     // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice.
@@ -219,6 +227,26 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         }
         if (culling) glEnable(GL_CULL_FACE);
         glDisable(GL_POLYGON_OFFSET_FILL);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    // Seen through, last of all: first their depth alone, so that only their nearest faces are
+    // blended over what stands behind them and a body's far side never shows through its near one.
+    if (anySeeThrough) {
+        lit.Use();
+        meshes.Bind();
+        auto seeThrough = [&] {
+            for (const int index : view.order)
+                if (const DrawItem& item = view.items[static_cast<size_t>(index)]; item.color.a < 1.f) drawItem(item);
+        };
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        seeThrough();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        seeThrough();
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

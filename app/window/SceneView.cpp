@@ -149,10 +149,12 @@ void SceneView::AddHorse(const engine::SceneObject& object, const engine::Skinne
     engine::Material plain{"", Color::Gray()};
     const auto material = skin.Material();
     const auto shades = HorseModel::Shades(content::CoatPaint::Of(material ? *material : plain));
+    const float opacity = material ? material->opacity : 1.f;
     for (const HorsePart& part : HorseModel::Posed(pose, phase))
         if (const auto& colour = shades[static_cast<size_t>(part.shade)])
-            items.push_back({box * part.local, *colour, part.mesh});
-    AddShadow(*owner, box, engine);
+            items.push_back({box * part.local, {colour->r, colour->g, colour->b, opacity}, part.mesh});
+    // A horse seen through casts none: it has no weight on the ground.
+    if (opacity >= 1.f) AddShadow(*owner, box, engine);
 }
 
 void SceneView::AddShadow(const engine::SceneObject& owner, const glm::mat4& box, engine::Engine& engine) {

@@ -40,6 +40,11 @@ void AddHorseStates(engine::Animator& animator) {
     animator.AddState("LoseAnim2", Clip("LoseAnim2", 1.5f, true));
 }
 
+void AddGhostStates(engine::Animator& animator) {
+    animator.AddState("Idle", Clip("Idle", 1.f, true));
+    animator.AddState("Sprint", Clip("Sprint", 0.4f, true));
+}
+
 std::shared_ptr<const engine::AnimationClip> PlusOneClip() {
     auto clip = Clip("PlusOne", 0.6f, false);
     engine::TransformTrack rise;

@@ -20,6 +20,8 @@ inline constexpr float kJumpEnd = 1.06f;       // seconds: "AfterJump"
 
 // Adds Idle, Sprint (with the foot-step events), Jump and the finishing states.
 void AddHorseStates(engine::Animator& animator);
+// Adds Idle and a silent Sprint: the ghost horse gallops without a sound or an event of its own.
+void AddGhostStates(engine::Animator& animator);
 std::shared_ptr<const engine::AnimationClip> PlusOneClip();
 
 } // namespace content

@@ -99,6 +99,16 @@ std::shared_ptr<engine::Material> Palette::OwnLook() {
     return m;
 }
 
+std::shared_ptr<engine::Material> Palette::GhostLook() {
+    constexpr float kGhostOpacity = 0.45f;   // of the coat; the rest is what lies behind it
+    auto m = Mat("Ghost", {0.78f, 0.88f, 1.f, 1});
+    m->SetSlot(std::string(coat::kMane), {0.55f, 0.68f, 0.92f, 1});
+    m->SetSlot(std::string(coat::kCloth), {0.62f, 0.78f, 1.f, 1});
+    m->SetSlot(std::string(coat::kTrim), {1.f, 1.f, 1.f, 1});
+    m->opacity = kGhostOpacity;
+    return m;
+}
+
 std::shared_ptr<engine::Material> Palette::RivalCoat() { return Mat("Rival", OwnLook()->color); }
 
 std::vector<std::shared_ptr<const engine::Sprite>> Palette::SkinIcons() {

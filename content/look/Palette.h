@@ -25,6 +25,8 @@ public:
     // Skins: materials by 0-based skin index, and icons where entry 0 is the horse's own look.
     [[nodiscard]] static std::vector<std::shared_ptr<engine::Material>> SkinMaterials();
     [[nodiscard]] static std::shared_ptr<engine::Material> OwnLook();
+    // The ghost horse: a pale coat seen through, so the player's own horse shows behind it.
+    [[nodiscard]] static std::shared_ptr<engine::Material> GhostLook();
     [[nodiscard]] static std::vector<std::shared_ptr<const engine::Sprite>> SkinIcons();
 
     // Opponents: a coat of no markings that takes its body colour at the start, five body

@@ -244,8 +244,8 @@ void BuildCoins(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     Button(panel, "Close", {270.f, 115.f}, "返回", engine::Bind(m, &game::MainMenu::BackToStore), {200.f, 60.f});   // clear of the video packs
 }
 
-// The settings are the notice canvases' settings panel, with the menu's sound switch in the
-// upper part of its window; closing it brings the main page back.
+// The settings are the notice canvases' settings panel, with the menu's sound switch and the
+// ghost horse's switch in the upper part of its window; closing it brings the main page back.
 void BuildSettings(engine::Engine& engine, game::MainMenu& menu, Menu m) {
     const NoticePanels panels = AddNoticePanels(engine);
     SceneObject& setting = *panels.settingPanel;
@@ -259,6 +259,12 @@ void BuildSettings(engine::Engine& engine, game::MainMenu& menu, Menu m) {
     menu.soundButtons[1] = Button(window, "SoundOff", {330.f, 640.f}, "关", [m] { if (m) m->AdjustSound(0); }, {140.f, 56.f},
                                   kSelectFace).GetObject();
     menu.soundButtons[1]->SetActive(false);
+    Label(window, "GhostLabel", {190.f, 570.f}, "幽灵马", 28, {120.f, 48.f});
+    menu.ghostButtons[0] = Button(window, "GhostOn", {330.f, 570.f}, "开", [m] { if (m) m->AdjustGhost(0); }, {140.f, 56.f},
+                                  kSelectedFace).GetObject();
+    menu.ghostButtons[1] = Button(window, "GhostOff", {330.f, 570.f}, "关", [m] { if (m) m->AdjustGhost(1); }, {140.f, 56.f},
+                                  kSelectFace).GetObject();
+    menu.ghostButtons[1]->SetActive(false);
     if (SceneObject* close = window.FindChild("CloseButton_SettingPanel"))
         if (auto* button = close->GetComponent<engine::Button>()) button->AddListener(engine::Bind(m, &game::MainMenu::GoBack));
     PopIn(setting, {&window});

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "content/course/CourseBuilder.h"
 #include "content/course/CourseFiles.h"
@@ -18,10 +23,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Skybox.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/foundation/StoredLevel.h"
 #include "game/foundation/Strings.h"
 #include "game/foundation/Tags.h"
@@ -32,6 +39,8 @@
 #include "game/track/AIPlayerManager.h"
 #include "game/track/AnimationManager.h"
 #include "game/track/CameraFollowRotate.h"
+#include "game/track/GhostHorse.h"
+#include "game/track/GhostRecorder.h"
 #include "game/track/PlayerManager.h"
 
 namespace content {
@@ -117,6 +126,44 @@ void BuildFrozenLake(SceneObject& scenery, const SceneObject& levels) {
         }
 }
 
+// The best run of the level about to be raced: kept by a recorder when the player wins, run again
+// by a translucent horse with no body when the store holds one for this very course and the
+// settings switch lets it show. The free run keeps none: it has no finish to win.
+void AddGhost(engine::Engine& engine, game::TaskManager& tm, SceneObject& player) {
+    const game::GameManager& gm = game::GameManager::Instance();
+    if (gm.isFreeMode) return;
+    const CourseKind kind = gm.isSnowMode ? CourseKind::Winter : CourseKind::Normal;
+    const char* set = gm.isSnowMode ? "winter" : "normal";
+    const int level = RacedLevel(engine, kind, CourseLevelCount(kind));
+    if (level <= 0) return;
+    const std::string course = CourseKey(kind, level);
+    SceneObject& recorderObject = engine.CreateObject("GhostRecorder");
+    auto& recorder = recorderObject.AddComponent<game::GhostRecorder>();
+    recorder.set = set;
+    recorder.level = level;
+    recorder.course = course;
+    recorder.player = player;
+    recorder.taskManager = tm;
+
+    engine::SettingsStore& store = engine.Store();
+    if (store.GetInt(game::StoredKeys::ghostHorse, 1) == 0) return;
+    auto best = game::BestRun::Load(store, set, level, course);
+    if (!best) return;
+    SceneObject& ghost = engine.CreateObject("GhostHorse");
+    auto& animator = ghost.AddComponent<engine::Animator>();
+    AddGhostStates(animator);
+    SceneObject& mesh = ghost.CreateChild("Horse");
+    auto& skin = mesh.AddComponent<engine::SkinnedMeshRenderer>();
+    skin.SetModel(std::string(kHorseModel));
+    auto coat = Palette::GhostLook();
+    skin.SetMaterials({coat, coat});
+    skin.SetSize(kHorseSize);
+    auto& horse = ghost.AddComponent<game::GhostHorse>();
+    horse.run = std::make_shared<const game::BestRun>(std::move(*best));
+    horse.animator = animator;
+    ghost.GetTransform().SetPosition(horse.run->PoseAt(0.0).at);
+}
+
 engine::Handle<engine::AudioSource> Sound(SceneObject& parent, const char* name, float seconds, bool loop = false) {
     SceneObject& o = parent.CreateChild(name);
     auto& source = o.AddComponent<engine::AudioSource>();
@@ -131,6 +178,26 @@ void SetCourseFolder(std::string folder) { Folder() = std::move(folder); }
 const std::string& CourseFolder() { return Folder(); }
 
 CourseLoad LoadCourseSet(CourseKind kind) { return *ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind); }
+
+std::string CourseKey(CourseKind kind, int level) {
+    std::ifstream in(Folder() + "/" + CourseFileName(kind), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!file.is_object()) return {};
+    const auto levels = file.find("levels");
+    if (levels == file.end() || !levels->is_array() || level < 1 || level > static_cast<int>(levels->size())) return {};
+    // The about lines are words for the reader; everything else the builder may read.
+    nlohmann::json built = file;
+    built.erase("about");
+    built["levels"] = (*levels)[static_cast<size_t>(level - 1)];
+    constexpr uint64_t kOffset = 14695981039346656037ull, kPrime = 1099511628211ull;   // FNV-1a, 64 bits
+    uint64_t hash = kOffset;
+    for (const unsigned char c : built.dump()) hash = (hash ^ c) * kPrime;
+    char key[17];
+    std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(hash));
+    return key;
+}
 
 int CourseLevelCount(CourseKind kind) {
     const std::shared_ptr<const CourseLoad> load = ReadCourseFile(Folder() + "/" + CourseFileName(kind), kind);
@@ -265,6 +332,8 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     pop.AddState("PlusOne", PlusOneClip());
     tm.plusOneAnimator = pop;
     tm.questManager = BuildQuestScreen(engine, *screen.canvas, CourseFolder()).questManager;
+    // Last, so that everything the race had before runs in the order it always has.
+    AddGhost(engine, tm, player);
 }
 
 } // namespace content

@@ -22,5 +22,9 @@ void SetCourseFolder(std::string folder);
 [[nodiscard]] CourseLoad LoadCourseSet(CourseKind kind);
 // How many levels it has; 0 when it does not load.
 [[nodiscard]] int CourseLevelCount(CourseKind kind);
+// What a level was built from, as a short key that changes whenever its course data does: a
+// hash of the level's own entry in its file and of the file's members outside the levels. Empty
+// when the file does not hold the level.
+[[nodiscard]] std::string CourseKey(CourseKind kind, int level);
 
 } // namespace content

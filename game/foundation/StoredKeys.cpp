@@ -13,4 +13,8 @@ std::string StoredKeys::InstanceKey(std::string_view key, int instanceNumber) {
     return engine::Format("{0}_{1}", key, instanceNumber);
 }
 
+std::string StoredKeys::BestRunKey(std::string_view set, int level) {
+    return engine::Format("{0}{1}_{2}", bestRunPrefix, set, level);
+}
+
 } // namespace game

@@ -27,6 +27,10 @@ public:
     // trial skin ends. Present only while a trial is on, so that a game killed during the trial
     // race restores it at its next start.
     static constexpr std::string_view lastSelectSkinIndex = "LastSelectSkinIndex";
+    // Keys of ours: the settings panel's ghost switch (0 hides the ghost horse; missing or 1 shows
+    // it), and the prefix of each level's best winning run (see BestRunKey).
+    static constexpr std::string_view ghostHorse = "GhostHorse";
+    static constexpr std::string_view bestRunPrefix = "BestRun_";
 
     // Keys
     // Ownership of a skin, by its 1-based number: "Item12". Never the 0-based index.
@@ -34,6 +38,9 @@ public:
     // A key of a component that may exist several times in a scene: "LastReward_2";
     // instance 0 keeps the bare key so the first copy reads what older builds stored.
     [[nodiscard]] static std::string InstanceKey(std::string_view key, int instanceNumber);
+    // The best winning run of a level of a set ("normal", "winter"), as text: "BestRun_normal_12".
+    // A store without it has no ghost for that level.
+    [[nodiscard]] static std::string BestRunKey(std::string_view set, int level);
 };
 
 } // namespace game

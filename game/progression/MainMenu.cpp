@@ -82,6 +82,7 @@ void MainMenu::Start() {
     // and this visit's own copy has given way to it.
     if (auto carried = BgSoundController::Music()) menuSounds.bgSound = carried;
     SoundsManagement();
+    ShowGhostSwitch();
     // A typed name lasts until the menu starts again.
     gm.playerName = kDefaultName;
     SDKManager::Instance().ShowBanner("0");
@@ -205,6 +206,18 @@ void MainMenu::AdjustSound(int indexValue) {
         GameManager::Instance().playSound = on;
     }
     SoundsManagement();
+}
+
+void MainMenu::AdjustGhost(int indexValue) {
+    if (indexValue == 0 || indexValue == 1) GetEngine().Store().SetInt(StoredKeys::ghostHorse, indexValue == 0 ? 0 : 1);
+    ShowGhostSwitch();
+}
+
+void MainMenu::ShowGhostSwitch() {
+    const bool on = GetEngine().Store().GetInt(StoredKeys::ghostHorse, 1) != 0;
+    // A menu built without the switch (an older scene) has nothing to show.
+    if (engine::SceneObject* o = ghostButtons[0].Get()) o->SetActive(on);
+    if (engine::SceneObject* o = ghostButtons[1].Get()) o->SetActive(!on);
 }
 
 void MainMenu::SoundsManagement() {

@@ -40,6 +40,7 @@ public:
     std::vector<engine::Handle<engine::Button>> selectButtons;
     std::vector<engine::Handle<engine::Button>> selectedButtons;    // the selected badge
     std::array<engine::Handle<engine::SceneObject>, 2> soundButtons;   // [0] shown while on, [1] while off
+    std::array<engine::Handle<engine::SceneObject>, 2> ghostButtons;   // the ghost horse's switch, the same way round
     bool resetData = false;                                         // the scene start resets the stored progress
     engine::Handle<engine::SceneObject> myHorse;                    // the menu's horse; its skinned mesh takes the skin
     engine::Handle<engine::SceneObject> UiManager;                  // the main page
@@ -87,6 +88,8 @@ public:
     void UpdateName();
     void Setting();
     void AdjustSound(int indexValue);
+    // 0 shows the ghost horse of a level's best run in later races and switches it off; 1 the other way round.
+    void AdjustGhost(int indexValue);
     void GoBack();
 
     // Links
@@ -117,6 +120,7 @@ private:
     void InitialState();
     void SubmitName();
     void SoundsManagement();
+    void ShowGhostSwitch();
     void WearSkin(int index);
 
     // Store

@@ -58,6 +58,7 @@ TEST(GallopCommands, AnUnknownOptionOrAMissingValueIsOneLineAndExitTwoInEveryCom
     } cases[] = {
         {"play", "--size"},           {"race", "--level"},         {"screenshot", "--out"}, {"fps", "--seconds"},
         {"store dump", "--data-dir"}, {"store set", "--data-dir"}, {"verify", "--set"},     {"map", "--level"},
+        {"replay", "--record"},
     };
     std::set<std::string> covered;
     for (const auto& c : cases) {

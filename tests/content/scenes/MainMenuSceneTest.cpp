@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/progression/MainMenu.h"
 #include "tests/game/progression/QuestFixture.h"
 
@@ -64,6 +65,22 @@ TEST_F(MainMenuSceneTest, TheSettingsPanelSwitchesTheSoundOffAndOn) {
     Click("/UiCanvas_SettingPanel/Panel/Window/CloseButton_SettingPanel");
     EXPECT_FALSE(Menu().settingPanel->ActiveSelf());
     EXPECT_TRUE(Menu().UiManager->ActiveSelf());
+}
+
+TEST_F(MainMenuSceneTest, TheSettingsPanelSwitchesTheGhostHorseOffAndOnAndTheStoreKeepsIt) {
+    Click("/MenuCanvas/TopBar/SettingBtn");
+    SceneObject* on = Menu().ghostButtons[0].Get();
+    SceneObject* off = Menu().ghostButtons[1].Get();
+    ASSERT_TRUE(on && off);
+    EXPECT_TRUE(on->ActiveSelf());   // a fresh store shows the ghost
+    EXPECT_FALSE(off->ActiveSelf());
+    Click("/UiCanvas_SettingPanel/Panel/Window/GhostOn");
+    EXPECT_EQ(Store().GetInt(game::StoredKeys::ghostHorse, 1), 0);
+    EXPECT_FALSE(on->ActiveSelf());
+    EXPECT_TRUE(off->ActiveSelf());
+    Click("/UiCanvas_SettingPanel/Panel/Window/GhostOff");
+    EXPECT_EQ(Store().GetInt(game::StoredKeys::ghostHorse, 0), 1);
+    EXPECT_TRUE(on->ActiveSelf());
 }
 
 TEST_F(MainMenuSceneTest, TheCoinPacksPayAtOnceAndTheWinterButtonIsLockedOnAFreshStore) {
