@@ -7,7 +7,8 @@ namespace desktop {
 
 BotRace::BotRace(const BotRaceOptions& options)
     : options(options),
-      engine(host::RaceEngineConfig(host::FolderOrScratch(options.dataDir, scratch), options.seed, clock)),
+      engine(host::RaceEngineConfig(host::FolderOrScratch(options.dataDir, scratch), options.seed, clock, nullptr,
+                                             host::DurabilityOf(options.dataDir))),
       bot(options.bot) {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(host::PrepareRace(engine, options.choice));
