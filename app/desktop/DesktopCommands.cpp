@@ -61,7 +61,8 @@ host::LogShown Shown(const host::CommandOptions& o) {
 std::optional<int> CheckSceneOptions(const host::CommandOptions& o) {
     const host::TerminalLog quiet(host::LogShown::Problems);   // the probe's start-up lines are no news
     host::TemporaryFolder scratch;
-    engine::Engine probe(host::RaceEngineConfig(scratch.Path(), 1, std::make_shared<engine::ManualClock>()));
+    engine::Engine probe(host::RaceEngineConfig(scratch.Path(), 1, std::make_shared<engine::ManualClock>(), nullptr,
+                                                engine::StoreDurability::Throwaway));
     content::RegisterScenes(probe);
     if (probe.Scenes().IsRegistered(o.scene)) return std::nullopt;
     std::string names;
