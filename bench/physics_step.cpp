@@ -1,5 +1,14 @@
-// Cost of one fixed physics step of a course-sized world through our layer (sync, step, write
-// back, contact diffing) against the same world stepped directly through Bullet.
+// Cost of one fixed physics step of a course-sized world through our layer against the same
+// world stepped straight through Bullet, two ways:
+// - OurLayer: the game's own path — each step it finds which transforms changed, moves the
+//   horses' bodies, and pushes to Bullet only the moving boxes within a horse's reach (8 units
+//   round it, plus its size and travel); the rest sleep where Bullet last had them and catch up
+//   when a horse or a ray comes near. Then Bullet's step, the poses written back, contacts diffed.
+// - BareBulletSameWork: Bullet handed exactly that work by hand — the same reach round each
+//   horse, the same boxes moved or left asleep, no scene, no write-back, no contacts. The ratio
+//   OurLayer / BareBulletSameWork is what the layer itself costs.
+// - BareBulletEveryBox: Bullet as plain code would drive it, every moving box moved every step
+//   whether or not anything is near; it shows what leaving the far boxes asleep saves.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -17,7 +26,7 @@
 namespace {
 
 constexpr int staticBoxes = 200;      // ground tiles and obstacles of one course
-constexpr int kinematicBoxes = 50;    // moving track pieces, all moved every step
+constexpr int kinematicBoxes = 50;    // moving track pieces, all given a new pose every step
 constexpr int horses = 3;
 constexpr float step = 1.f / 60.f;
 constexpr float runSpeed = 5.f;       // world units per second
@@ -97,19 +106,54 @@ void OurLayer(benchmark::State& state) {
     }
 }
 
-void BareBullet(benchmark::State& state) {
+// A course stepped straight through Bullet, with no layer in between.
+class BareWorld {
+public:
+    explicit BareWorld(const Course& course) : world(&dispatcher, &broadphase, &solver, &configuration) {
+        world.setGravity(gravity);
+        world.setForceUpdateAllAabbs(false);   // as our layer runs it: static boxes sleep
+        for (const auto& box : course.statics) AddStatic(box);
+        for (const auto& base : course.kinematics) AddMover(base);
+        for (const auto& start : course.horseStarts) AddRunner(start);
+    }
+    ~BareWorld() {
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+            if (auto* b = btRigidBody::upcast(it->get())) world.removeRigidBody(b);
+            else world.removeCollisionObject(it->get());
+        }
+    }
+    BareWorld(const BareWorld&) = delete;
+    BareWorld& operator=(const BareWorld&) = delete;
+
+    // What the game does to the horses before each step: run them on, and bring back any that finished.
+    void RunHorses(const Course& course) {
+        for (int i = 0; i < horses; ++i) {
+            btRigidBody& b = *runners[static_cast<size_t>(i)];
+            if (b.getWorldTransform().getOrigin().z() > courseEnd) {
+                const btTransform home(btQuaternion::getIdentity(), course.horseStarts[static_cast<size_t>(i)]);
+                b.setWorldTransform(home);
+                b.setInterpolationWorldTransform(home);
+            }
+            b.setLinearVelocity(btVector3(0.f, b.getLinearVelocity().y(), runSpeed));
+        }
+    }
+    void Step() { world.stepSimulation(step, 0, step); }
+
+    static constexpr btScalar queryReach = 8.f;   // world units; as far round a horse as our layer keeps boxes true
+    const btVector3 gravity{0, -9.81f, 0};         // world units per second squared
+
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
+    btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.setGravity(btVector3(0, -9.81f, 0));
-    world.setForceUpdateAllAabbs(false);   // as our layer runs it: static boxes sleep
-    const Course course;
-
+    btDiscreteDynamicsWorld world;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
-    for (const auto& box : course.statics) {
+    std::vector<btRigidBody*> movers;
+    std::vector<btRigidBody*> runners;
+
+private:
+    void AddStatic(const Course::Box& box) {
         shapes.push_back(std::make_unique<btBoxShape>(box.size * 0.5f));
         auto o = std::make_unique<btCollisionObject>();
         o->setCollisionShape(shapes.back().get());
@@ -120,8 +164,7 @@ void BareBullet(benchmark::State& state) {
                                  btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         objects.push_back(std::move(o));
     }
-    std::vector<btRigidBody*> movers;
-    for (const auto& base : course.kinematics) {
+    void AddMover(const btVector3& base) {
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(1.5f, 0.25f, 1.5f)));
         auto b = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0.f, nullptr, shapes.back().get()));
         b->setWorldTransform(btTransform(btQuaternion::getIdentity(), base));
@@ -132,8 +175,7 @@ void BareBullet(benchmark::State& state) {
         movers.push_back(b.get());
         objects.push_back(std::move(b));
     }
-    std::vector<btRigidBody*> runners;
-    for (const auto& start : course.horseStarts) {
+    void AddRunner(const btVector3& start) {
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 1.f)));
         btVector3 inertia(0, 0, 0);
         shapes.back()->calculateLocalInertia(1.f, inertia);
@@ -146,35 +188,111 @@ void BareBullet(benchmark::State& state) {
         runners.push_back(b.get());
         objects.push_back(std::move(b));
     }
+};
 
+// The work our layer hands Bullet, done by hand: a moving box out of every horse's reach sleeps
+// where Bullet last had it and only keeps its new pose aside; one within reach first catches up
+// to where it should stand, then moves, so Bullet derives the velocity it pushes with.
+class ReachOfHorses {
+public:
+    explicit ReachOfHorses(const BareWorld& bare) : pending(bare.movers.size()), deferred(bare.movers.size(), false) {}
+
+    void Map(const BareWorld& bare) {
+        boxes.clear();
+        const btScalar fall = bare.gravity.length() * step;
+        for (const btRigidBody* body : bare.runners) {
+            btVector3 min, max, centre;
+            btScalar radius = 0;
+            body->getCollisionShape()->getAabb(body->getWorldTransform(), min, max);
+            body->getCollisionShape()->getBoundingSphere(centre, radius);
+            const btScalar travel = 2 * (body->getLinearVelocity().length() + fall) * step;
+            const btScalar room = BareWorld::queryReach + radius + travel;
+            boxes.push_back({min - btVector3(room, room, room), max + btVector3(room, room, room)});
+        }
+    }
+
+    void Move(BareWorld& bare, size_t i, const btTransform& pose) {
+        btRigidBody& body = *bare.movers[i];
+        if (OutOfReach(body, pose)) {
+            if (!deferred[i]) {
+                body.setLinearVelocity(btVector3(0, 0, 0));
+                body.setAngularVelocity(btVector3(0, 0, 0));
+                body.setInterpolationWorldTransform(body.getWorldTransform());
+                body.forceActivationState(ISLAND_SLEEPING);
+                deferred[i] = true;
+            }
+            pending[i] = pose;
+            return;
+        }
+        if (deferred[i]) {
+            deferred[i] = false;
+            body.setWorldTransform(pending[i]);
+            body.setInterpolationWorldTransform(pending[i]);
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            bare.world.updateSingleAabb(&body);
+        }
+        body.setWorldTransform(pose);
+        if (body.getActivationState() == ISLAND_SLEEPING) body.forceActivationState(DISABLE_DEACTIVATION);
+    }
+
+private:
+    struct Box {
+        btVector3 min, max;
+    };
+    [[nodiscard]] bool OutOfReach(const btRigidBody& body, const btTransform& pose) const {
+        const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+        btVector3 min, max;
+        body.getCollisionShape()->getAabb(pose, min, max);
+        const auto meets = [](const Box& box, const btVector3& lo, const btVector3& hi) {
+            return lo.x() <= box.max.x() && hi.x() >= box.min.x() && lo.y() <= box.max.y() && hi.y() >= box.min.y() &&
+                   lo.z() <= box.max.z() && hi.z() >= box.min.z();
+        };
+        for (const Box& box : boxes)
+            if (meets(box, min, max) || meets(box, proxy->m_aabbMin, proxy->m_aabbMax)) return false;
+        return true;
+    }
+
+    std::vector<Box> boxes;          // one round each horse
+    std::vector<btTransform> pending;   // where each waiting box should stand
+    std::vector<bool> deferred;      // whether each box waits out of reach
+};
+
+void BareBulletSameWork(benchmark::State& state) {
+    const Course course;
+    BareWorld bare(course);
+    ReachOfHorses reach(bare);
     int64_t n = 0;
     for (auto _ : state) {
         ++n;
-        for (int i = 0; i < kinematicBoxes; ++i)
-            movers[static_cast<size_t>(i)]->setWorldTransform(
-                btTransform(btQuaternion::getIdentity(), Course::Slide(course.kinematics[static_cast<size_t>(i)], i, n)));
-        for (int i = 0; i < horses; ++i) {
-            btRigidBody& b = *runners[static_cast<size_t>(i)];
-            if (b.getWorldTransform().getOrigin().z() > courseEnd) {
-                const btTransform home(btQuaternion::getIdentity(), course.horseStarts[static_cast<size_t>(i)]);
-                b.setWorldTransform(home);
-                b.setInterpolationWorldTransform(home);
-            }
-            b.setLinearVelocity(btVector3(0.f, b.getLinearVelocity().y(), runSpeed));
-        }
-        world.stepSimulation(step, 0, step);
+        bare.RunHorses(course);
+        reach.Map(bare);
+        for (size_t i = 0; i < bare.movers.size(); ++i)
+            reach.Move(bare, i, btTransform(btQuaternion::getIdentity(), Course::Slide(course.kinematics[i], static_cast<int>(i), n)));
+        bare.Step();
     }
-    benchmark::DoNotOptimize(runners[0]->getWorldTransform().getOrigin());
+    benchmark::DoNotOptimize(bare.runners[0]->getWorldTransform().getOrigin());
+}
 
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        if (auto* b = btRigidBody::upcast(it->get())) world.removeRigidBody(b);
-        else world.removeCollisionObject(it->get());
+void BareBulletEveryBox(benchmark::State& state) {
+    const Course course;
+    BareWorld bare(course);
+    int64_t n = 0;
+    for (auto _ : state) {
+        ++n;
+        for (size_t i = 0; i < bare.movers.size(); ++i)
+            bare.movers[i]->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), Course::Slide(course.kinematics[i], static_cast<int>(i), n)));
+        bare.RunHorses(course);
+        bare.Step();
     }
+    benchmark::DoNotOptimize(bare.runners[0]->getWorldTransform().getOrigin());
 }
 
 } // namespace
 
 BENCHMARK(OurLayer)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BareBullet)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BareBulletSameWork)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BareBulletEveryBox)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

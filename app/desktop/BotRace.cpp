@@ -16,7 +16,8 @@ BotRaceOptions BotRace::FromRun(BotRaceOptions options) {
 
 BotRace::BotRace(const BotRaceOptions& given)
     : options(FromRun(given)),
-      engine(host::RaceEngineConfig(host::FolderOrScratch(options.dataDir, scratch), options.seed, clock)),
+      engine(host::RaceEngineConfig(host::FolderOrScratch(options.dataDir, scratch), options.seed, clock, nullptr,
+                                     host::DurabilityOf(options.dataDir))),
       bot(options.bot) {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(host::PrepareRace(engine, options.choice));

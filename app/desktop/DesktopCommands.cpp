@@ -72,7 +72,8 @@ std::unique_ptr<CourseWatch> WatchOf(const host::CommandOptions& o, OnSave onSav
 std::optional<int> CheckSceneOptions(const host::CommandOptions& o) {
     const host::TerminalLog quiet(host::LogShown::Problems);   // the probe's start-up lines are no news
     host::TemporaryFolder scratch;
-    engine::Engine probe(host::RaceEngineConfig(scratch.Path(), 1, std::make_shared<engine::ManualClock>()));
+    engine::Engine probe(host::RaceEngineConfig(scratch.Path(), 1, std::make_shared<engine::ManualClock>(), nullptr,
+                                                engine::StoreDurability::Throwaway));
     content::RegisterScenes(probe);
     if (probe.Scenes().IsRegistered(o.scene)) return std::nullopt;
     std::string names;

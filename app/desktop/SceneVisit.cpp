@@ -7,7 +7,8 @@
 namespace desktop {
 
 SceneVisit::SceneVisit(const SceneVisitOptions& options)
-    : options(options), engine(host::RaceEngineConfig(host::FolderOrScratch(options.dataDir, scratch), options.seed, clock)) {
+    : options(options), engine(host::RaceEngineConfig(host::FolderOrScratch(options.dataDir, scratch), options.seed, clock, nullptr,
+                                                            host::DurabilityOf(options.dataDir))) {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(options.scene);
 }

@@ -94,8 +94,8 @@ void WatchProgress(HorseWatch& w, const game::TaskManager& tm, const SceneObject
 class RaceSession {
 public:
     RaceSession(const RaceOptions& options, const std::function<void(const RaceEvent&)>& onEvent)
-        : options(options), onEvent(onEvent), folder(FolderFor(options)),
-          engine(host::RaceEngineConfig(folder, options.seed, clock, options.store)) {
+        : options(options), onEvent(onEvent), folder(host::FolderOrScratch(options.dataDir, scratch)),
+          engine(host::RaceEngineConfig(folder, options.seed, clock, options.store, host::DurabilityOf(options.dataDir))) {
         engine::Log::AddSink(log);
     }
     ~RaceSession() { engine::Log::RemoveSink(log); }
@@ -111,11 +111,6 @@ public:
     RaceResult End();
 
 private:
-    std::filesystem::path FolderFor(const RaceOptions& o) {
-        if (!o.dataDir.empty()) return o.dataDir;
-        scratch.emplace();
-        return scratch->Path();
-    }
     void Step();
     void Emit(const std::string& horse, const std::string& what);
     [[nodiscard]] std::string ClockText() const;

@@ -69,4 +69,8 @@ std::filesystem::path FolderOrScratch(const std::filesystem::path& asked, std::o
     return scratch->Path();
 }
 
+engine::StoreDurability DurabilityOf(const std::filesystem::path& asked) {
+    return asked.empty() ? engine::StoreDurability::Throwaway : engine::StoreDurability::Kept;
+}
+
 } // namespace host

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/StoreDurability.h"
 #include "engine/store/TemporaryFolder.h"
 
 namespace host {
@@ -19,6 +20,9 @@ using TemporaryFolder = engine::TemporaryFolder;
 // The folder asked for, or (none asked for) a fresh temporary one that scratch keeps until it goes.
 [[nodiscard]] std::filesystem::path FolderOrScratch(const std::filesystem::path& asked,
                                                     std::optional<TemporaryFolder>& scratch);
+// How the store in that folder saves: a scratch folder goes with the run, so none of its saves
+// need wait for the disk; a folder asked for is the player's, and keeps every save.
+[[nodiscard]] engine::StoreDurability DurabilityOf(const std::filesystem::path& asked);
 
 // Checks: why the folder cannot serve, in one line, or nothing when it can. A folder to write
 // in is made when missing; one that is only read must already be there. The game itself only

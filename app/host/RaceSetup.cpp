@@ -63,10 +63,12 @@ std::optional<std::string> ReplayRefusal(const RaceRun& run) {
 RaceChoice ChoiceOf(const CommandOptions& options) { return {options.level.value_or(0), options.set}; }
 
 engine::EngineConfig RaceEngineConfig(std::filesystem::path dataDir, uint64_t seed, std::shared_ptr<engine::Clock> clock,
-                                      std::shared_ptr<engine::SettingsStore> store) {
+                                      std::shared_ptr<engine::SettingsStore> store,
+                                      engine::StoreDurability durability) {
     engine::EngineConfig config;
     config.dataFolder = std::move(dataDir);
     config.store = std::move(store);
+    config.storeDurability = durability;
     config.clock = std::move(clock);
     config.wallClock = std::make_shared<engine::ManualWallClock>(engine::WallTicksFromDate(2026, 12, 23, 12, 0, 0), 480);
     config.seed = seed;

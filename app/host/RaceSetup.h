@@ -39,10 +39,12 @@ struct RaceChoice {
 
 // Set-up
 // A fixed wall date and the given manual clock, so that a seed replays the same race; store:
-// the data folder's store if it is already open.
+// the data folder's store if it is already open; durability: Throwaway for a scratch folder.
 [[nodiscard]] engine::EngineConfig RaceEngineConfig(std::filesystem::path dataDir, uint64_t seed,
                                                     std::shared_ptr<engine::Clock> clock,
-                                                    std::shared_ptr<engine::SettingsStore> store = nullptr);
+                                                    std::shared_ptr<engine::SettingsStore> store = nullptr,
+                                                    engine::StoreDurability durability =
+                                                        engine::StoreDurability::Kept);
 // Writes what the menu would have stored and sets the mode flags; returns the race's scene.
 [[nodiscard]] std::string PrepareRace(engine::Engine& engine, const RaceChoice& choice);
 

@@ -18,7 +18,7 @@ Engine::Engine(EngineConfig cfg) : SceneHost(*this), config(std::move(cfg)) {
     lastClock = config.clock->Now();
     activeScene = std::make_unique<Scene>("");
     survivors = std::make_unique<Scene>("DontDestroyOnLoad");
-    store = config.store ? std::move(config.store) : std::shared_ptr<SettingsStore>(SettingsStore::Open(config.dataFolder));
+    store = config.store ? std::move(config.store) : std::shared_ptr<SettingsStore>(SettingsStore::Open(config.dataFolder, config.storeDurability));
     physics = std::make_unique<PhysicsWorld>(*this);
     animation = std::make_unique<AnimationSystem>();
     application = std::make_unique<Application>(*this);

@@ -19,6 +19,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/store/StoreDurability.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameTime.h"
 
@@ -39,6 +40,8 @@ struct EngineConfig {
     // A store already open on dataFolder, kept by the caller across engines (a tool racing many
     // times in one process, as a phone plays many races in one session); default: opened here.
     std::shared_ptr<SettingsStore> store;
+    // Kept for a player's folder; Throwaway when dataFolder is deleted as the run ends.
+    StoreDurability storeDurability = StoreDurability::Kept;
     std::shared_ptr<Clock> clock;           // default: the steady clock
     std::shared_ptr<WallClock> wallClock;   // default: the system's local time
     uint64_t seed = 1;                      // the random generator's seed

@@ -208,6 +208,8 @@ public:
 
     // One transaction holding every pending change of the store; on failure nothing is written.
     bool Write(const SettingsStore& store, std::string& failure, int& code);
+    // The connection's sync mode as SQLite runs it, read back rather than remembered.
+    [[nodiscard]] bool Syncs() const;
 
 private:
     Outcome Fail(int rc, std::string_view doing) const;
@@ -225,6 +227,12 @@ private:
     Statement replace;
     Statement erase;
 };
+
+bool SettingsStore::Database::Syncs() const {
+    Statement mode;
+    if (Prepare(mode, "PRAGMA synchronous") != SQLITE_OK || sqlite3_step(mode.get()) != SQLITE_ROW) return true;
+    return sqlite3_column_int(mode.get(), 0) != 0;
+}
 
 SettingsStore::Database::Outcome SettingsStore::Database::Fail(int rc, std::string_view doing) const {
     const char* message = connection ? sqlite3_errmsg(connection.get()) : sqlite3_errstr(rc);
@@ -394,6 +402,11 @@ SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& f
         return Outcome{true, false, {}};
     }
 
+    // A throw-away file is not synced even while a fresh one is turned over to the WAL.
+    if (store.durability == StoreDurability::Throwaway &&
+        (rc = sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        return database->Fail(rc, "choosing the sync mode");
+    }
     Statement journal;
     rc = database->Prepare(journal, "PRAGMA journal_mode=WAL");
     if (rc != SQLITE_OK || (rc = sqlite3_step(journal.get())) != SQLITE_ROW) return database->Fail(rc, "choosing the journal");
@@ -401,8 +414,10 @@ SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& f
         Log::Warning(Format("Settings store: {0} runs with journal mode {1}, not wal", file.string(), mode));
     }
     journal.reset();
-    // synchronous belongs to the connection, not the file: it must be set at every open.
-    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    // synchronous belongs to the connection, not the file: it must be set at every open. With it
+    // off, neither a commit nor a checkpoint of the WAL into the file ever syncs.
+    const char* syncMode = store.durability == StoreDurability::Throwaway ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL";
+    if ((rc = sqlite3_exec(db, syncMode, nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return database->Fail(rc, "choosing the sync mode");
     }
     if (fresh && (rc = sqlite3_exec(db, createTableSql, nullptr, nullptr, nullptr)) != SQLITE_OK) {
@@ -505,8 +520,9 @@ SettingsStore::SettingsStore(fs::path file) : filePath(std::move(file)) {}
 
 SettingsStore::~SettingsStore() = default;
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder) {
+std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& folder, StoreDurability durability) {
     std::unique_ptr<SettingsStore> store(new SettingsStore(folder / fileName));
+    store->durability = durability;
     const std::string shown = store->filePath.string();
 
     std::error_code error;
@@ -678,6 +694,8 @@ bool SettingsStore::Save() {
     clearPending = false;
     return true;
 }
+
+bool SettingsStore::SavesReachTheDisk() const { return Writable() && database->Syncs(); }
 
 int SettingsStore::PendingChanges() const { return static_cast<int>(changedKeys.size()) + (clearPending ? 1 : 0); }
 

@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/store/StoreDurability.h"
+
 namespace engine {
 
 class SettingsStore {
@@ -24,7 +26,9 @@ public:
     // folder) is still read in full and never moved: one warning line says so, and every Save
     // then fails without another. Never returns null: if no file can be used at all, the store
     // still works in memory, one error line says so, and every Save fails without another.
-    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& folder);
+    // durability: how a save reaches the disk.
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& folder,
+                                               StoreDurability durability = StoreDurability::Kept);
     // Opening for a look only (tools, and reading back what a save left): the file is read if it
     // is a store, and nothing is made, moved or written — no folder, no file. A missing file is
     // an empty store; one that cannot be read is an empty store whose Problem() says why. No log line.
@@ -64,6 +68,8 @@ public:
     [[nodiscard]] int PendingChanges() const;   // keys changed since the last save; DeleteAll counts as one
     [[nodiscard]] bool Writable() const { return database && writable; }   // whether a Save can reach the file
     [[nodiscard]] const std::filesystem::path& FilePath() const { return filePath; }
+    // Whether a save waits for the disk, as the open connection runs it; false when nothing is written.
+    [[nodiscard]] bool SavesReachTheDisk() const;
 
     // How the open went, for reports: whether a file is behind the store at all (read-only or
     // not), where a damaged file was moved to (empty when none was), and why the file cannot be
@@ -94,6 +100,7 @@ private:
     bool unreadableRows = false;          // the file holds rows that were skipped at load
     bool clearPending = false;            // DeleteAll since the last save: empty the table first
     bool writable = true;                 // false when the file was opened read-only
+    StoreDurability durability = StoreDurability::Kept;
     std::filesystem::path movedAside;     // where the damaged file went at the open
     std::string problem;                  // why the file cannot be used or written
 };

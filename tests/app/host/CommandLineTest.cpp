@@ -8,6 +8,10 @@
 
 #include "app/host/CommandLine.h"
 #include "app/host/DataFolder.h"
+#include "app/host/RaceSetup.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/Clock.h"
 #include "support/EngineFixture.h"
 
 using namespace host;
@@ -119,6 +123,20 @@ TEST(DataFolder, ATemporaryFolderGoesWithEverythingInIt) {
         std::ofstream(path / "settings.db") << "x";
     }
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(DataFolder, AScratchRaceStoreNeverWaitsForTheDiskWhileAPlayersFolderKeepsEverySave) {
+    const auto storeOf = [](const std::filesystem::path& asked, std::optional<TemporaryFolder>& scratch) {
+        return std::make_unique<engine::Engine>(RaceEngineConfig(FolderOrScratch(asked, scratch), 1,
+                                                                 std::make_shared<engine::ManualClock>(), nullptr,
+                                                                 DurabilityOf(asked)));
+    };
+    std::optional<TemporaryFolder> scratch;
+    EXPECT_FALSE(storeOf({}, scratch)->Store().SavesReachTheDisk()) << "no folder asked for: a scratch store";
+    const TemporaryFolder player;
+    std::optional<TemporaryFolder> none;
+    EXPECT_TRUE(storeOf(player.Path(), none)->Store().SavesReachTheDisk());
+    EXPECT_FALSE(none.has_value());
 }
 
 TEST(CommandLine, AScrollTakesWindowPixelsEitherWayAndRefusesWhatIsNoNumberOrFarTooMany) {

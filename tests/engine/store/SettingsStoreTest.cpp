@@ -189,6 +189,22 @@ TEST_F(SettingsStoreTest, EveryKindRoundTripsAcrossReopen) {
     EXPECT_TRUE(sink->Lines().empty()) << sink->Lines().front().text;
 }
 
+// A throw-away store skips only the waits for the disk: what it saves still reads back.
+TEST_F(SettingsStoreTest, AThrowawayStoreSavesWithoutWaitingForTheDiskAndAKeptOneWaits) {
+    EXPECT_TRUE(Open()->SavesReachTheDisk());
+    {
+        auto store = SettingsStore::Open(data, engine::StoreDurability::Throwaway);
+        EXPECT_FALSE(store->SavesReachTheDisk());
+        store->SetInt("Level", 7);
+        ASSERT_TRUE(store->Save());
+    }
+    auto reopened = SettingsStore::Open(data, engine::StoreDurability::Throwaway);
+    EXPECT_FALSE(reopened->SavesReachTheDisk()) << "the sync mode belongs to each connection";
+    EXPECT_EQ(reopened->GetInt("Level"), 7);
+    EXPECT_TRUE(Open()->SavesReachTheDisk()) << "a later kept open of the same file syncs again";
+    EXPECT_FALSE(SettingsStore::OpenToRead(data)->SavesReachTheDisk()) << "nothing is written";
+}
+
 TEST_F(SettingsStoreTest, ReadOfAnotherKindGivesTheFallback) {
     auto store = Open();
     store->SetInt("asInt", 5);
