@@ -1,8 +1,8 @@
 // Cost of one frame's animation step for a race: three horses whose run clips fire foot-step
 // events, and a course's worth of obstacles whose clips move them by transform tracks.
+#include "bench/support/BenchEngine.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
-#include "bench/support/BenchEngine.h"
 #include "engine/runtime/Engine.h"
 
 #include <benchmark/benchmark.h>

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "bench/support/BenchEngine.h"
-#include "engine/runtime/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
-#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessState.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/TemporaryFolder.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"

@@ -20,10 +20,10 @@
 #include "app/host/TerminalLog.h"
 #include "app/window/DesktopHost.h"
 #include "content/GameContent.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Application.h"
-#include "engine/time/FramePacer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/time/FramePacer.h"
 #include "game/foundation/Strings.h"
 
 namespace desktop {

@@ -10,9 +10,9 @@
 
 #include "app/host/CommandRegistry.h"
 #include "content/course/ObstacleClips.h"
-#include "game/track/AnimationManager.h"
 #include "content/scenes/RaceScene.h"
 #include "game/foundation/Tags.h"
+#include "game/track/AnimationManager.h"
 
 namespace headless {
 

@@ -12,8 +12,8 @@
 #include "app/host/CommandRegistry.h"
 #include "content/course/CoursePlan.h"
 #include "content/scenes/RaceScene.h"
-#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessState.h"
 #include "engine/runtime/Engine.h"
 #include "game/race/TaskManager.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/anim/Animator.h"
-#include "engine/runtime/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/Tags.h"
 
 namespace host {

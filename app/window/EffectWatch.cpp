@@ -4,8 +4,8 @@
 
 #include "content/horses/HorseBuilder.h"
 #include "engine/anim/Animator.h"
-#include "engine/runtime/Engine.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/Animations.h"
 #include "game/track/AIPlayerManager.h"
 #include "game/track/CoinEnabler.h"

@@ -13,11 +13,11 @@
 #include "content/horses/HorseBuilder.h"
 #include "content/look/CoatPaint.h"
 #include "engine/anim/Animator.h"
-#include "engine/runtime/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Skybox.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/Animations.h"
 
 namespace desktop {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

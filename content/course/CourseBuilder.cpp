@@ -3,13 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "content/course/ObstacleClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "content/course/ObstacleClips.h"
+#include "game/foundation/Tags.h"
 #include "game/track/AnimationManager.h"
 #include "game/track/CoinEnabler.h"
 #include "game/track/CoinScript.h"
@@ -18,7 +19,6 @@
 #include "game/track/MovementManager.h"
 #include "game/track/ObjectRotator.h"
 #include "game/track/Rotate.h"
-#include "game/foundation/Tags.h"
 
 namespace content {
 

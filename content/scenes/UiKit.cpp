@@ -1,13 +1,13 @@
 #include "content/scenes/UiKit.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Sprite.h"
 
 namespace content::ui {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
-#include "engine/time/FrameTime.h"
 #include "engine/log/Log.h"
+#include "engine/time/FrameTime.h"
 
 namespace engine {
 

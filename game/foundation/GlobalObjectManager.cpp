@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

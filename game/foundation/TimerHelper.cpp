@@ -1,8 +1,8 @@
 #include "game/foundation/TimerHelper.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Format.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/EventManager.h"
 
 #if __has_include("engine/ui/Text.h")

@@ -1,9 +1,9 @@
 #include "game/platform/AdCanvas.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/runtime/Application.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 
 namespace game {

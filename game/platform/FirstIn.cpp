@@ -1,7 +1,7 @@
 #include "game/platform/FirstIn.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"

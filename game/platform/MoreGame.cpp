@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 
 #ifndef GALLOP_MORE_GAMES_URL
 #error "the build sets GALLOP_MORE_GAMES_URL, the address MoreGame opens"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/Strings.h"
 #include "game/platform/SDKManager.h"
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/process/ProcessState.h"
 #include "engine/core/SceneObject.h"
+#include "engine/process/ProcessState.h"
 #include "game/foundation/IClientEventListener.h"
 #include "game/foundation/ScopedClientEventSubscription.h"
 

@@ -2,18 +2,18 @@
 
 #include <cstdio>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Application.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/platform/GameToolTimers.h"
+#include "game/platform/VelaSDKCallback.h"
 #include "game/platform/Version.h"
 #include "game/platform/Vignette.h"
-#include "game/platform/VelaSDKCallback.h"
 
 namespace game {
 

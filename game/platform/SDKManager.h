@@ -12,8 +12,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/process/ProcessState.h"
 #include "engine/device/Texture2D.h"
+#include "engine/process/ProcessState.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Stopwatch.h"
 #include "game/foundation/IClientEventListener.h"

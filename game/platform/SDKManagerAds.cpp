@@ -1,13 +1,13 @@
 #include "game/platform/SDKManager.h"
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Application.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/TimerTool.h"
-#include "game/platform/Version.h"
 #include "game/platform/VelaSDKCallback.h"
 #include "game/platform/VelaSDKInterface.h"
+#include "game/platform/Version.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Application.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/TextureScale.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/device/JavaBridge.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Clock.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include <limits>
 #include <optional>
 
-#include "engine/runtime/Engine.h"
 #include "engine/device/Json.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/platform/VelaSDK.h"
 #include "game/platform/VelaSDKInterface.h"
 

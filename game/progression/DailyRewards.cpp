@@ -1,8 +1,8 @@
 #include "game/progression/DailyRewards.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/foundation/StoredKeys.h"
 

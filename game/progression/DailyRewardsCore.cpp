@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Handle.h"
-#include "engine/process/ProcessState.h"
 #include "engine/core/SceneObject.h"
+#include "engine/process/ProcessState.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Clock.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/random/RandomGenerator.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/GameManager.h"

@@ -4,10 +4,10 @@
 #include "game/progression/BgSoundController.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 // The menu's skin store, purchase panel and coins panel.
 #include "engine/audio/AudioSource.h"
-#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

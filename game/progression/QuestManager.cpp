@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,8 +1,8 @@
 // The level-up sequence after the level-up panel: the list, the reward panel, the claim.
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Strings.h"

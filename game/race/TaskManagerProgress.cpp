@@ -4,9 +4,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

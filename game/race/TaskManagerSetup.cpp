@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/runtime/Engine.h"
 #include "engine/render/Material.h"
-#include "engine/render/Skybox.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Skybox.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -1,11 +1,11 @@
 #include "game/track/AIPlayerManager.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/runtime/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Slider.h"
 #include "game/foundation/Animations.h"

@@ -1,7 +1,7 @@
 #include "game/track/CoinEnabler.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/Tags.h"
 
 namespace game {

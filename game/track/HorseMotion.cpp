@@ -1,7 +1,7 @@
 #include "game/track/HorseMotion.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Slider.h"
 #include "game/track/Waypoint.h"
 

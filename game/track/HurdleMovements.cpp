@@ -1,7 +1,7 @@
 #include "game/track/HurdleMovements.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/track/MRS_Manager.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/track/MovementManager.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/RandomGenerator.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

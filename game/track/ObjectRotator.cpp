@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

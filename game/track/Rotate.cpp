@@ -1,7 +1,7 @@
 #include "game/track/Rotate.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace game {
 

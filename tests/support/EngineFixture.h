@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/TemporaryFolder.h"
 #include "engine/time/Clock.h"
 

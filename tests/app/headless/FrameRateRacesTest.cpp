@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/headless/RaceRunner.h"
-#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessState.h"
 #include "engine/runtime/Engine.h"
 #include "game/foundation/Strings.h"
 #include "game/race/TaskManager.h"

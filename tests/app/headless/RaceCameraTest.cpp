@@ -9,8 +9,8 @@
 
 #include "app/headless/RaceRunner.h"
 #include "content/course/CoursePlan.h"
-#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "game/foundation/GameManager.h"

@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/RaceRunner.h"
-#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessState.h"
 #include "support/ShippedLevels.h"
 
 using namespace headless;

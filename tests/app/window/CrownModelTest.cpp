@@ -9,8 +9,8 @@
 #include "app/desktop/BotRace.h"
 #include "app/window/CrownModel.h"
 #include "app/window/SceneView.h"
-#include "engine/process/ProcessState.h"
 #include "engine/log/Log.h"
+#include "engine/process/ProcessState.h"
 #include "engine/runtime/Engine.h"
 #include "game/race/TaskManager.h"
 

@@ -5,13 +5,13 @@
 
 #include "app/window/BackKey.h"
 #include "app/window/UiView.h"
+#include "app/window/support/TextMeasure.h"
 #include "content/scenes/NoticeCanvases.h"
 #include "engine/device/Resources.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/foundation/EventManager.h"
 #include "game/platform/PrivacyPolicyTool.h"
 #include "support/EngineFixture.h"
-#include "app/window/support/TextMeasure.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "content/GameContent.h"
 #include "content/look/CoatPaint.h"
 #include "content/look/Palette.h"
-#include "engine/runtime/Engine.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/Strings.h"
 #include "game/progression/DailyRewards.h"
 #include "game/progression/FreeSkinPanel.h"
 #include "game/progression/QuestManager.h"
 #include "game/race/TaskManager.h"
-#include "game/foundation/Strings.h"
 #include "support/EngineFixture.h"
 
 namespace {

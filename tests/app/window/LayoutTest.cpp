@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "app/window/UiView.h"
+#include "app/window/support/TextMeasure.h"
 #include "content/GameContent.h"
 #include "content/scenes/StartupScenes.h"
 #include "content/scenes/UiKit.h"
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/Strings.h"
 #include "support/EngineFixture.h"
-#include "app/window/support/TextMeasure.h"
 
 namespace {
 

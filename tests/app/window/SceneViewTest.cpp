@@ -14,8 +14,8 @@
 #include "content/look/CoatPaint.h"
 #include "content/look/Palette.h"
 #include "engine/anim/Animator.h"
-#include "engine/runtime/Engine.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
 namespace {

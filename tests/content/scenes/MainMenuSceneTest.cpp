@@ -4,8 +4,8 @@
 
 #include "content/GameContent.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/store/SettingsStore.h"
 #include "engine/render/Sprite.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

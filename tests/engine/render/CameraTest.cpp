@@ -1,8 +1,8 @@
 // Finding the main camera.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

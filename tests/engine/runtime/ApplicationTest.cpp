@@ -1,8 +1,8 @@
 // The application: pause and resume reach components once per change; what the host reads back.
 #include <gmock/gmock.h>
 
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 

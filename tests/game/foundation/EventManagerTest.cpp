@@ -10,11 +10,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/runtime/Engine.h"
+#include "game/foundation/ScopedClientEventSubscription.h"
 #include "game/platform/SDKManager.h"
 #include "game/progression/QuestManager.h"
 #include "game/race/TaskManager.h"
 #include "game/track/PlayerManager.h"
-#include "game/foundation/ScopedClientEventSubscription.h"
 #include "tests/game/foundation/FoundationFixture.h"
 
 using namespace game;

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "content/scenes/NoticeCanvases.h"
-#include "engine/runtime/Engine.h"
-#include "engine/runtime/Application.h"
 #include "engine/device/Resources.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"

@@ -2,8 +2,8 @@
 // channel, the rewarded video's checks, login and pay, the back key and the three countdowns.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Engine.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/foundation/TimerTool.h"
 #include "tests/game/platform/PlatformFixture.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "engine/runtime/Engine.h"
 #include "engine/render/Material.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -17,11 +17,11 @@
 #include "game/foundation/ScopedClientEventSubscription.h"
 #include "game/foundation/StoredKeys.h"
 #include "game/platform/AdMediation.h"
-#include "game/race/GSF_OfferWall.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/progression/GPG_Manager.h"
 #include "game/progression/GameTool.h"
+#include "game/race/GSF_OfferWall.h"
 #include "game/race/TaskManager.h"
 #include "support/EngineFixture.h"
 

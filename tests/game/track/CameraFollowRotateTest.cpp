@@ -1,8 +1,8 @@
 // The race camera: still before the start, following while racing, the finishing view after.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Engine.h"
 #include "engine/math/MathUtil.h"
+#include "engine/runtime/Engine.h"
 #include "game/foundation/GameManager.h"
 #include "game/race/RaceSceneFixture.h"
 #include "game/track/CameraFollowRotate.h"

@@ -1,9 +1,9 @@
 // Track object motion: slides, turns and scale changes with their pauses, as the records set them.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "game/track/MRS_Manager.h"
 #include "support/EngineFixture.h"

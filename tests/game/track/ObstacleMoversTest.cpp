@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
+#include "engine/runtime/Engine.h"
 #include "game/track/AIPlayerManager.h"
 #include "game/track/AnimationManager.h"
 #include "game/track/HurdleMovements.h"

@@ -2,8 +2,8 @@
 // player's horse hides coins, a hidden coin pays nothing, the rainbow fills anew at each showing.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/track/CoinEnabler.h"
 #include "game/track/RainBow.h"
