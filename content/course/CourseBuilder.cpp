@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/course/DangerMarks.h"
 #include "content/course/ObstacleClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
@@ -241,6 +242,7 @@ SceneObject& BuildLevel(SceneObject& container, const LevelPlan& level, const Co
         if (auto* leader = placed[i]->GetComponent<game::MovementManager>())
             leader->movingObject = *placed[static_cast<size_t>(p.mover->movingObject)];
     }
+    MarkDangers(root, level, placed);
     root.SetActive(false);
     return root;
 }

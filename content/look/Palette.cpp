@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "content/look/CoatPaint.h"
+#include "content/look/DangerLook.h"
 
 namespace content {
 
@@ -139,11 +140,12 @@ std::vector<std::shared_ptr<engine::Material>> Palette::Skies() {
 }
 
 CourseSurfaces Palette::Summer() {
+    // The dangers wear the same on every course, so a player who has learnt them once knows them.
     return {Mat("Grass", {0.42f, 0.72f, 0.32f, 1}), Mat("Sand", {0.86f, 0.78f, 0.55f, 1}),
-            Mat("HayBale", {0.92f, 0.78f, 0.3f, 1}),  Mat("BarDoor", {0.75f, 0.2f, 0.18f, 1}),
-            Mat("Planks", {0.6f, 0.42f, 0.25f, 1}),   Mat("JumpPad", {0.2f, 0.55f, 0.95f, 1}),
+            Mat("HayBale", danger::kHurdle),          Mat("BarDoor", danger::kDoor),
+            Mat("Planks", {0.6f, 0.42f, 0.25f, 1}),   Mat("JumpPad", danger::kJumpPad),
             Mat("StopPad", {0.98f, 0.85f, 0.2f, 1}),  Mat("FinishLine", {1.f, 1.f, 1.f, 1}),
-            Mat("Coin", {1.f, 0.84f, 0.f, 1}),        Mat("Obstacle", {0.93f, 0.45f, 0.12f, 1}),
+            Mat("Coin", {1.f, 0.84f, 0.f, 1}),        Mat("Obstacle", danger::kMover),
             Mat("Bunting", {0.85f, 0.3f, 0.6f, 1})};
 }
 
@@ -154,10 +156,6 @@ CourseSurfaces Palette::Winter() {
     s.ground = Mat("Snow", {0.9f, 0.93f, 0.97f, 1});
     s.corner = Mat("Ice", {0.56f, 0.78f, 0.95f, 1});
     s.platform = Mat("IceFloe", {0.24f, 0.56f, 0.9f, 1});
-    s.hurdle = Mat("SnowFence", {0.55f, 0.25f, 0.14f, 1});
-    s.door = Mat("BarDoor", {0.82f, 0.12f, 0.16f, 1});
-    s.mover = Mat("Obstacle", {0.95f, 0.42f, 0.05f, 1});
-    s.pad = Mat("JumpPad", {0.18f, 0.72f, 0.32f, 1});
     s.stop = Mat("StopPad", {1.f, 0.58f, 0.06f, 1});
     s.finish = Mat("FinishLine", {0.12f, 0.16f, 0.32f, 1});
     s.decoration = Mat("Pine", {0.12f, 0.36f, 0.24f, 1});

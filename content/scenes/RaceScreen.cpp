@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/look/Palette.h"
+#include "content/scenes/DangerLegend.h"
 #include "content/scenes/UiKit.h"
 
 #include "engine/core/Bind.h"
@@ -125,10 +126,12 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
         ui::PinToEdges(*corner);
 
     // Before the start
+    // The words, what each danger's look means, and the button under them.
     SceneObject& instruction = Panel(canvas, "InstructionPanel", {0.f, 0.f, 0.f, 0.6f});
-    Window(instruction, {270.f, 470.f}, {440.f, 240.f});
-    ui.levelInstruction = Label(instruction, "Text", {270.f, 520.f}, "遇到障碍时松开手指，等待通过", 26);
-    Button(instruction, "Close", {270.f, 400.f}, "好的", engine::Bind(tm, &game::TaskManager::CloseInstructionPanel));
+    Window(instruction, {270.f, 480.f}, {480.f, 500.f});
+    ui.levelInstruction = Label(instruction, "Text", {270.f, 680.f}, "遇到障碍时松开手指，等待通过", 26, {440.f, 48.f});
+    AddDangerLegend(instruction, {270.f, 615.f}, 420.f);
+    Button(instruction, "Close", {270.f, 290.f}, "好的", engine::Bind(tm, &game::TaskManager::CloseInstructionPanel));
     instruction.AddComponent<game::InstructionPanel>();
     ui.instructionPanel = instruction;
     // The trial offer: the skin on offer, the video button, and the close button that the

@@ -77,3 +77,15 @@ TEST(Palette, EverySkinCarriesItsManeClothAndMarkingsAndNoTwoAreDressedAlike) {
     // The opponents' coat is plain: its body colour alone decides its look.
     EXPECT_TRUE(content::Palette::RivalCoat()->slots.empty());
 }
+
+// A danger learnt on one course is known on the next: hurdles, doors, movers and jump pads wear
+// the same colours in summer and in winter.
+TEST(Palette, DangersLookTheSameOnEveryCourse) {
+    const content::CourseSurfaces summer = content::Palette::Summer(), winter = content::Palette::Winter();
+    const std::pair<const char*, std::shared_ptr<engine::Material> content::CourseSurfaces::*> dangers[] = {
+        {"hurdle", &content::CourseSurfaces::hurdle},
+        {"door", &content::CourseSurfaces::door},
+        {"mover", &content::CourseSurfaces::mover},
+        {"jump pad", &content::CourseSurfaces::pad}};
+    for (const auto& [what, surface] : dangers) EXPECT_EQ((summer.*surface)->color, (winter.*surface)->color) << what;
+}
