@@ -20,7 +20,7 @@ inline constexpr engine::Color kBandLight{0.97f, 0.97f, 0.95f, 1.f};
 inline constexpr engine::Color kEdge{1.f, 0.8f, 0.05f, 1.f};
 inline constexpr engine::Color kEdgeDark{0.1f, 0.1f, 0.12f, 1.f};
 inline constexpr engine::Color kArrow{1.f, 1.f, 1.f, 1.f};             // the chevrons on a jump pad
-inline constexpr engine::Color kRail{1.f, 0.8f, 0.05f, 1.f};           // the path a sliding platform runs on
+inline constexpr engine::Color kRail{0.94f, 0.95f, 0.98f, 1.f};        // the path a sliding platform runs on
 inline constexpr engine::Color kSignalBody{0.13f, 0.14f, 0.17f, 1.f};  // a door's signal posts and heads
 
 // A door's signal: its lamps and the line in front of it, lit in one colour at a time. Lit

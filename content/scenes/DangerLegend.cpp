@@ -61,10 +61,10 @@ SceneObject& AddDangerLegend(SceneObject& parent, Vec2 top, float width) {
     {
         auto [r, at] = row("JumpPad", "紫色跳板：踩上自动跳起");
         ui::Swatch(*r, "Mark", at, kMark, Ui(kJumpPad));
-        ui::Label(*r, "Arrows", at, "▲ ▲", 16, kMark);
+        ui::Label(*r, "Arrows", at, "▲▲▲", 20, kMark);
     }
     {
-        auto [r, at] = row("Hurdle", "红白条：碰到就会摔倒");
+        auto [r, at] = row("Hurdle", "红条草垛：碰到就会摔倒");
         Stripes(*r, at, Ui(kHurdle), Ui(kBand), 2);
     }
     {

@@ -1,6 +1,6 @@
 // DangerLegend: the rows of the race's instruction panel that say what each danger's look means —
-// the door's three lights, the jump pad, the red and white bands of what kills, the yellow and
-// black lip of a fall — drawn in the colours the course itself wears.
+// the door's three lights, the jump pad, the red bands of a bale, the yellow and black lip of a
+// fall — drawn in the colours the course itself wears.
 #pragma once
 
 #include "engine/math/MathUtil.h"
