@@ -64,7 +64,7 @@ SceneObject& AddDangerLegend(SceneObject& parent, Vec2 top, float width) {
         ui::Label(*r, "Arrows", at, "▲▲▲", 20, kMark);
     }
     {
-        auto [r, at] = row("Hurdle", "红条草垛：碰到就会摔倒");
+        auto [r, at] = row("Hurdle", "红条草堆：碰到就会摔倒");
         Stripes(*r, at, Ui(kHurdle), Ui(kBand), 2);
     }
     {

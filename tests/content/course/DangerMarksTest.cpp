@@ -69,13 +69,13 @@ protected:
 
 TEST_F(BuiltMarks, EveryDangerCarriesItsMarkAndNoMarkCanBeTouched) {
     SceneObject& level = Build(R"({"type":"jump"},{"type":"hurdle"},{"type":"door"},{"type":"stop"},
-        {"type":"movers","length":10,"gap":[4,6],"jumpPads":[3],"pieces":[{"name":"Sack","at":8,"AnimationManager":{}}]})");
+        {"type":"movers","length":10,"gap":[4,6],"jumpPads":[3],"pieces":[{"name":"Sack","at":8,"AnimationManager":{}},{"name":"BarDoor","at":9,"AnimationManager":{}}]})");
     const std::map<std::string_view, size_t> expected{
-        {content::kDoorSignal, 1},
+        {content::kDoorSignal, 2},     // the door step's and the movers' door
         {content::kGapEdge, 3},        // the jump's, the stop's and the movers' gaps
         {content::kPlatformPath, 1},
         {content::kPadArrows, 4},      // before the jump, the bale, the stop's far side, and the movers' pad
-        {content::kHurdleBands, 2}};   // around the bale and across the door
+        {content::kHurdleBands, 3}};   // around the bale and across each door
     for (const auto& [name, count] : expected) {
         const auto marks = Named(level, name);
         EXPECT_EQ(marks.size(), count) << name;
