@@ -39,7 +39,9 @@ TEST_F(UiViewTest, AScaledPanelAndWhatItHoldsShrinkAboutItsCentreAndAZeroScaleHi
 TEST_F(UiViewTest, AClickOnAMenuButtonBehindTheOpenSignInReachesNothingUntilTheSignInCloses) {
     content::RegisterScenes(GetEngine());
     GetEngine().LoadSceneNow(std::string(game::Strings::mainMenu));
-    Frames(3);   // a fresh store has a prize due, so the sign-in opens over the menu
+    // A fresh store has a prize due, so the sign-in opens over the menu; half a second pops it in,
+    // before the interstitial it asks for comes up over it.
+    RunSeconds(0.6);
     engine::SceneObject* store = GetEngine().Find("StoreBtn");   // below the sign-in's window
     engine::SceneObject* signIn = GetEngine().Find("SignInPanel");
     ASSERT_TRUE(store && signIn && signIn->ActiveInHierarchy());
@@ -100,7 +102,7 @@ TEST_F(UiViewTest, TheStoresLastCoatsAreOutOfReachUntilTheWheelScrollsTheListToT
 TEST_F(UiViewTest, AButtonAskedForWithItsParentsNameIsOnlyTheOneUnderThatParent) {
     content::RegisterScenes(GetEngine());
     GetEngine().LoadSceneNow(std::string(game::Strings::mainMenu));
-    Frames(3);   // the sign-in over the menu: its corner cross is a "Close" held by its claim button
+    RunSeconds(0.6);   // the sign-in popped in over the menu: its corner cross is a "Close" held by its claim button
     engine::SceneObject* claim = GetEngine().Find("SignInPanel")->FindChild("Box/Claim");
     ASSERT_TRUE(claim);
     desktop::UiView view;
