@@ -163,8 +163,9 @@ int ShootScene(DesktopHost& host, const host::CommandOptions& o) {
     engine::Engine& engine = visit.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     const std::unique_ptr<CourseWatch> watch = WatchOf(o, OnSave::OnlyShow);
-    const auto run = [&visit, &watch, &engine](double seconds) {
-        visit.RunSeconds(seconds);
+    // The effects follow every frame, so a picture shows what the last ones started.
+    const auto run = [&visit, &watch, &engine, &host](double seconds) {
+        visit.RunSeconds(seconds, [&host, &engine] { host.WatchEffects(engine); });
         if (watch) watch->Poll(engine, visit.GameSeconds());
     };
     run(o.after);

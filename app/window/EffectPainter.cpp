@@ -20,7 +20,7 @@ constexpr float kDustAlpha = 0.5f;         // of a fresh puff
 constexpr float kRingLift = 0.05f;          // world units over the ground the ring is drawn, clear of the track
 constexpr int kRingPoints = 32;            // corners of the ring's outline
 constexpr float kRingWidthShare = 0.12f;   // the ring's line as a share of its radius on screen
-constexpr float kFlyingCoinShare = 0.024f; // a flying coin's radius as a share of the window's short side
+constexpr float kFlyingCoinShare = 0.03f;  // a flying coin's radius as a share of the window's short side
 constexpr engine::Color kRiseColor{1.f, 0.86f, 0.2f, 1.f};
 constexpr engine::Color kRingColor{0.6f, 1.f, 0.65f, 1.f};
 constexpr engine::Color kCoinFace{1.f, 0.8f, 0.16f, 1.f};
