@@ -22,7 +22,7 @@ constexpr int kRingPoints = 32;            // corners of the ring's outline
 constexpr float kRingWidthShare = 0.12f;   // the ring's line as a share of its radius on screen
 constexpr float kFlyingCoinShare = 0.03f;  // a flying coin's radius as a share of the window's short side
 constexpr engine::Color kRiseColor{1.f, 0.86f, 0.2f, 1.f};
-constexpr engine::Color kRingColor{0.6f, 1.f, 0.65f, 1.f};
+constexpr engine::Color kRingColor{1.f, 0.96f, 0.62f, 1.f};
 constexpr engine::Color kCoinFace{1.f, 0.8f, 0.16f, 1.f};
 constexpr engine::Color kCoinRim{0.78f, 0.5f, 0.05f, 1.f};
 constexpr engine::Color kFlashColor{1.f, 0.42f, 0.36f, 1.f};
@@ -85,7 +85,7 @@ void GroundRingOutline(ImDrawList& draw, const Projector& project, const GroundR
         points[i] = s.at;
         pixelsPerUnit = std::max(pixelsPerUnit, s.pixelsPerUnit);
     }
-    const float thickness = std::max(2.f, kRingWidthShare * radius * pixelsPerUnit);
+    const float thickness = std::max(3.f, kRingWidthShare * radius * pixelsPerUnit);
     draw.AddPolyline(points, kRingPoints, Rgba(kRingColor, 1.f - t), ImDrawFlags_Closed, thickness);
 }
 
