@@ -1,5 +1,6 @@
 #include "app/window/DesktopHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,8 +23,8 @@ namespace {
 
 constexpr float kWheelPixels = 60.f;   // window pixels a scroll view moves per notch of the wheel
 constexpr double kCappedFrame = 1.0 / 60.0;   // seconds per frame when the display sets no pace
-// Real seconds from a click to coins paid for it to fly from that button; a rewarded video's
-// coins come later, once its close, so from wherever that last click was.
+// Real seconds from a click to coins paid for it, for them to fly from that button. The engine's
+// real time stands still under a full-screen ad, so a video's wait does not count.
 constexpr double kClickWinsSeconds = 1.5;
 
 using Steady = std::chrono::steady_clock;
@@ -188,12 +189,17 @@ void DesktopHost::RoutePayment(engine::Engine& engine, CoinPayment& paid) {
     if (!wallet) return;
     paid.routed = true;
     paid.to = {wallet->min.x / width, (wallet->min.y + wallet->max.y) * 0.5f / height};
-    // From the button that won them, when one was clicked just before; else from the player's
-    // horse in a race; else from the middle of the screen.
+    // From the button that won them: the latest clicked just before that is still on screen (a
+    // video's close has gone with its video, the pack that asked for it stays); else from the
+    // player's horse in a race; else from the middle of the screen.
     const double now = engine.Time().RealtimeSinceStartup();
-    if (lastPressed && now - lastPressedAt <= kClickWinsSeconds) {
-        paid.from = lastPressedWhere / engine::Vec2{width, height};
-        return;
+    for (auto click = recentClicks.rbegin(); click != recentClicks.rend(); ++click) {
+        if (!click->button || now - click->at > kClickWinsSeconds) continue;
+        for (const UiElement& e : uiView.Elements())
+            if (e.shape == UiShape::Button && e.object == &click->button->GetObject()) {
+                paid.from = (e.min + e.max) * 0.5f / engine::Vec2{width, height};
+                return;
+            }
     }
     if (const auto& horse = effectWatch.PlayerAt(); horse && sceneView.hasCamera) {
         const glm::vec4 c = sceneView.projection * sceneView.view * glm::vec4(*horse, 1.f);
@@ -226,11 +232,8 @@ bool DesktopHost::Hold(engine::Engine& engine, std::string_view buttonName) {
 }
 
 bool DesktopHost::Pressed(engine::Engine& engine, engine::Button& button) {
-    lastPressed = button;
-    lastPressedAt = engine.Time().RealtimeSinceStartup();
-    lastPressedWhere = {0.5f * static_cast<float>(window.Width()), 0.5f * static_cast<float>(window.Height())};
-    for (const UiElement& e : uiView.Elements())
-        if (e.shape == UiShape::Button && e.object == &button.GetObject()) lastPressedWhere = (e.min + e.max) * 0.5f;
+    std::shift_left(recentClicks.begin(), recentClicks.end(), 1);
+    recentClicks.back() = {button, engine.Time().RealtimeSinceStartup()};
     return button.Press();
 }
 

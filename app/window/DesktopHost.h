@@ -3,6 +3,7 @@
 // It holds no game rules.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -108,9 +109,11 @@ private:
     void RoutePayment(engine::Engine& engine, CoinPayment& paid);
 
     engine::Handle<engine::Button> pressed;   // the button under the pointer when it went down
-    engine::Handle<engine::Button> lastPressed;   // the button last clicked, while it lasts
-    double lastPressedAt = 0.0;                   // real seconds since start-up of that click
-    engine::Vec2 lastPressedWhere{0.f};           // window pixels: the middle of that button
+    struct RecentClick {
+        engine::Handle<engine::Button> button;   // while it lasts
+        double at = -1e9;                        // the engine's real seconds since start-up
+    };
+    std::array<RecentClick, 4> recentClicks{};         // the latest last
     bool dragging = false;                    // the pointer went down off the buttons and is held
     float dragY = 0.f;                        // window pixels: where the drag was last seen
 };

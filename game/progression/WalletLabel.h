@@ -14,7 +14,8 @@ namespace game {
 
 // Sits on the label's own object. It writes only while the stored figure it shows moves, so a
 // count-up of the game's own on the same label (the results') plays out and ends on the wallet
-// it was counting to: once another hand writes the label, that hand's figure stands.
+// it was counting to: once another hand writes the label, that hand's figure stands — unless
+// it wrote the grown wallet itself at once, which counts up all the same.
 // The count-up is only the label's: the stored wallet has already changed, at once.
 class WalletLabel : public engine::Component {
 public:

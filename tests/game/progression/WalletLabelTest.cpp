@@ -109,4 +109,12 @@ TEST_F(WalletLabels, ACountUpTheGameRunsOnTheSameLabelIsLeftToEndOnItsOwnFigure)
     SetWallet(150);
     Frame();
     EXPECT_EQ(Shown(), 150);
+    // A pack's pay written on the label at once, as the menu's handler does, counts up all the same.
+    SetWallet(650);
+    label->SetText("650");
+    Frames(5);
+    EXPECT_GT(Shown(), 150);
+    EXPECT_LT(Shown(), 650);
+    Watch(game::WalletLabel::kCountSeconds);
+    EXPECT_EQ(Shown(), 650);
 }
