@@ -182,13 +182,16 @@ void DesktopHost::WatchEffects(engine::Engine& engine) {
 void DesktopHost::RoutePayment(engine::Engine& engine, CoinPayment& paid) {
     const float width = static_cast<float>(std::max(window.Width(), 1)), height = static_cast<float>(std::max(window.Height(), 1));
     uiView.Gather(engine, window.Width(), window.Height());
-    // To the wallet on top: the figure's left end, beside its coin.
+    // To the wallet on top: where its figure starts (beside the coin of the top bar), or its
+    // middle or end when the figure stands there.
     const UiElement* wallet = nullptr;
     for (const UiElement& e : uiView.Elements())
         if (e.shape == UiShape::Text && e.object && e.object->GetComponent<game::WalletLabel>()) wallet = &e;
     if (!wallet) return;
+    const auto column = static_cast<int>(wallet->alignment) % 3;   // 0 left, 1 centre, 2 right
     paid.routed = true;
-    paid.to = {wallet->min.x / width, (wallet->min.y + wallet->max.y) * 0.5f / height};
+    paid.to = {(wallet->min.x + (wallet->max.x - wallet->min.x) * 0.5f * static_cast<float>(column)) / width,
+               (wallet->min.y + wallet->max.y) * 0.5f / height};
     // From the button that won them: the latest clicked just before that is still on screen (a
     // video's close has gone with its video, the pack that asked for it stays); else from the
     // player's horse in a race; else from the middle of the screen.
