@@ -34,8 +34,8 @@ void WalletLabel::LateUpdate() {
         return;
     }
     // The menu's own handlers write a gain straight on: that figure is the wallet, and it still counts up.
-    const bool gainWrittenAtOnce = wallet > *shown && label->GetText() == std::to_string(wallet);
-    if (label->GetText() != written && !gainWrittenAtOnce) {
+    const bool foreign = label->GetText() != written;
+    if (foreign && !(wallet > *shown && label->GetText() == std::to_string(wallet))) {
         // Another hand counts on this label: its figure stands, and this one waits for the next change.
         written = label->GetText();
         shown = from = target = wallet;
