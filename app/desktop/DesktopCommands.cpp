@@ -124,10 +124,21 @@ bool PressInTurn(DesktopHost& host, engine::Engine& engine, const host::CommandO
                          engine.Scenes().ActiveSceneName().c_str());
             return false;
         }
-        run(kSettleSeconds);
+        run(&name == &o.press.back() ? o.settle : kSettleSeconds);
         if (o.json) PrintScreen(host, engine, name);
     }
     return true;
+}
+
+// Holds the named button down for the picture, waiting up to --wait for it to show; false when it never does.
+bool HoldForPicture(DesktopHost& host, engine::Engine& engine, const host::CommandOptions& o,
+                    const std::function<void(double)>& run) {
+    if (o.hold.empty()) return true;
+    for (double waited = 0.0; !host.LookAt(engine).TopButtonNamed(o.hold) && waited < o.wait; waited += kLookEverySeconds)
+        run(kLookEverySeconds);
+    if (host.Hold(engine, o.hold)) return true;
+    std::fprintf(stderr, "gallop screenshot: no button '%s' to hold in %s\n", o.hold.c_str(), engine.Scenes().ActiveSceneName().c_str());
+    return false;
 }
 
 // Turns the wheel over the window's middle, if asked, and lets the game settle; false when nothing scrolls there.
@@ -152,13 +163,16 @@ int ShootScene(DesktopHost& host, const host::CommandOptions& o) {
     engine::Engine& engine = visit.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     const std::unique_ptr<CourseWatch> watch = WatchOf(o, OnSave::OnlyShow);
-    const auto run = [&visit, &watch, &engine](double seconds) {
-        visit.RunSeconds(seconds);
+    // The effects follow every frame, so a picture shows what the last ones started.
+    const auto run = [&visit, &watch, &engine, &host](double seconds) {
+        visit.RunSeconds(seconds, [&host, &engine] { host.WatchEffects(engine); });
         if (watch) watch->Poll(engine, visit.GameSeconds());
     };
     run(o.after);
     if (o.json) PrintScreen(host, engine, "");
-    if (!PressInTurn(host, engine, o, run) || !ScrollMiddle(host, engine, o.scroll, [&run] { run(kSettleSeconds); })) return 1;
+    if (!PressInTurn(host, engine, o, run) || !ScrollMiddle(host, engine, o.scroll, [&run] { run(kSettleSeconds); }) ||
+        !HoldForPicture(host, engine, o, run))
+        return 1;
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(options.frameSeconds));
     if (!WritePicture(host, o.out)) return 1;
@@ -315,7 +329,9 @@ int Screenshot(const host::CommandOptions& o) {
     const auto run = [&step, frame = raceOptions.frameSeconds](double seconds) {
         for (double waited = 0.0; waited < seconds; waited += frame) step();
     };
-    if (!PressInTurn(host, engine, o, run) || !ScrollMiddle(host, engine, o.scroll, [&run] { run(kSettleSeconds); })) return 1;
+    if (!PressInTurn(host, engine, o, run) || !ScrollMiddle(host, engine, o.scroll, [&run] { run(kSettleSeconds); }) ||
+        !HoldForPicture(host, engine, o, run))
+        return 1;
 
     host.CheckTextNextDraw();
     host.Draw(engine, static_cast<float>(raceOptions.frameSeconds));
@@ -380,10 +396,11 @@ const host::Command kScreenshotCommand{
      "  plays the level the store holds. --scene shows that scene instead for that long; with --bot\n"
      "  every race it reaches is played by that bot. Either way --press then clicks each named button\n"
      "  (a panel's opener: StoreBtn, SettingBtn, PrivacyPolicyButton, ...; Continue on the race's\n"
-     "  level-up; FreeSkinPanel/Close names the parent too) and --scroll turns the wheel.\n",
+     "  level-up; FreeSkinPanel/Close names the parent too), --scroll turns the wheel and --hold keeps\n"
+     "  a button held down for the picture.\n",
      {{Option::Level, "the level to race, from 1 (default: the level the store holds)"}, Option::Set,
-      Option::Seed, Option::Bot, Option::After, Option::Scene, Option::Press, Option::Wait,
-      Option::Scroll, Option::Size, Option::DataDir, Option::Courses,
+      Option::Seed, Option::Bot, Option::After, Option::Scene, Option::Press, Option::Wait, Option::Settle,
+      Option::Hold, Option::Scroll, Option::Size, Option::DataDir, Option::Courses,
       {Option::Json, "after the start and after each press, one object a line: the scene, the stored wallet and "
                            "every text drawn"},
       Option::Verbose, {Option::Out, nullptr, host::Need::Required}}},

@@ -39,10 +39,13 @@ void SceneVisit::MoveFinger() {
     bot->MoveFinger(engine, race->myPlayer.Get());
 }
 
-void SceneVisit::RunSeconds(double seconds) {
+void SceneVisit::RunSeconds(double seconds, const std::function<void()>& afterFrame) {
     // The visit's own clock: under an ad the game's clocks stand still until it is closed.
     const int64_t end = clock->Now() + engine::SecondsToTicks(seconds);
-    while (clock->Now() < end) Step();
+    while (clock->Now() < end) {
+        Step();
+        if (afterFrame) afterFrame();
+    }
 }
 
 } // namespace desktop

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,8 @@ public:
 
     // Frames
     void Step();
-    void RunSeconds(double seconds);   // whole frames until that much time passed
+    // Whole frames until that much time passed, each followed by afterFrame when given.
+    void RunSeconds(double seconds, const std::function<void()>& afterFrame = {});
     [[nodiscard]] double GameSeconds() { return engine.Time().GameSeconds(); }
 
     [[nodiscard]] engine::Engine& GetEngine() { return engine; }

@@ -54,6 +54,9 @@ constexpr Named kOptions[] = {
     {Option::Scroll, "--scroll", "PIXELS",
      "then turn the wheel over the window's middle by that many pixels (positive: further down) and let it settle"},
     {Option::Wait, "--wait", "SECONDS", "how long of game time each press waits for its button to show (default 0)"},
+    {Option::Settle, "--settle", "SECONDS",
+     "how long the game runs after the last press before the picture (default 1; less catches an effect midway)"},
+    {Option::Hold, "--hold", "BUTTON", "then hold this button down, not letting go, for the picture"},
     {Option::Courses, "--courses", "DIR",
      "read the course files (normal.json, winter.json, free.json, quests.json) from this folder in place of the "
      "built-in ones"},
@@ -151,10 +154,14 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
         }
         case Option::After:
         case Option::Seconds:
-        case Option::Wait: {
+        case Option::Wait:
+        case Option::Settle: {
             const auto n = ParseNumber(v);
             if (!n || *n < 0.0 || *n > kMaxWallSeconds) return quoted + " is not a number of seconds from 0 to 3600";
-            (option == Option::After ? o.after : option == Option::Seconds ? o.seconds : o.wait) = *n;
+            (option == Option::After     ? o.after
+             : option == Option::Seconds ? o.seconds
+             : option == Option::Wait    ? o.wait
+                                         : o.settle) = *n;
             return std::nullopt;
         }
         case Option::Size: {
@@ -186,6 +193,10 @@ std::optional<std::string> Apply(Option option, const std::string& flag, const s
         case Option::Scene:
             if (v.empty()) return flag + " needs a scene name";
             o.scene = v;
+            return std::nullopt;
+        case Option::Hold:
+            if (v.empty()) return flag + " needs a button's name";
+            o.hold = v;
             return std::nullopt;
         case Option::Scroll: {
             const auto n = ParseNumber(v);

@@ -13,7 +13,7 @@
 
 namespace host {
 
-enum class Option { Level, Set, Seed, Seeds, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll, Wait, Courses, Balance, Record, Replay };
+enum class Option { Level, Set, Seed, Seeds, Bot, DataDir, MaxSeconds, After, Seconds, Size, Out, Json, Verbose, Scene, Press, Scroll, Wait, Courses, Balance, Record, Replay, Settle, Hold };
 
 struct CommandOptions {
     std::optional<int> level;             // 1-based; empty: the level the store holds
@@ -34,6 +34,8 @@ struct CommandOptions {
     std::vector<std::string> press;       // buttons to press by object name, in order
     double scroll = 0.0;                  // window pixels to scroll the view in the window's middle, after the presses
     double wait = 0.0;                    // seconds of game time a press waits for its button to show
+    double settle = 1.0;                  // seconds the game runs after the last press before the picture
+    std::string hold;                     // a button held down (not let go) in the picture; empty: none
     std::filesystem::path courses;        // a folder of course files in place of the built-in ones; empty: the built-in
     bool balance = false;                 // verify: also each bot's wins per level
     std::string record;                   // a file to write the race's run to

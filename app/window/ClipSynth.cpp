@@ -114,6 +114,21 @@ std::vector<float> ClipSynth::Make(const std::string& name, float seconds) {
     } else if (name == "CoinCount" || name == "Coin") {
         Tone(out, 0.f, 0.06f, 1318.5f, 1318.5f, 0.25f, 0.05f);
         Tone(out, 0.05f, std::max(seconds - 0.05f, 0.05f), 1975.5f, 1975.5f, 0.25f, 0.06f);
+    } else if (name == "CoinPick") {
+        // Two bright notes a fifth apart, quicker than the results' count.
+        Tone(out, 0.f, 0.05f, 1567.98f, 1567.98f, 0.28f, 0.04f);
+        Tone(out, 0.045f, std::max(seconds - 0.045f, 0.05f), 2349.3f, 2349.3f, 0.28f, 0.06f);
+    } else if (name == "CoinLand") {
+        Tone(out, 0.f, std::max(seconds, 0.03f), 2637.f, 2637.f, 0.18f, 0.025f);
+    } else if (name == "Checkpoint") {
+        // A rising chime of three: a place kept.
+        for (int i = 0; i < 3; ++i)
+            Tone(out, 0.09f * static_cast<float>(i), std::max(seconds - 0.09f * static_cast<float>(i), 0.05f), Pitch(10 + 5 * i),
+                 Pitch(10 + 5 * i), 0.2f, 0.12f);
+    } else if (name == "Cheer") {
+        // The confetti's pop: a bright burst of noise over a major chord.
+        Whoosh(out, 0.35f, true, noise);
+        for (int note : {15, 19, 22}) Tone(out, 0.f, seconds, Pitch(note), Pitch(note), 0.12f, 0.25f);
     } else if (name == "Purchase") {
         for (int i = 0; i < 3; ++i) Tone(out, 0.1f * static_cast<float>(i), 0.2f, Pitch(15 + 4 * i), Pitch(15 + 4 * i), 0.25f, 0.1f);
     } else if (name == "Victory") {

@@ -1,5 +1,5 @@
 // ClipSynth: the game's sounds made by code — hoof beats, the gallop, jumps, coins, fanfares,
-// clicks and the race music — as mono samples, chosen by the clip's name.
+// clicks, the effects' chimes and the race music — as mono samples, chosen by the clip's name.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "app/window/DesktopHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -7,11 +8,14 @@
 
 #include "app/window/BackKey.h"
 #include "app/window/EffectPainter.h"
+#include "app/window/EffectSounds.h"
 #include "app/window/Gl.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "game/foundation/GameManager.h"
+#include "game/progression/WalletLabel.h"
 
 namespace desktop {
 
@@ -19,6 +23,9 @@ namespace {
 
 constexpr float kWheelPixels = 60.f;   // window pixels a scroll view moves per notch of the wheel
 constexpr double kCappedFrame = 1.0 / 60.0;   // seconds per frame when the display sets no pace
+// Real seconds from a click to coins paid for it, for them to fly from that button. The engine's
+// real time stands still under a full-screen ad, so a video's wait does not count.
+constexpr double kClickWinsSeconds = 1.5;
 
 using Steady = std::chrono::steady_clock;
 
@@ -88,6 +95,7 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 input.PointerDown(toEngine(e.button.x, e.button.y));
                 pressed = uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                if (pressed) pressed->SetHeld(true);
                 dragY = static_cast<float>(e.button.y);
                 dragging = !pressed;   // a press off the buttons may drag a scroll view
                 break;
@@ -95,13 +103,16 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 input.PointerUp(toEngine(e.button.x, e.button.y));
                 // A click is a press and a release on the same button; it presses once.
+                if (pressed) pressed->SetHeld(false);
                 if (pressed && uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}) == pressed.Get())
-                    pressed->Press();
+                    Pressed(engine, *pressed);
                 pressed = nullptr;
                 dragging = false;
                 break;
             case SDL_MOUSEMOTION:
                 input.PointerMove(toEngine(e.motion.x, e.motion.y));
+                // Sliding off a held button lets it up; sliding back holds it again, as a release there would still click it.
+                if (pressed) pressed->SetHeld(uiView.ButtonAt({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}) == pressed.Get());
                 if (dragging && (e.motion.state & SDL_BUTTON_LMASK)) {
                     // The content follows the hand: dragging up shows what comes further down.
                     const float y = static_cast<float>(e.motion.y);
@@ -161,8 +172,46 @@ void DesktopHost::WatchEffects(engine::Engine& engine) {
     const int64_t frame = engine.Time().FrameCount();
     if (frame == effectsFrame) return;
     effectsFrame = frame;
+    EffectObservations& seen = effectWatch.Observe(engine);
+    if (seen.paid.coins > 0) RoutePayment(engine, seen.paid);
     // Game time: a paused race holds its effects still.
-    effects.Update(engine.Time().DeltaTime(), effectWatch.Observe(engine));
+    effects.Update(engine.Time().DeltaTime(), seen);
+    EffectSounds::Play(effects.Cues(), sound, game::GameManager::Instance().playSound);
+}
+
+void DesktopHost::RoutePayment(engine::Engine& engine, CoinPayment& paid) {
+    const float width = static_cast<float>(std::max(window.Width(), 1)), height = static_cast<float>(std::max(window.Height(), 1));
+    uiView.Gather(engine, window.Width(), window.Height());
+    // To the wallet on top: where its figure starts (beside the coin of the top bar), or its
+    // middle or end when the figure stands there.
+    const UiElement* wallet = nullptr;
+    for (const UiElement& e : uiView.Elements())
+        if (e.shape == UiShape::Text && e.object && e.object->GetComponent<game::WalletLabel>()) wallet = &e;
+    if (!wallet) return;
+    const auto column = static_cast<int>(wallet->alignment) % 3;   // 0 left, 1 centre, 2 right
+    paid.routed = true;
+    paid.to = {(wallet->min.x + (wallet->max.x - wallet->min.x) * 0.5f * static_cast<float>(column)) / width,
+               (wallet->min.y + wallet->max.y) * 0.5f / height};
+    // From the button that won them: the latest clicked just before that is still on screen (a
+    // video's close has gone with its video, the pack that asked for it stays); else from the
+    // player's horse in a race; else from the middle of the screen.
+    const double now = engine.Time().RealtimeSinceStartup();
+    for (auto click = recentClicks.rbegin(); click != recentClicks.rend(); ++click) {
+        if (!click->button || now - click->at > kClickWinsSeconds) continue;
+        for (const UiElement& e : uiView.Elements())
+            if (e.shape == UiShape::Button && e.object == &click->button->GetObject()) {
+                paid.from = (e.min + e.max) * 0.5f / engine::Vec2{width, height};
+                return;
+            }
+    }
+    if (const auto& horse = effectWatch.PlayerAt(); horse && sceneView.hasCamera) {
+        const glm::vec4 c = sceneView.projection * sceneView.view * glm::vec4(*horse, 1.f);
+        if (c.w > 0.f) {
+            paid.from = {glm::clamp(c.x / c.w * 0.5f + 0.5f, 0.f, 1.f), glm::clamp(0.5f - c.y / c.w * 0.5f, 0.f, 1.f)};
+            return;
+        }
+    }
+    paid.from = {0.5f, 0.5f};
 }
 
 const UiView& DesktopHost::LookAt(engine::Engine& engine) {
@@ -173,7 +222,22 @@ const UiView& DesktopHost::LookAt(engine::Engine& engine) {
 bool DesktopHost::Click(engine::Engine& engine, std::string_view buttonName) {
     Draw(engine, 0.f);
     engine::Button* button = uiView.TopButtonNamed(buttonName);
-    return button && button->Press();
+    return button && Pressed(engine, *button);
+}
+
+bool DesktopHost::Hold(engine::Engine& engine, std::string_view buttonName) {
+    Draw(engine, 0.f);
+    engine::Button* button = uiView.TopButtonNamed(buttonName);
+    if (!button) return false;
+    button->SetHeld(true);
+    pressed = *button;
+    return true;
+}
+
+bool DesktopHost::Pressed(engine::Engine& engine, engine::Button& button) {
+    std::shift_left(recentClicks.begin(), recentClicks.end(), 1);
+    recentClicks.back() = {button, engine.Time().RealtimeSinceStartup()};
+    return button.Press();
 }
 
 bool DesktopHost::ScrollMiddle(engine::Engine& engine, float pixels) {

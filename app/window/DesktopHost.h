@@ -3,6 +3,7 @@
 // It holds no game rules.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -66,6 +67,9 @@ public:
     // Clicking by name, for tools: draws the frame, then presses the topmost button of that
     // name the player would see. Returns whether there was one that took the press.
     bool Click(engine::Engine& engine, std::string_view buttonName);
+    // Holding by name, for tools: the topmost button of that name shows pressed, as under a
+    // finger that has not let go, until the next release. Returns whether there was one.
+    bool Hold(engine::Engine& engine, std::string_view buttonName);
     // Scrolling for tools: draws the frame, then scrolls the topmost scroll view under the window's
     // middle by that many window pixels, as the wheel does (positive shows what lies further down).
     // Returns whether a view was there.
@@ -99,7 +103,17 @@ private:
     std::string textScratch;                  // reused each time the texts are checked against the font
     static constexpr int kTextCheckFrames = 30;   // frames between checks that the font has every character shown
     int framesSinceTextCheck = 1 << 20;
+    // A click's press, remembered: paid coins fly from the button that won them.
+    bool Pressed(engine::Engine& engine, engine::Button& button);
+    // The way across the screen of coins the wallet just gained.
+    void RoutePayment(engine::Engine& engine, CoinPayment& paid);
+
     engine::Handle<engine::Button> pressed;   // the button under the pointer when it went down
+    struct RecentClick {
+        engine::Handle<engine::Button> button;   // while it lasts
+        double at = -1e9;                        // the engine's real seconds since start-up
+    };
+    std::array<RecentClick, 4> recentClicks{};         // the latest last
     bool dragging = false;                    // the pointer went down off the buttons and is held
     float dragY = 0.f;                        // window pixels: where the drag was last seen
 };

@@ -21,6 +21,8 @@ constexpr float kConfettiPerSecond = 40.f;       // pieces after that, while it 
 constexpr float kConfettiFall = 0.16f;           // screen heights a second, the slowest piece
 constexpr float kConfettiGravity = 0.12f;        // screen heights a second, gained a second
 
+constexpr float kFlightBow = 0.12f;             // screen shares a coin's path may bow out at most
+
 constexpr Color kSparkleColors[] = {{1.f, 0.88f, 0.25f, 1.f}, {1.f, 1.f, 0.85f, 1.f}, {1.f, 0.7f, 0.15f, 1.f}};
 constexpr Color kDustColor{0.86f, 0.8f, 0.68f, 1.f};
 constexpr Color kConfettiColors[] = {{0.98f, 0.26f, 0.36f, 1.f}, {1.f, 0.8f, 0.15f, 1.f}, {0.25f, 0.72f, 1.f, 1.f},
@@ -30,14 +32,23 @@ constexpr Color kConfettiColors[] = {{0.98f, 0.26f, 0.36f, 1.f}, {1.f, 0.8f, 0.1
 
 void EffectLayer::Update(float seconds, const EffectObservations& seen) {
     seconds = std::max(seconds, 0.f);
+    cues.clear();
     Age(seconds);
     for (const Vec3& coin : seen.coinsTaken) {
         Sparkle(coin);
         texts.push_back({coin, 0.f});
+        cues.push_back(EffectCue::CoinTaken);
     }
+    for (const Vec3& at : seen.checkpoints) Ring(at);
     for (const RunnerSighting& runner : seen.runners) Dust(runner, seconds);
     Celebrate(seconds, seen.winShowing);
     Flash(seen.playerDown);
+    Fly(seen.paid);
+}
+
+int EffectLayer::FlyingCoinsFor(int coins) {
+    if (coins <= 0) return 0;
+    return std::clamp(2 + coins / 40, 3, kMostFlyingCoins);
 }
 
 float EffectLayer::FlashAlpha() const {
@@ -66,6 +77,14 @@ void EffectLayer::Age(float seconds) {
     }
     std::erase_if(confetti, [](const Confetto& c) { return c.position.y > 1.1f; });
     flashAge = std::min(flashAge + seconds, kFlashSeconds);
+    for (GroundRing& r : rings) r.age += seconds;
+    std::erase_if(rings, [](const GroundRing& r) { return r.age >= kRingSeconds; });
+    for (FlyingCoin& f : flights) {
+        f.age += seconds;
+        // The wallet's own count-up is the rest of the story: each coin that lands says so once.
+        if (f.age >= kFlightSeconds) cues.push_back(EffectCue::CoinLanded);
+    }
+    std::erase_if(flights, [](const FlyingCoin& f) { return f.age >= kFlightSeconds; });
 }
 
 void EffectLayer::Add(const WorldParticle& p) {
@@ -105,6 +124,7 @@ void EffectLayer::Celebrate(float seconds, bool winShowing) {
     if (winShowing && !wasWin) {
         confettiLeft = kConfettiSeconds;
         pieces = kConfettiBurst;
+        cues.push_back(EffectCue::Win);
     } else if (winShowing && confettiLeft > 0.f) {
         pieces = static_cast<int>(std::floor(kConfettiPerSecond * seconds + Between(0.f, 1.f)));
     }
@@ -128,8 +148,37 @@ void EffectLayer::Celebrate(float seconds, bool winShowing) {
 }
 
 void EffectLayer::Flash(bool playerDown) {
-    if (playerDown && !wasDown) flashAge = 0.f;
+    if (playerDown && !wasDown) {
+        flashAge = 0.f;
+        cues.push_back(EffectCue::Fall);
+    }
     wasDown = playerDown;
+}
+
+void EffectLayer::Ring(const Vec3& at) {
+    rings.push_back({at, 0.f});
+    cues.push_back(EffectCue::Checkpoint);
+    // A fountain of sparkles rises from the middle of the ring.
+    for (int i = 0; i < kSparklesPerCoin / 2; ++i) {
+        const float around = Between(0.f, 6.2831853f);
+        WorldParticle p{WorldSpeck::Sparkle, at + Vec3{0.f, 0.2f, 0.f},
+                        Vec3{std::cos(around) * 0.8f, Between(2.f, 3.5f), std::sin(around) * 0.8f}};
+        p.life = kSparkleSeconds * Between(0.8f, 1.2f);
+        p.size = Between(0.3f, 0.5f);
+        p.color = Color{0.55f, 1.f, 0.6f, 1.f};
+        Add(p);
+    }
+}
+
+void EffectLayer::Fly(const CoinPayment& paid) {
+    if (!paid.routed) return;
+    const int count = FlyingCoinsFor(paid.coins);
+    for (int i = 0; i < count; ++i) {
+        // Each coin sets off a little after the one before and bows out its own way, so they read as several.
+        const engine::Vec2 bend{Between(-kFlightBow, kFlightBow), Between(-kFlightBow, 0.f)};
+        const engine::Vec2 scatter{Between(-0.03f, 0.03f), Between(-0.02f, 0.02f)};
+        flights.push_back({paid.from + scatter, paid.to, bend, -kFlightGap * static_cast<float>(i)});
+    }
 }
 
 } // namespace desktop

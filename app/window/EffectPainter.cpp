@@ -17,7 +17,14 @@ constexpr float kRiseTextShare = 0.05f;    // the "+1"'s height as a share of th
 constexpr float kRisePop = 0.35f;          // how much larger the "+1" starts, shrinking to its size
 constexpr float kRiseStart = 0.5f;         // world units over the coin where the "+1" appears, clear of its sparkle
 constexpr float kDustAlpha = 0.5f;         // of a fresh puff
+constexpr float kRingLift = 0.05f;          // world units over the ground the ring is drawn, clear of the track
+constexpr int kRingPoints = 32;            // corners of the ring's outline
+constexpr float kRingWidthShare = 0.12f;   // the ring's line as a share of its radius on screen
+constexpr float kFlyingCoinShare = 0.03f;  // a flying coin's radius as a share of the window's short side
 constexpr engine::Color kRiseColor{1.f, 0.86f, 0.2f, 1.f};
+constexpr engine::Color kRingColor{1.f, 0.96f, 0.62f, 1.f};
+constexpr engine::Color kCoinFace{1.f, 0.8f, 0.16f, 1.f};
+constexpr engine::Color kCoinRim{0.78f, 0.5f, 0.05f, 1.f};
 constexpr engine::Color kFlashColor{1.f, 0.42f, 0.36f, 1.f};
 
 ImU32 Rgba(const engine::Color& c, float alpha) {
@@ -65,6 +72,30 @@ void OutlinedText(ImDrawList& draw, ImFont& font, float size, ImVec2 at, const c
     draw.AddText(&font, size, at, Rgba(kRiseColor, alpha), text);
 }
 
+// The checkpoint's ring lies flat on the ground, so it is drawn through the camera point by point.
+void GroundRingOutline(ImDrawList& draw, const Projector& project, const GroundRing& ring) {
+    const float t = ring.age / EffectLayer::kRingSeconds;
+    const float radius = EffectLayer::kRingRadius * (1.f - (1.f - t) * (1.f - t));
+    ImVec2 points[kRingPoints];
+    float pixelsPerUnit = 0.f;
+    for (int i = 0; i < kRingPoints; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kRingPoints;
+        const OnScreen s = project(ring.center + engine::Vec3{std::cos(a) * radius, kRingLift, std::sin(a) * radius});
+        if (!s.seen) return;
+        points[i] = s.at;
+        pixelsPerUnit = std::max(pixelsPerUnit, s.pixelsPerUnit);
+    }
+    const float thickness = std::max(3.f, kRingWidthShare * radius * pixelsPerUnit);
+    draw.AddPolyline(points, kRingPoints, Rgba(kRingColor, 1.f - t), ImDrawFlags_Closed, thickness);
+}
+
+// A gold coin, its rim and a glint, as the wallet's own mark shows one.
+void Coin(ImDrawList& draw, ImVec2 at, float radius, float alpha) {
+    draw.AddCircleFilled(at, radius, Rgba(kCoinRim, alpha), 20);
+    draw.AddCircleFilled(at, radius * 0.8f, Rgba(kCoinFace, alpha), 20);
+    draw.AddCircleFilled(ImVec2(at.x - radius * 0.3f, at.y - radius * 0.3f), radius * 0.22f, Rgba(engine::Color::White(), 0.8f * alpha), 10);
+}
+
 } // namespace
 
 void EffectPainter::DrawWorld(ImDrawList& draw, ImFont& font, const EffectLayer& effects, const SceneView& view, int width,
@@ -83,6 +114,7 @@ void EffectPainter::DrawWorld(ImDrawList& draw, ImFont& font, const EffectLayer&
             draw.AddCircleFilled(s.at, radius * 0.25f, Rgba(engine::Color::White(), 1.f - t), 8);
         }
     }
+    for (const GroundRing& ring : effects.Rings()) GroundRingOutline(draw, project, ring);
     const char* label = EffectLayer::RisingLabel();
     for (const RisingText& r : effects.Texts()) {
         const float t = r.age / EffectLayer::kRiseSeconds;
@@ -110,6 +142,15 @@ void EffectPainter::DrawScreen(ImDrawList& draw, const EffectLayer& effects, int
         const ImVec2 u(std::cos(a) * half, std::sin(a) * half), v(-std::sin(a) * thin, std::cos(a) * thin);
         draw.AddQuadFilled(ImVec2(at.x - u.x - v.x, at.y - u.y - v.y), ImVec2(at.x + u.x - v.x, at.y + u.y - v.y),
                            ImVec2(at.x + u.x + v.x, at.y + u.y + v.y), ImVec2(at.x - u.x + v.x, at.y - u.y + v.y), Rgba(c.color, 1.f));
+    }
+    const float coin = kFlyingCoinShare * std::min(w, h);
+    for (const FlyingCoin& f : effects.Flights()) {
+        if (f.age < 0.f) continue;
+        const float t = f.age / EffectLayer::kFlightSeconds;
+        const float u = t * t * (3.f - 2.f * t);   // sets off gently, gathers speed, settles into the wallet
+        const engine::Vec2 middle = (f.from + f.to) * 0.5f + f.bend;
+        const engine::Vec2 p = (1.f - u) * (1.f - u) * f.from + 2.f * (1.f - u) * u * middle + u * u * f.to;
+        Coin(draw, ImVec2(p.x * w, p.y * h), coin * (1.f - 0.35f * u), 1.f);
     }
     if (const float flash = effects.FlashAlpha(); flash > 0.f) draw.AddRectFilled(ImVec2(0.f, 0.f), ImVec2(w, h), Rgba(kFlashColor, flash));
 }

@@ -111,10 +111,17 @@ void SoundPlayer::Mix(float* out, int frames) {
     for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
 }
 
-const std::vector<float>& SoundPlayer::Samples(const engine::AudioClip& clip) {
-    auto& slot = clips[clip.name];
-    if (!slot) slot = std::make_unique<std::vector<float>>(ClipSynth::Make(clip.name, clip.length));
+const std::vector<float>& SoundPlayer::Samples(const std::string& name, float seconds) {
+    auto& slot = clips[name];
+    if (!slot) slot = std::make_unique<std::vector<float>>(ClipSynth::Make(name, seconds));
     return *slot;
+}
+
+void SoundPlayer::Cue(const std::string& clip, float seconds, float volume) {
+    const std::vector<float>& samples = Samples(clip, seconds);
+    Lock();
+    StartVoice(samples, volume, false);
+    Unlock();
 }
 
 int SoundPlayer::StartVoice(const std::vector<float>& samples, float volume, bool loop) {
@@ -177,7 +184,7 @@ void SoundPlayer::Track(engine::AudioSource& source) {
     Follow& f = *it;
     f.seen = true;
     // Made the first time a source is met, which is while its scene loads, not mid-race.
-    const std::vector<float>* samples = source.Clip() ? &Samples(*source.Clip()) : nullptr;
+    const std::vector<float>* samples = source.Clip() ? &Samples(source.Clip()->name, source.Clip()->length) : nullptr;
     Lock();
     Voice* voice = VoiceOf(f);
     // A switched-off source is silent whatever it last played: the sound switch is its flag.

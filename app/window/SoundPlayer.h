@@ -35,6 +35,10 @@ public:
 
     // Frame: after the engine's Tick.
     void Sync(engine::Engine& engine);
+    // A sound of the host's own, played once through to its end (the effects' chimes).
+    void Cue(const std::string& clip, float seconds, float volume);
+    // Voices started since the player was made, every source and cue counted.
+    [[nodiscard]] uint64_t VoicesStarted() const { return starts; }
 
     // The mixer, also run by SDL's audio thread (under its lock).
     void Mix(float* out, int frames);
@@ -61,7 +65,7 @@ private:
     [[nodiscard]] Voice* VoiceOf(Follow& f);
     void Lock() const;
     void Unlock() const;
-    const std::vector<float>& Samples(const engine::AudioClip& clip);
+    const std::vector<float>& Samples(const std::string& name, float seconds);
     int StartVoice(const std::vector<float>& samples, float volume, bool loop);
 
     uint32_t device = 0;

@@ -21,6 +21,11 @@ namespace {
 // Progress bars carry no colour of their own; siblings get these in turn so that they tell apart.
 constexpr glm::vec4 kBarColours[] = {{1.f, 0.78f, 0.2f, 1.f}, {0.9f, 0.3f, 0.3f, 1.f}, {0.35f, 0.6f, 1.f, 1.f}};
 
+// A button held down sinks a little and darkens, with all it holds, until the finger lets go or leaves it.
+constexpr float kPressedShade = 0.78f;   // share of its colours' brightness left
+constexpr float kPressedScale = 0.96f;   // of its size, about its middle
+constexpr float kPressedDrop = 3.f;      // canvas pixels it sinks by
+
 // The button a click on an object goes to: its own, or the nearest one above it on its canvas.
 engine::Button* OwningButton(const engine::SceneObject& object) {
     for (const engine::SceneObject* o = &object; o; o = o->Parent()) {
@@ -55,11 +60,11 @@ void UiView::Gather(engine::Engine& engine, int width, int height) {
     for (const engine::Canvas* canvas : canvases) {
         const auto* scaler = canvas->GetObject().GetComponent<engine::CanvasScaler>();
         const float scale = scaler ? scaler->ScaleFactor(screen) : 1.f;
-        Walk(canvas->GetObject(), scale, screen / scale, Zoom{}, Clip{});
+        Walk(canvas->GetObject(), scale, screen / scale, Zoom{}, Clip{}, 1.f);
     }
 }
 
-void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom, Clip clip) {
+void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom, Clip clip, float shade) {
     if (!object.ActiveInHierarchy()) return;
     const engine::Vec3 own = object.GetTransform().LocalScale();
     const auto* rect = object.GetComponent<engine::RectTransform>();
@@ -68,6 +73,14 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
         const glm::vec2 pivot = r.min + r.size * rect->Pivot();
         const glm::vec2 s{own.x, own.y};
         zoom = {zoom.factor * s, zoom.offset + zoom.factor * pivot * (glm::vec2(1.f) - s)};
+    }
+    if (const auto* held = object.GetComponent<engine::Button>(); rect && held && held->IsActiveAndEnabled() && held->ShowsPressed()) {
+        const engine::UiRect r = rect->RectOnCanvas(canvasSize);
+        const glm::vec2 middle = r.min + r.size * 0.5f;
+        // The engine's canvas counts up from the bottom: sinking is a step down it.
+        zoom = {zoom.factor * kPressedScale,
+                zoom.offset + zoom.factor * (middle * (1.f - kPressedScale) - glm::vec2(0.f, kPressedDrop))};
+        shade *= kPressedShade;
     }
     // Scaled to nothing: neither it nor anything it holds shows or takes a click.
     if (zoom.factor.x <= 0.f || zoom.factor.y <= 0.f) return;
@@ -124,6 +137,7 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
             elements.push_back(e);
         }
         for (size_t i = first; i < elements.size(); ++i) {
+            elements[i].color = glm::vec4(glm::vec3(elements[i].color) * shade, elements[i].color.a);
             elements[i].clipped = clip.on;
             elements[i].clipMin = clip.min;
             elements[i].clipMax = clip.max;
@@ -144,7 +158,7 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
             }
         }
     }
-    for (const auto& child : object.Children()) Walk(*child, scale, canvasSize, zoom, clip);
+    for (const auto& child : object.Children()) Walk(*child, scale, canvasSize, zoom, clip, shade);
     if (ownScroller != kNoScroller) scrollers[ownScroller].targetsEnd = targets.size();
 }
 

@@ -1,6 +1,6 @@
 // UiView: what the UI pass draws this frame, read from the engine's UI controls under active
 // canvases — rectangles, bars, toggles and texts in window pixels (origin top left), in the
-// order they stack — and which button a click at a point would reach.
+// order they stack, a held button sunk and darkened — and which button a click at a point would reach.
 #pragma once
 
 #include <string>
@@ -88,7 +88,8 @@ private:
         glm::vec2 offset{0.f};
         [[nodiscard]] glm::vec2 Apply(glm::vec2 p) const { return offset + factor * p; }
     };
-    void Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom, Clip clip);
+    // shade: what the colours of a held button's branch are multiplied by (1 elsewhere).
+    void Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom, Clip clip, float shade);
     // Whether a click on the middle of target i reaches it rather than something stacked above.
     [[nodiscard]] bool Reachable(size_t index) const;
     [[nodiscard]] engine::Button* TopReachable(auto&& test) const;

@@ -31,7 +31,6 @@
 #include "game/progression/MainMenu.h"
 #include "game/progression/ScrollerManager.h"
 #include "game/progression/SettingBtnPage.h"
-#include "game/progression/UIAnimationsManager.h"
 #include "game/progression/WalletLabel.h"
 
 namespace content {
@@ -68,15 +67,6 @@ engine::Handle<engine::AudioSource> Sound(SceneObject& parent, const char* name,
     source.SetClip(Palette::Sound(name, seconds));
     source.SetLoop(loop);
     return source;
-}
-
-// Panels pop in: their items grow from nothing one after another, on real time.
-void PopIn(SceneObject& panel, std::vector<SceneObject*> items, float each = 0.35f, float gap = 0.08f) {
-    auto& pop = panel.AddComponent<game::UIAnimationsManager>();
-    pop.scaleTime = each;
-    pop.nextScaleDelay = gap;
-    pop.scaleType = game::UIAnimationsManager::ScaleType::easeOutBack;
-    for (SceneObject* item : items) pop.scaleAbleItems.emplace_back(item);
 }
 
 // The horse on show, on a patch of grass, under the day sky.

@@ -19,6 +19,7 @@
 #include "game/progression/QuestPanel.h"
 #include "game/progression/QuestSlot.h"
 #include "game/progression/RewardPanel.h"
+#include "game/progression/WalletLabel.h"
 
 namespace content {
 
@@ -196,6 +197,8 @@ QuestScreen BuildQuestScreen(engine::Engine& engine, SceneObject& canvas, const 
     ui.rewardIcon = Icon(reward, "RewardIcon", {270.f, 620.f}, 160.f);
     ui.rewardInfo = Label(reward, "RewardInfo", {270.f, 500.f}, "", 30);
     ui.totalCoins = Label(reward, "TotalCoins", {270.f, 450.f}, "", 24);
+    // The wallet as the reward panel shows it, where the claimed coins fly and count up.
+    ui.totalCoins->GetObject().AddComponent<game::WalletLabel>();
     // The check box at the row's left, its caption just after it; places from the row's bottom left.
     // The row is as wide as the two, so that centred it keeps them together under the prize.
     constexpr float kCaptionGap = 12.f;   // grid steps between the box and its caption

@@ -157,6 +157,7 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     Button(pause, "Restart", {270.f, 420.f}, "重新开始", engine::Bind(tm, &game::TaskManager::Restart));
     Button(pause, "Menu", {270.f, 340.f}, "主菜单", engine::Bind(tm, &game::TaskManager::LoadMainMenu));
     pause.AddComponent<game::PausPanel>();
+    ui::PopInParts(pause, 0.25f, 0.04f);
     ui.pausePanel = pause;
 
     // Results: a card on a dark ground. The badges' holder is the card itself, as the board
@@ -210,6 +211,8 @@ RaceScreen BuildRaceScreen(engine::Engine& engine, game::TaskManager& controller
     engine::Handle<game::ShareScreenshotButton> sharing = sharer;
     share.AddListener(engine::Bind(sharing, &game::ShareScreenshotButton::OnClick));
     stats.AddComponent<game::StatPanel>();
+    // The board's way on comes in after it, one button after another.
+    ui::PopIn(stats, {stats.FindChild("Next"), stats.FindChild("Restart"), stats.FindChild("Menu"), &share.GetObject()}, 0.3f, 0.06f);
     ui.statsPanel = stats;
 
     SceneObject& freeStats = Panel(canvas, "FreeModeStatsPanel", {0.1f, 0.12f, 0.2f, 0.85f});

@@ -121,6 +121,8 @@ void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
     panel.imageReward = Swatch(prizeBox, "Image", {270.f, 560.f}, {80.f, 80.f}, glm::vec4{1.f});
     panel.textReward = Label(prizeBox, "Text", {270.f, 480.f}, "", 28);
     panel.buttonCloseReward = Button(prizeBox, "Close", {270.f, 400.f}, "好的", {}, {160.f, 56.f});
+    PopIn(dim, {&box}, 0.3f);
+    PopIn(prize, {&prizeBox}, 0.3f);
 
     // Opens the panel again from the main page; the ads come with the panel's own opening.
     engine::Handle<SceneObject> open = dim;
@@ -168,6 +170,8 @@ void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
     engine::Handle<SceneObject> prizeHandle = prize;
     Button(prizeBox, "Close", {270.f, 390.f}, "好的", [prizeHandle] { if (prizeHandle) prizeHandle->SetActive(false); },
            {160.f, 56.f});
+    PopIn(dim, {&box}, 0.3f);
+    PopIn(prize, {&prizeBox}, 0.3f);
 
     engine::Handle<SceneObject> open = dim;
     Button(mainPage, "WheelBtn", {60.f, 610.f}, "转盘", [open] { if (open) open->SetActive(true); }, {96.f, 58.f}, kSmallFace, 22);

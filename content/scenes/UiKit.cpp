@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/progression/UIAnimationsManager.h"
 
 namespace content::ui {
 
@@ -134,6 +135,20 @@ engine::Image& CoinMark(SceneObject& parent, const std::string& name, Vec2 cente
     engine::Image& image = Swatch(parent, name, center, {side, side}, glm::vec4{1.f});
     image.SetSprite(CoinSprite());
     return image;
+}
+
+void PopIn(SceneObject& panel, const std::vector<SceneObject*>& items, float each, float gap) {
+    auto& pop = panel.AddComponent<game::UIAnimationsManager>();
+    pop.scaleTime = each;
+    pop.nextScaleDelay = gap;
+    pop.scaleType = game::UIAnimationsManager::ScaleType::easeOutBack;
+    for (SceneObject* item : items) pop.scaleAbleItems.emplace_back(item);
+}
+
+void PopInParts(SceneObject& panel, float each, float gap) {
+    std::vector<SceneObject*> parts;
+    for (const auto& part : panel.Children()) parts.push_back(part.get());
+    PopIn(panel, parts, each, gap);
 }
 
 } // namespace content::ui

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -54,6 +55,13 @@ engine::Text& Label(engine::SceneObject& parent, const std::string& name, engine
 engine::Button& Button(engine::SceneObject& parent, const std::string& name, engine::Vec2 center, const std::string& caption,
                        std::function<void()> onClick, engine::Vec2 size = {220.f, 64.f}, glm::vec4 face = kButtonFace,
                        int fontSize = 26);
+// Makes a panel pop in each time it shows: its items grow from nothing one after another, about
+// their middles, overshooting a little, on real time (so a panel shown in the pause pops in too).
+// Items are what stays shown while the panel is: one the game shows and hides by itself would
+// stay at nothing.
+void PopIn(engine::SceneObject& panel, const std::vector<engine::SceneObject*>& items, float each = 0.35f, float gap = 0.08f);
+// The same with every part the panel holds when it is called, in the order they were built.
+void PopInParts(engine::SceneObject& panel, float each, float gap);
 // Anchors a node of a screen-filling parent to the edges it lies near (a corner, a side, or the
 // middle), keeping its place in the layout: in a window wider or squarer than the layout it
 // moves out with those edges instead of staying in the layout's middle column.

@@ -1,5 +1,5 @@
-// Selectable: what every pressable control shares — its own interactable switch and the
-// rule that decides whether a press reaches it.
+// Selectable: what every pressable control shares — its own interactable switch, the rule that
+// decides whether a press reaches it, and whether a finger holds it down now.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -15,8 +15,17 @@ public:
     // above lets interaction through.
     [[nodiscard]] bool AcceptsPress() const;
 
+    // Holding: the host says while the pointer is down over the control; it shows pressed
+    // meanwhile. A control that would not take the press never shows pressed.
+    void SetHeld(bool value) { held = value; }
+    [[nodiscard]] bool ShowsPressed() const { return held && AcceptsPress(); }
+
+    // Engine hooks: a control put away while held comes back released.
+    void OnDisable() override { held = false; }
+
 private:
     bool interactable = true;   // false: shown greyed, presses do nothing
+    bool held = false;          // the pointer went down on it and is still down over it
 };
 
 } // namespace engine

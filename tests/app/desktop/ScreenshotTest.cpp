@@ -210,4 +210,16 @@ TEST_F(Screenshots, AnySceneCanBePhotographedAndItsButtonsClickedThroughToAPanel
     EXPECT_GT(ink, 300) << "no text on the page";
 }
 
+TEST_F(Screenshots, AButtonHeldDownIsDrawnDarkerThanWhenLetGoAndItsNeighboursAreNot) {
+    const std::string menu = "--scene MainMenu --after 1 --press Close,Close --size 540x960";
+    const Shot up = Shoot("released", menu), held = Shoot("held", menu + " --hold StoreBtn");
+    ASSERT_FALSE(up.path.empty() || held.path.empty()) << up.run.text << held.run.text;
+    Picture a(up.path), b(held.path);
+    ASSERT_TRUE(a.Loaded() && b.Loaded());
+    // The store's face beside its caption, and the coins' button next to it.
+    const Rgb storeUp = a.At(35, 850), storeHeld = b.At(35, 850), coinsUp = a.At(165, 850), coinsHeld = b.At(165, 850);
+    EXPECT_LT(storeHeld.r + storeHeld.g + storeHeld.b, storeUp.r + storeUp.g + storeUp.b - 60) << "the held button is not darker";
+    EXPECT_TRUE(Near(coinsHeld, coinsUp, 2)) << "its neighbour changed too";
+}
+
 } // namespace

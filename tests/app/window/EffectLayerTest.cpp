@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "app/window/EffectLayer.h"
 
@@ -120,4 +121,74 @@ TEST(EffectLayer, APausedRaceHoldsItsEffectsStillAndTheCountStaysCapped) {
     for (int i = 0; i < 60; ++i) crowd.coinsTaken.push_back({static_cast<float>(i), 1.f, 0.f});
     effects.Update(kFrame, crowd);
     EXPECT_LE(effects.Particles().size(), EffectLayer::kMaxWorldParticles);
+}
+
+TEST(EffectLayer, EachMomentStartsItsOwnEffectAndCueOnceAndNothingElse) {
+    struct Moment {
+        const char* name;
+        EffectObservations seen;
+        EffectCue cue;
+        bool (*shows)(const EffectLayer&);
+    };
+    EffectObservations coin = CoinTakenAt({0.f, 1.f, 5.f}), checkpoint, fall, win;
+    checkpoint.checkpoints.push_back({0.f, 0.f, 12.f});
+    fall.playerDown = true;
+    win.winShowing = true;
+    const Moment moments[] = {
+        {"a coin taken", coin, EffectCue::CoinTaken, [](const EffectLayer& e) { return e.Texts().size() == 1; }},
+        {"a checkpoint", checkpoint, EffectCue::Checkpoint, [](const EffectLayer& e) { return e.Rings().size() == 1 && !e.Particles().empty(); }},
+        {"a fall", fall, EffectCue::Fall, [](const EffectLayer& e) { return e.FlashAlpha() > 0.f; }},
+        {"a win", win, EffectCue::Win, [](const EffectLayer& e) { return !e.Confetti().empty(); }},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        EffectLayer effects;
+        effects.Update(kFrame, m.seen);
+        EXPECT_TRUE(m.shows(effects));
+        EXPECT_EQ(effects.Cues(), std::vector<EffectCue>{m.cue});
+        // Seen on, the moment is not news: no second cue (a fall or a win lasts; a coin or a checkpoint is met once).
+        effects.Update(kFrame, m.cue == EffectCue::Fall || m.cue == EffectCue::Win ? m.seen : EffectObservations{});
+        EXPECT_TRUE(effects.Cues().empty());
+    }
+}
+
+TEST(EffectLayer, ACheckpointsRingSpreadsOnTheGroundAndFades) {
+    EffectLayer effects;
+    EffectObservations seen;
+    seen.checkpoints.push_back({2.f, 0.f, 30.f});
+    effects.Update(kFrame, seen);
+    ASSERT_EQ(effects.Rings().size(), 1u);
+    EXPECT_EQ(effects.Rings().front().center, Vec3(2.f, 0.f, 30.f));
+    Play(effects, EffectLayer::kRingSeconds);
+    EXPECT_TRUE(effects.Rings().empty());
+}
+
+TEST(EffectLayer, PaidCoinsFlyOneAfterAnotherFromWhereTheyWereWonAndEachLandingIsCuedOnce) {
+    EffectObservations paid;
+    paid.paid = {200, {0.5f, 0.6f}, {0.7f, 0.04f}, true};
+    EffectLayer effects;
+    effects.Update(kFrame, paid);
+    const int count = EffectLayer::FlyingCoinsFor(200);
+    ASSERT_EQ(effects.Flights().size(), static_cast<size_t>(count));
+    EXPECT_GE(count, 3);
+    for (const FlyingCoin& f : effects.Flights()) {
+        EXPECT_LT(glm::distance(f.from, paid.paid.from), 0.05f);
+        EXPECT_EQ(f.to, paid.paid.to);
+    }
+    EXPECT_LT(effects.Flights().back().age, effects.Flights().front().age) << "they all set off at once";
+    int landed = 0;
+    for (float t = 0.f; t < EffectLayer::kFlightSeconds + EffectLayer::kFlightGap * static_cast<float>(count); t += kFrame) {
+        effects.Update(kFrame, {});
+        landed += static_cast<int>(std::count(effects.Cues().begin(), effects.Cues().end(), EffectCue::CoinLanded));
+    }
+    EXPECT_EQ(landed, count);
+    EXPECT_TRUE(effects.Flights().empty());
+
+    // However large the payment, a handful fly; with no wallet on screen to fly to, none do.
+    EXPECT_EQ(EffectLayer::FlyingCoinsFor(1'000'000), EffectLayer::kMostFlyingCoins);
+    EXPECT_EQ(EffectLayer::FlyingCoinsFor(0), 0);
+    paid.paid.routed = false;
+    EffectLayer nowhere;
+    nowhere.Update(kFrame, paid);
+    EXPECT_TRUE(nowhere.Flights().empty());
 }

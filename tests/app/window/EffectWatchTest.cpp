@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/desktop/BotRace.h"
 #include "app/headless/RaceRunner.h"
@@ -153,5 +154,50 @@ TEST(EffectWatch, SeesTheWinOnTheResultsAndNoWinAfterALoss) {
         engine::Log::SetStderrEnabled(true);
         EXPECT_EQ(won, race.win) << "level " << race.level;
         EXPECT_EQ(confetti > 0, race.win) << "level " << race.level;
+    }
+}
+
+TEST(EffectWatch, SeesEachCheckpointReachedOnceFallsIncludedAndOnlyTheWinsPayFlying) {
+    const struct { int level; host::BotKind bot; bool win; } races[] = {
+        {1, host::BotKind::Smart, true}, {5, host::BotKind::Hold, false}};
+    for (const auto& race : races) {
+        SCOPED_TRACE("level " + std::to_string(race.level));
+        engine::ProcessState::ResetAll();
+        engine::Log::SetStderrEnabled(false);
+        std::vector<engine::Vec3> checkpoints;
+        size_t checkpointVolumes = 0;
+        int paid = 0, picked = 0, falls = 0;
+        {
+            BotRaceOptions options;
+            options.choice = {race.level, "normal"};
+            options.bot = race.bot;
+            BotRace bot(options);
+            ASSERT_TRUE(bot.Ready());
+            checkpointVolumes = bot.GetEngine().FindGameObjectsWithTag(game::Tags::spawnPointTag).size();
+            EffectWatch watch;
+            bool down = false;
+            while (bot.GameSeconds() < 45.0) {
+                bot.Step();
+                const EffectObservations& seen = watch.Observe(bot.GetEngine());
+                checkpoints.insert(checkpoints.end(), seen.checkpoints.begin(), seen.checkpoints.end());
+                paid += seen.paid.coins;
+                falls += seen.playerDown && !down ? 1 : 0;
+                down = seen.playerDown;
+                if (const game::PlayerManager* player = PlayerOf(bot.GetEngine())) picked = player->coinsPicked;
+            }
+        }
+        engine::ProcessState::ResetAll();
+        engine::Log::SetStderrEnabled(true);
+        EXPECT_GE(checkpoints.size(), 1u);
+        EXPECT_LE(checkpoints.size(), checkpointVolumes) << "a checkpoint seen twice (a respawn comes back to one)";
+        for (size_t i = 1; i < checkpoints.size(); ++i)
+            EXPECT_GE(glm::distance(checkpoints[i], checkpoints[i - 1]), EffectWatch::kCheckpointApart);
+        if (race.win) {
+            EXPECT_GT(picked, 0) << "level 1's coins lie on the bot's way";
+            EXPECT_EQ(paid, 20 * race.level) << "the coins picked up have their own sparkle; only the win's pay flies";
+        } else {
+            EXPECT_GE(falls, 1);
+            EXPECT_EQ(paid, 0);
+        }
     }
 }

@@ -36,10 +36,49 @@ TEST_F(UiViewTest, AScaledPanelAndWhatItHoldsShrinkAboutItsCentreAndAZeroScaleHi
     EXPECT_EQ(view.ButtonAt({270.f, 480.f}), nullptr);
 }
 
+TEST_F(UiViewTest, AHeldButtonSinksAndDarkensWithItsCaptionWhileItsNeighbourStaysAsItWas) {
+    engine::SceneObject& canvas = CanvasRoot(GetEngine(), "Canvas");
+    engine::Button& held = Button(canvas, "Held", {270.f, 480.f}, "开始", {}, {200.f, 60.f});
+    Button(canvas, "Other", {270.f, 300.f}, "关闭", {}, {200.f, 60.f});
+    desktop::UiView view;
+    auto drawn = [&view](const char* name, desktop::UiShape shape) {
+        for (const desktop::UiElement& e : view.Elements())
+            if (e.shape == shape && e.object && (e.object->Name() == name || (e.object->Parent() && e.object->Parent()->Name() == name)))
+                return e;
+        ADD_FAILURE() << name << " is not drawn";
+        return desktop::UiElement{shape, {}, {}};
+    };
+    view.Gather(GetEngine(), 540, 960);
+    const desktop::UiElement face = drawn("Held", desktop::UiShape::Button), caption = drawn("Held", desktop::UiShape::Text);
+    const desktop::UiElement other = drawn("Other", desktop::UiShape::Button);
+
+    held.SetHeld(true);
+    view.Gather(GetEngine(), 540, 960);
+    const desktop::UiElement down = drawn("Held", desktop::UiShape::Button), downCaption = drawn("Held", desktop::UiShape::Text);
+    EXPECT_LT(down.color.r, face.color.r * 0.9f);
+    EXPECT_LT(downCaption.color.g, caption.color.g) << "its caption darkens with it";
+    EXPECT_FLOAT_EQ(down.color.a, face.color.a) << "darker, not see-through";
+    EXPECT_GT(down.min.y, face.min.y) << "it sinks down the window";
+    EXPECT_LT(down.max.x - down.min.x, face.max.x - face.min.x);
+    EXPECT_GT(down.min.x, face.min.x) << "it shrinks about its middle, not its corner";
+    EXPECT_EQ(view.ButtonAt((down.min + down.max) * 0.5f), &held) << "still the one under the finger";
+    const desktop::UiElement otherNow = drawn("Other", desktop::UiShape::Button);
+    EXPECT_EQ(otherNow.min, other.min);
+    EXPECT_EQ(otherNow.color, other.color);
+
+    held.SetHeld(false);
+    view.Gather(GetEngine(), 540, 960);
+    const desktop::UiElement up = drawn("Held", desktop::UiShape::Button);
+    EXPECT_EQ(up.min, face.min);
+    EXPECT_EQ(up.color, face.color);
+}
+
 TEST_F(UiViewTest, AClickOnAMenuButtonBehindTheOpenSignInReachesNothingUntilTheSignInCloses) {
     content::RegisterScenes(GetEngine());
     GetEngine().LoadSceneNow(std::string(game::Strings::mainMenu));
-    Frames(3);   // a fresh store has a prize due, so the sign-in opens over the menu
+    // A fresh store has a prize due, so the sign-in opens over the menu; half a second pops it in,
+    // before the interstitial it asks for comes up over it.
+    RunSeconds(0.6);
     engine::SceneObject* store = GetEngine().Find("StoreBtn");   // below the sign-in's window
     engine::SceneObject* signIn = GetEngine().Find("SignInPanel");
     ASSERT_TRUE(store && signIn && signIn->ActiveInHierarchy());
@@ -100,7 +139,7 @@ TEST_F(UiViewTest, TheStoresLastCoatsAreOutOfReachUntilTheWheelScrollsTheListToT
 TEST_F(UiViewTest, AButtonAskedForWithItsParentsNameIsOnlyTheOneUnderThatParent) {
     content::RegisterScenes(GetEngine());
     GetEngine().LoadSceneNow(std::string(game::Strings::mainMenu));
-    Frames(3);   // the sign-in over the menu: its corner cross is a "Close" held by its claim button
+    RunSeconds(0.6);   // the sign-in popped in over the menu: its corner cross is a "Close" held by its claim button
     engine::SceneObject* claim = GetEngine().Find("SignInPanel")->FindChild("Box/Claim");
     ASSERT_TRUE(claim);
     desktop::UiView view;

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
+#include "game/progression/WalletLabel.h"
 #include "game/race/TaskManager.h"
 #include "support/EngineFixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(RaceFigures, TheWalletBesideTheClockFollowsEveryCoinPickedUp) {
     EXPECT_EQ(shown, std::to_string(Wallet()));
     // A coin picked up writes the stored wallet itself, with no event for the screens.
     GetEngine().Store().SetInt(game::Strings::totalCoins, Wallet() + 1);
-    Frame();
+    RunSeconds(game::WalletLabel::kCountSeconds);   // the figure counts up to it
     EXPECT_EQ(tm->uI_Elements.totalCoins->GetText(), std::to_string(Wallet()));
 }
 

@@ -14,6 +14,7 @@
 #include "game/foundation/Strings.h"
 #include "game/platform/VelaSDKInterface.h"
 #include "game/progression/MainMenu.h"
+#include "game/progression/WalletLabel.h"
 #include "tests/game/progression/QuestFixture.h"
 
 using engine::SceneObject;
@@ -45,7 +46,7 @@ protected:
 
     // The menu's coin labels that show: the main page's (over the coins panel too) and the store's.
     void ExpectShownLabelsReadTheWallet(const std::string& after) {
-        Frame();
+        RunSeconds(game::WalletLabel::kCountSeconds);   // a gain counts up on the labels
         const std::string wallet = std::to_string(Wallet());
         for (const engine::Text* label : {Menu().totalCoins2.Get(), Menu().totalCoins.Get()})
             if (label->GetObject().ActiveInHierarchy()) {

@@ -148,3 +148,27 @@ TEST_F(Buttons, RemovingOneListenerLeavesTheOthers) {
     button.Press();
     EXPECT_THAT(calls, ElementsAre("a", "c"));
 }
+
+TEST_F(Buttons, AHeldButtonShowsPressedUntilLetGoAndComesBackReleasedAfterBeingPutAway) {
+    EXPECT_FALSE(button.ShowsPressed());
+    button.SetHeld(true);
+    EXPECT_TRUE(button.ShowsPressed());
+    button.SetHeld(false);
+    EXPECT_FALSE(button.ShowsPressed());
+
+    // A panel closed under the finger: shown again, its button is not still down.
+    button.SetHeld(true);
+    tree.panel.SetActive(false);
+    tree.panel.SetActive(true);
+    EXPECT_FALSE(button.ShowsPressed());
+    EXPECT_TRUE(calls.empty()) << "holding is no press";
+}
+
+TEST_F(Buttons, AButtonThatWouldNotTakeThePressNeverShowsPressed) {
+    button.SetHeld(true);
+    button.SetInteractable(false);
+    EXPECT_FALSE(button.ShowsPressed());
+    button.SetInteractable(true);
+    tree.panel.AddComponent<CanvasGroup>().SetInteractable(false);
+    EXPECT_FALSE(button.ShowsPressed());
+}
