@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -40,22 +41,53 @@ void VeilVertices(ImDrawList& draw, const Veil& veil) {
 
 } // namespace
 
-bool UiRenderer::Load(const std::string& extraText, std::string& error) {
+UiRenderer::UiRenderer() = default;
+
+UiRenderer::~UiRenderer() { Unload(); }
+
+void UiRenderer::Prepare(const std::string& extraText) {
+    if (baking.valid() || started) return;
+    covered = extraText;
+    baking = std::async(std::launch::async, [text = covered] { return BakeFont(text, FontReach::Everything); });
+    painting = std::async(std::launch::async, [] {
+        IconPainter painted;
+        painted.Paint();
+        return painted;
+    });
+}
+
+bool UiRenderer::Load(std::string& error) {
+    Prepare("");
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    // Until the first frame bakes its own, the context holds an empty atlas of ours.
+    drawn = {std::make_unique<ImFontAtlas>(), nullptr, nullptr, false};
+    ImGui::CreateContext(drawn.atlas.get());
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;   // nothing of ours to remember between runs
     io.LogFilename = nullptr;
     ImGui_ImplOpenGL3_Init("#version 330 core");
     ImGui_ImplOpenGL3_CreateDeviceObjects();   // now, so that a rebuilt font replaces its texture
     started = true;
-    covered = extraText;
-    LoadIcons();
-    return BuildFont(error);
+    complete = false;
+    (void)error;   // the font file is looked for as the first frame is drawn; Complete reports it
+    return true;
 }
 
-void UiRenderer::LoadIcons() {
-    icons.Paint();
+bool UiRenderer::Complete(std::string& error) {
+    if (!started || complete) return true;
+    complete = true;
+    icons = painting.get();
+    UploadIcons();
+    Baked whole = baking.get();
+    // What the frames so far asked for that the whole font may still lack (a typed name's script).
+    if (drawn.font && !MissingCharacters(*whole.font, covered).empty()) whole = BakeFont(covered, FontReach::Everything);
+    UseFont(std::move(whole));
+    if (drawn.found) return true;
+    error = std::string("font not found: ") + kFontFile + " (texts fall back to ImGui's own)";
+    return false;
+}
+
+void UiRenderer::UploadIcons() {
     glGenTextures(1, &iconTexture);
     glBindTexture(GL_TEXTURE_2D, iconTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -68,6 +100,7 @@ void UiRenderer::LoadIcons() {
 }
 
 void UiRenderer::DrawIcon(ImDrawList& draw, const UiElement& e) const {
+    if (!iconTexture) return;   // still being painted: the first frame goes without
     const IconPainter::Cell& cell = icons.Find(*e.text);
     // The UI multiplied the sprite's own colour into the tint; the picture already has it.
     glm::vec4 tint = e.color;
@@ -82,24 +115,25 @@ void UiRenderer::DrawIcon(ImDrawList& draw, const UiElement& e) const {
     if (cut) draw.PopClipRect();
 }
 
-bool UiRenderer::BuildFont(std::string& error) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.Fonts->Clear();
-    io.Fonts->TexGlyphPadding = OutlineFont::kGlyphPadding;
-    font = nullptr;
-    bool ok = true;
-    font = AddGameFont(*io.Fonts, GALLOP_CONTENT_DIR "/texts", covered);
-    if (!font) {
-        error = std::string("font not found: ") + kFontFile + " (texts fall back to ImGui's own)";
-        font = io.Fonts->AddFontDefault();
-        ok = false;
-    }
-    io.Fonts->Build();
-    outline.Build(*font, *io.Fonts);
+UiRenderer::Baked UiRenderer::BakeFont(const std::string& text, FontReach reach) {
+    Baked baked{std::make_unique<ImFontAtlas>(), nullptr, std::make_unique<OutlineFont>(), false};
+    ImFontAtlas& atlas = *baked.atlas;
+    atlas.TexGlyphPadding = OutlineFont::kGlyphPadding;
+    baked.font = AddGameFont(atlas, GALLOP_CONTENT_DIR "/texts", text, reach);
+    baked.found = baked.font != nullptr;
+    if (!baked.font) baked.font = atlas.AddFontDefault();
+    atlas.Build();
+    baked.outline->Build(*baked.font, atlas);
+    return baked;
+}
+
+void UiRenderer::UseFont(Baked&& baked) {
+    // The context borrows the atlas; the one it held goes once the context has the new one.
+    ImGui::GetIO().Fonts = baked.atlas.get();
+    drawn = std::move(baked);
     UploadOutline();
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
-    return ok;
 }
 
 void UiRenderer::UploadOutline() {
@@ -113,19 +147,24 @@ void UiRenderer::UploadOutline() {
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const OutlineFont& outline = *drawn.outline;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, outline.Width(), outline.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, outline.Pixels().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void UiRenderer::CoverText(const std::string& text) {
-    if (!font || MissingCharacters(*font, text).empty()) return;
+    if (drawn.font && MissingCharacters(*drawn.font, text).empty()) return;
     covered += text;
-    std::string ignored;
-    BuildFont(ignored);
+    UseFont(BakeFont(covered, complete ? FontReach::Everything : FontReach::LatinAndGiven));
 }
 
 void UiRenderer::Unload() {
+    // The threads end before what they fill goes.
+    if (baking.valid()) baking.wait();
+    if (painting.valid()) painting.wait();
+    baking = {};
+    painting = {};
     if (!started) return;
     glDeleteTextures(1, &iconTexture);
     iconTexture = 0;
@@ -133,12 +172,16 @@ void UiRenderer::Unload() {
     outlineTexture = 0;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
+    drawn = {};
     started = false;
-    font = nullptr;
+    complete = false;
 }
 
 void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int height, float deltaSeconds,
                       const UiOverlay& overlay) {
+    if (!drawn.font) CoverText("");   // a frame drawn before any text was looked at
+    ImFont* font = drawn.font;
+    const OutlineFont& outline = *drawn.outline;
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = std::max(deltaSeconds, 1e-4f);
