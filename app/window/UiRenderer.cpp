@@ -17,7 +17,7 @@ namespace desktop {
 
 namespace {
 
-constexpr float kRounding = 0.22f;    // corner radius as a share of a button's height
+constexpr float kShadowDrop = 3.f;    // window pixels a button's shadow lies below its face
 
 ImU32 Rgba(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -60,7 +60,8 @@ bool UiRenderer::Load(std::string& error) {
     Prepare("");
     IMGUI_CHECKVERSION();
     // Until the first frame bakes its own, the context holds an empty atlas of ours.
-    drawn = {std::make_unique<ImFontAtlas>(), nullptr, nullptr, false};
+    drawn = {};
+    drawn.atlas = std::make_unique<ImFontAtlas>();
     ImGui::CreateContext(drawn.atlas.get());
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;   // nothing of ours to remember between runs
@@ -116,13 +117,17 @@ void UiRenderer::DrawIcon(ImDrawList& draw, const UiElement& e) const {
 }
 
 UiRenderer::Baked UiRenderer::BakeFont(const std::string& text, FontReach reach) {
-    Baked baked{std::make_unique<ImFontAtlas>(), nullptr, std::make_unique<OutlineFont>(), false};
+    Baked baked;
+    baked.atlas = std::make_unique<ImFontAtlas>();
+    baked.outline = std::make_unique<OutlineFont>();
     ImFontAtlas& atlas = *baked.atlas;
     atlas.TexGlyphPadding = OutlineFont::kGlyphPadding;
     baked.font = AddGameFont(atlas, GALLOP_CONTENT_DIR "/texts", text, reach);
     baked.found = baked.font != nullptr;
     if (!baked.font) baked.font = atlas.AddFontDefault();
+    baked.caps.Reserve(atlas);
     atlas.Build();
+    baked.caps.Paint(atlas);
     baked.outline->Build(*baked.font, atlas);
     return baked;
 }
@@ -182,6 +187,7 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
     if (!drawn.font) CoverText("");   // a frame drawn before any text was looked at
     ImFont* font = drawn.font;
     const OutlineFont& outline = *drawn.outline;
+    const RoundedCaps& caps = drawn.caps;
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = std::max(deltaSeconds, 1e-4f);
@@ -211,28 +217,34 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
                 break;
             }
             case UiShape::Button: {
-                const float radius = (b.y - a.y) * kRounding;
                 glm::vec4 c = e.color;
                 if (!e.pressable) c = glm::vec4(glm::vec3(c) * 0.5f + 0.25f, c.a * 0.7f);
-                draw->AddRectFilled(ImVec2(a.x, a.y + 3.f), ImVec2(b.x, b.y + 3.f), Rgba({0.f, 0.f, 0.f, 0.25f * c.a}), radius);
-                draw->AddRectFilled(a, b, Rgba(c), radius);
-                draw->AddRectFilled(ImVec2(a.x + 3.f, a.y + 2.f), ImVec2(b.x - 3.f, (a.y + b.y) / 2.f),
-                                    Rgba({1.f, 1.f, 1.f, 0.18f * c.a}), radius);
+                // The shadow lies a little below the face. Under an opaque face only its lowest band
+                // shows: a capsule as high as two corner radii has the same lower corners, and its
+                // upper ones hide behind the face, so only that band is filled.
+                const float band = 2.f * RoundedCaps::kButtonRounding * (b.y - a.y);
+                const ImU32 shadow = Rgba({0.f, 0.f, 0.f, 0.25f * c.a});
+                if (c.a >= 1.f && band < b.y - a.y)
+                    caps.Fill(*draw, ImVec2(a.x, b.y + kShadowDrop - band), ImVec2(b.x, b.y + kShadowDrop), shadow, Cap::Capsule);
+                else
+                    caps.Fill(*draw, ImVec2(a.x, a.y + kShadowDrop), ImVec2(b.x, b.y + kShadowDrop), shadow, Cap::Button);
+                caps.Fill(*draw, a, b, Rgba(c), Cap::Button);
+                caps.Fill(*draw, ImVec2(a.x + 3.f, a.y + 2.f), ImVec2(b.x - 3.f, (a.y + b.y) / 2.f), Rgba({1.f, 1.f, 1.f, 0.18f * c.a}),
+                          Cap::Capsule);
                 break;
             }
             case UiShape::Bar: {
-                const float radius = (b.y - a.y) / 2.f;
-                draw->AddRectFilled(a, b, Rgba({0.f, 0.f, 0.f, 0.35f * e.color.a}), radius);
-                if (e.fill > 0.f) draw->AddRectFilled(a, ImVec2(a.x + (b.x - a.x) * e.fill, b.y), Rgba(e.color), radius);
+                caps.Fill(*draw, a, b, Rgba({0.f, 0.f, 0.f, 0.35f * e.color.a}), Cap::Capsule);
+                if (e.fill > 0.f) caps.Fill(*draw, a, ImVec2(a.x + (b.x - a.x) * e.fill, b.y), Rgba(e.color), Cap::Capsule);
                 break;
             }
             case UiShape::Toggle: {
                 const float side = std::min(b.x - a.x, b.y - a.y);
                 const ImVec2 box(a.x, (a.y + b.y - side) / 2.f), end(a.x + side, (a.y + b.y + side) / 2.f);
-                draw->AddRectFilled(box, end, Rgba({0.f, 0.f, 0.f, 0.4f * e.color.a}), side * 0.2f);
+                caps.Fill(*draw, box, end, Rgba({0.f, 0.f, 0.f, 0.4f * e.color.a}), Cap::Button);
                 if (e.on)
-                    draw->AddRectFilled(ImVec2(box.x + side * 0.22f, box.y + side * 0.22f),
-                                        ImVec2(end.x - side * 0.22f, end.y - side * 0.22f), Rgba(e.color), side * 0.12f);
+                    caps.Fill(*draw, ImVec2(box.x + side * 0.22f, box.y + side * 0.22f), ImVec2(end.x - side * 0.22f, end.y - side * 0.22f),
+                              Rgba(e.color), Cap::Button);
                 break;
             }
             case UiShape::Text: {

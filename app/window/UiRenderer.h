@@ -10,6 +10,7 @@
 #include "app/window/GameFont.h"
 #include "app/window/IconPainter.h"
 #include "app/window/OutlineFont.h"
+#include "app/window/RoundedCaps.h"
 #include "app/window/UiLayers.h"
 
 struct ImFont;
@@ -59,6 +60,7 @@ private:
         std::unique_ptr<ImFontAtlas> atlas;
         ImFont* font = nullptr;
         std::unique_ptr<OutlineFont> outline;
+        RoundedCaps caps;     // the shapes' rounded ends, in the same atlas
         bool found = false;   // the game's font file, not ImGui's own
     };
     static Baked BakeFont(const std::string& text, FontReach reach);
