@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
+
+#include <sys/resource.h>
 
 #include <nlohmann/json.hpp>
 #include <stb_image_write.h>
@@ -59,6 +63,15 @@ BotRaceOptions BotRaceOf(const host::CommandOptions& o) {
     return r;
 }
 
+SceneVisitOptions SceneVisitOf(const host::CommandOptions& o) {
+    SceneVisitOptions options;
+    options.scene = o.scene;
+    options.seed = o.seed;
+    options.dataDir = o.dataDir;
+    if (o.Given(Option::Bot)) options.bot = o.bot;
+    return options;
+}
+
 host::LogShown Shown(const host::CommandOptions& o) {
     return o.verbose ? host::LogShown::Everything : host::LogShown::Problems;
 }
@@ -69,7 +82,7 @@ std::unique_ptr<CourseWatch> WatchOf(const host::CommandOptions& o, OnSave onSav
 }
 
 // The scene must be one the game registers; the check runs on an engine of its own.
-std::optional<int> CheckSceneOptions(const host::CommandOptions& o) {
+std::optional<int> CheckSceneOptions(const host::CommandSpec& spec, const host::CommandOptions& o) {
     const host::TerminalLog quiet(host::LogShown::Problems);   // the probe's start-up lines are no news
     host::TemporaryFolder scratch;
     engine::Engine probe(host::RaceEngineConfig(scratch.Path(), 1, std::make_shared<engine::ManualClock>(), nullptr,
@@ -78,7 +91,12 @@ std::optional<int> CheckSceneOptions(const host::CommandOptions& o) {
     if (probe.Scenes().IsRegistered(o.scene)) return std::nullopt;
     std::string names;
     for (const std::string& name : probe.Scenes().RegisteredNames()) names += (names.empty() ? "" : ", ") + name;
-    return host::BadArguments(kScreenshotCommand.spec, "--scene: no scene '" + o.scene + "' (the game has " + names + ")");
+    return host::BadArguments(spec, "--scene: no scene '" + o.scene + "' (the game has " + names + ")");
+}
+
+// A tool shows a bot race, or the scene --scene names: either is checked before any window opens.
+std::optional<int> CheckRaceOrScene(const host::CommandSpec& spec, const host::CommandOptions& o) {
+    return o.scene.empty() ? host::CheckRaceOptions(spec, o) : CheckSceneOptions(spec, o);
 }
 
 bool WritePicture(DesktopHost& host, const std::string& out) {
@@ -112,15 +130,15 @@ void PrintScreen(DesktopHost& host, engine::Engine& engine, const std::string& a
 }
 
 // Clicks each button as a player would — waiting up to --wait for it to show — and lets the
-// game settle after each; false when one never shows.
+// game settle after each; false when one never shows (the command's name starts the complaint).
 bool PressInTurn(DesktopHost& host, engine::Engine& engine, const host::CommandOptions& o,
-                 const std::function<void(double)>& run) {
+                 const std::function<void(double)>& run, const std::string& command = "screenshot") {
     for (const std::string& name : o.press) {
         for (double waited = 0.0; !host.LookAt(engine).TopButtonNamed(name) && waited < o.wait; waited += kLookEverySeconds)
             run(kLookEverySeconds);
         if (!host.Click(engine, name)) {
             if (o.json) PrintScreen(host, engine, "");   // what showed instead
-            std::fprintf(stderr, "gallop screenshot: no button '%s' to press in %s\n", name.c_str(),
+            std::fprintf(stderr, "gallop %s: no button '%s' to press in %s\n", command.c_str(), name.c_str(),
                          engine.Scenes().ActiveSceneName().c_str());
             return false;
         }
@@ -154,11 +172,7 @@ bool ScrollMiddle(DesktopHost& host, engine::Engine& engine, double pixels, cons
 
 // A picture of any scene: shown for --after, then each --press clicked and left to settle.
 int ShootScene(DesktopHost& host, const host::CommandOptions& o) {
-    SceneVisitOptions options;
-    options.scene = o.scene;
-    options.seed = o.seed;
-    options.dataDir = o.dataDir;
-    if (o.Given(Option::Bot)) options.bot = o.bot;
+    const SceneVisitOptions options = SceneVisitOf(o);
     SceneVisit visit(options);
     engine::Engine& engine = visit.GetEngine();
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
@@ -180,11 +194,19 @@ int ShootScene(DesktopHost& host, const host::CommandOptions& o) {
     return 0;
 }
 
+// The most of the process that was ever in memory at once, window and driver included.
+double PeakResidentMegabytes() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;   // Linux counts it in KiB
+}
+
 void PrintFrameFigures(const host::CommandOptions& o, const WindowOptions& window, const FrameFigures& f,
                        double gameSeconds) {
     if (o.json) {
         nlohmann::ordered_json out;
         out["frames"] = f.frames;
+        if (!o.scene.empty()) out["scene"] = o.scene;
         out["seconds"] = o.seconds;
         out["width"] = window.width;
         out["height"] = window.height;
@@ -194,15 +216,17 @@ void PrintFrameFigures(const host::CommandOptions& o, const WindowOptions& windo
         out["worst_ms"] = f.worstMs;
         out["worst_after_first_second_ms"] = f.worstSettledMs;
         out["worst_after_first_second_at_s"] = f.worstSettledAt;
+        out["peak_rss_mb"] = PeakResidentMegabytes();
         std::printf("%s\n", out.dump().c_str());
         return;
     }
-    std::printf("frames: %zu in %.1f s (%dx%d), game time %.1f s\n", f.frames, o.seconds, window.width, window.height,
-                gameSeconds);
+    std::printf("frames: %zu in %.1f s (%dx%d%s%s), game time %.1f s\n", f.frames, o.seconds, window.width, window.height,
+                o.scene.empty() ? "" : ", ", o.scene.c_str(), gameSeconds);
     std::printf("median frame: %.2f ms (%.0f fps)   slowest 1%%: %.2f ms   worst: %.2f ms\n", f.medianMs, 1000.0 / f.medianMs,
                 f.slowestPercentMs, f.worstMs);
     std::printf("worst after the first second: %.2f ms, the frame ending %.2f s into the run\n", f.worstSettledMs,
                 f.worstSettledAt);
+    std::printf("peak memory: %.0f MB resident\n", PeakResidentMegabytes());
 }
 
 // play --replay: the run's race in the window, frame for frame as the race runner raced it, shown
@@ -265,23 +289,37 @@ int Play(const host::CommandOptions& options) {
     // so that a race plays out the same on any display and as the headless runner plays it.
     auto gameClock = std::make_shared<engine::ManualClock>();
     config.clock = gameClock;
-    engine::Engine engine(config);
-    content::RegisterScenes(engine);
-    (void)host::PrepareRace(engine, {});   // a first run's defaults; the stored level stays
-
+    // The engine is made — its store opened (written afresh on a first run), the scenes
+    // registered — while the window opens, which waits on the display and the GL driver.
+    std::future<std::unique_ptr<engine::Engine>> making = std::async(std::launch::async, [config] {
+        auto made = std::make_unique<engine::Engine>(config);
+        content::RegisterScenes(*made);
+        (void)host::PrepareRace(*made, {});   // a first run's defaults; the stored level stays
+        return made;
+    });
     DesktopHost host;
     std::string error;
-    if (!host.Open(WindowOf(o), true, error)) {
+    const bool open = host.Open(WindowOf(o), true, error);
+    const std::unique_ptr<engine::Engine> made = making.get();
+    if (!open) {
         std::fprintf(stderr, "gallop: cannot open the window: %s\n", error.c_str());
         return 1;
     }
+    engine::Engine& engine = *made;
     std::printf("gallop: the window is open — hold the left mouse button to run, release it to stop; "
                 "click the buttons; Escape pauses and goes back.\n");
     std::fflush(stdout);
     engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
     engine.LoadSceneNow(engine.Scenes().FirstScene());
-    const std::unique_ptr<CourseWatch> watch = WatchOf(o, OnSave::Rebuild);
     engine::FramePacer pacer;
+    // The consent screen hands over to the splash in its first frame; the splash's first frame
+    // follows at once, so that it is the window's first picture rather than a display frame later.
+    (void)pacer.Run(0, *gameClock, [&engine] { engine.Tick(); });
+    if (engine.ActiveSceneFresh()) {
+        gameClock->AdvanceTicks(engine::SecondsToTicks(engine::FramePacer::kFrameSeconds));
+        engine.Tick();
+    }
+    const std::unique_ptr<CourseWatch> watch = WatchOf(o, OnSave::Rebuild);
     const auto opened = Steady::now();
     auto last = opened;
     host.Run(engine, {[&] {
@@ -299,7 +337,7 @@ int Play(const host::CommandOptions& options) {
 }
 
 int Screenshot(const host::CommandOptions& o) {
-    if (auto stop = o.scene.empty() ? host::CheckRaceOptions(kScreenshotCommand.spec, o) : CheckSceneOptions(o)) return *stop;
+    if (auto stop = CheckRaceOrScene(kScreenshotCommand.spec, o)) return *stop;
     host::TerminalLog terminal(Shown(o));
     DesktopHost host;
     std::string error;
@@ -310,6 +348,7 @@ int Screenshot(const host::CommandOptions& o) {
         std::fprintf(stderr, "gallop screenshot: cannot open a window: %s\n", error.c_str());
         return 1;
     }
+    host.FinishOpening();   // a picture shows every character and icon from its first frame
     if (!o.scene.empty()) return ShootScene(host, o);
     const BotRaceOptions raceOptions = BotRaceOf(o);
     BotRace race(raceOptions);
@@ -340,27 +379,14 @@ int Screenshot(const host::CommandOptions& o) {
     return 0;
 }
 
-int Fps(const host::CommandOptions& o) {
-    if (auto stop = host::CheckRaceOptions(kFpsCommand.spec, o)) return *stop;
-    host::TerminalLog terminal(Shown(o));
-    DesktopHost host;
-    std::string error;
-    WindowOptions window = WindowOf(o);
-    window.vsync = false;   // we want the cost of a frame, not the display's pace
-    if (!host.Open(window, true, error)) {
-        std::fprintf(stderr, "gallop fps: cannot open the window: %s\n", error.c_str());
-        return 1;
-    }
-    BotRace race(BotRaceOf(o));
-    engine::Engine& engine = race.GetEngine();
-    if (!race.Ready()) return 1;
-
+// Frame after frame of `step` in the window for --seconds of wall time, each frame's cost kept.
+FrameStats MeasureFrames(DesktopHost& host, engine::Engine& engine, double seconds, const std::function<void()>& step) {
     FrameStats stats(kFpsWarmUpSeconds);
     const auto begin = Steady::now();
     auto last = begin;
     host.Run(engine, {[&] {
-                          if (std::chrono::duration<double>(last - begin).count() >= o.seconds) return false;
-                          race.Step();
+                          if (std::chrono::duration<double>(last - begin).count() >= seconds) return false;
+                          step();
                           return true;
                       },
                       [&] {
@@ -370,9 +396,45 @@ int Fps(const host::CommandOptions& o) {
                           last = now;
                       },
                       false});
+    return stats;
+}
+
+int Fps(const host::CommandOptions& o) {
+    if (auto stop = CheckRaceOrScene(kFpsCommand.spec, o)) return *stop;
+    host::TerminalLog terminal(Shown(o));
+    DesktopHost host;
+    std::string error;
+    WindowOptions window = WindowOf(o);
+    window.vsync = false;   // we want the cost of a frame, not the display's pace
+    if (!host.Open(window, true, error)) {
+        std::fprintf(stderr, "gallop fps: cannot open the window: %s\n", error.c_str());
+        return 1;
+    }
+    host.FinishOpening();   // start-up's deferred work is not a frame of the scene measured
+    std::optional<FrameStats> stats;
+    double gameSeconds = 0.0;
+    if (o.scene.empty()) {
+        BotRace race(BotRaceOf(o));
+        engine::Engine& engine = race.GetEngine();
+        if (!race.Ready()) return 1;
+        stats = MeasureFrames(host, engine, o.seconds, [&race] { race.Step(); });
+        gameSeconds = race.GameSeconds();
+    } else {
+        // The scene as a player reaches it: shown a while, its buttons pressed, then measured as it stands.
+        SceneVisit visit(SceneVisitOf(o));
+        engine::Engine& engine = visit.GetEngine();
+        engine.App().GetScreen().SetSize(host.GetWindow().Width(), host.GetWindow().Height());
+        const auto run = [&visit](double seconds) { visit.RunSeconds(seconds); };
+        run(o.after);
+        host::CommandOptions presses = o;
+        presses.json = false;   // the one object is the figures
+        if (!PressInTurn(host, engine, presses, run, "fps")) return 1;
+        stats = MeasureFrames(host, engine, o.seconds, [&visit] { visit.Step(); });
+        gameSeconds = visit.GameSeconds();
+    }
     host.Close();
-    if (stats.Empty()) return 1;
-    PrintFrameFigures(o, window, stats.Figures(), race.GameSeconds());
+    if (stats->Empty()) return 1;
+    PrintFrameFigures(o, window, stats->Figures(), gameSeconds);
     return 0;
 }
 
@@ -408,12 +470,17 @@ const host::Command kScreenshotCommand{
 
 const host::Command kFpsCommand{
     {"fps",
-     "median and slowest frame times while a bot race plays in the window",
+     "median and slowest frame times while a bot race, or any scene, plays in the window",
      "  frame times while a bot race plays in the window for --seconds of wall time: the median, the\n"
-     "  slowest 1 % and the worst frame, over the run and after its first second\n",
+     "  slowest 1 % and the worst frame, over the run and after its first second, and the peak memory.\n"
+     "  --scene measures that scene instead, once it has shown for --after and --press has clicked\n"
+     "  its buttons (MainMenu --press Close,Close: the menu with its opening pop-ups closed).\n",
      {Option::Seconds, Option::Size, {Option::Level, "the level to race, from 1 (6 races three horses "
                                                                       "side by side)"},
-      Option::Set, Option::Seed, Option::Bot, Option::Courses, Option::Json, Option::Verbose}},
+      Option::Set, Option::Seed, Option::Bot,
+      {Option::Scene, "measure this scene instead of a race (ConsentScene, SplashScreen, MainMenu, MainScene, FreeModeScene)"},
+      {Option::After, "seconds of game time the scene shows before the presses (default 3)"}, Option::Press, Option::Wait,
+      Option::Courses, Option::Json, Option::Verbose}},
     Fps};
 
 bool CanOpenWindow() { return Window::DisplayAvailable(); }

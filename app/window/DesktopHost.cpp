@@ -15,6 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/GameManager.h"
+#include "game/foundation/Strings.h"
 #include "game/progression/WalletLabel.h"
 
 namespace desktop {
@@ -34,26 +35,40 @@ using Steady = std::chrono::steady_clock;
 DesktopHost::~DesktopHost() { Close(); }
 
 bool DesktopHost::Open(const WindowOptions& options, bool withSound, std::string& error) {
-    if (!window.Open(options, error)) return false;
+    ui.Prepare("");   // the whole font and the icons are made while the window opens and the splash shows
+    if (!window.Open(options, error)) {
+        Close();
+        return false;
+    }
     if (!scene.Load(error)) {
         Close();
         return false;
     }
     sceneLoaded = true;
     std::string fontNote;
-    if (!ui.Load("", fontNote)) engine::Log::Warning(fontNote);
+    if (!ui.Load(fontNote)) engine::Log::Warning(fontNote);
     uiLoaded = true;
-    if (withSound) {
+    soundWanted = withSound;
+    opened = false;
+    return true;
+}
+
+void DesktopHost::FinishOpening() {
+    if (opened || !uiLoaded) return;
+    opened = true;
+    std::string fontNote;
+    if (!ui.Complete(fontNote)) engine::Log::Warning(fontNote);
+    if (soundWanted) {
         sound.Open(soundNote);
         engine::Log::Info(soundNote);
     }
-    return true;
 }
 
 void DesktopHost::Close() {
     sound.Close();
-    if (uiLoaded) ui.Unload();
+    ui.Unload();   // also when only prepared: its threads end here
     uiLoaded = false;
+    opened = false;
     if (sceneLoaded) scene.Unload();
     sceneLoaded = false;
     window.Close();
@@ -70,6 +85,8 @@ bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
             Draw(engine, std::chrono::duration<float>(frameStart - last).count());
             DeliverScreenshot(engine);
             Swap();
+            if (!startup.Done()) startup.Shown(engine.Scenes().ActiveSceneName(), game::Strings::mainMenu);   // the start-up ends there
+            FinishOpening();
         }
         if (loop.afterFrame) loop.afterFrame();
         last = frameStart;
@@ -146,7 +163,11 @@ bool DesktopHost::Events(engine::Engine& engine) {
     return open;
 }
 
-void DesktopHost::SyncSound(engine::Engine& engine) { sound.Sync(engine); }
+void DesktopHost::SyncSound(engine::Engine& engine) {
+    // Before the device opens the sources are not followed yet (their clips are synthesised as
+    // they are first met); the first sync after it starts what is playing by then.
+    if (opened) sound.Sync(engine);
+}
 
 void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
     const int width = window.Width(), height = window.Height();

@@ -14,6 +14,7 @@
 #include "app/window/SceneRenderer.h"
 #include "app/window/SceneView.h"
 #include "app/window/SoundPlayer.h"
+#include "app/window/StartupTimes.h"
 #include "app/window/UiRenderer.h"
 #include "app/window/UiView.h"
 #include "app/window/Window.h"
@@ -41,8 +42,14 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // Life: opens in this order and closes in the reverse one.
+    // Life: opens in this order and closes in the reverse one. Open makes only what the first
+    // frame needs — the window, the renderers, a font of the texts on screen — so that the game
+    // shows at once, and starts the whole font and the icons on threads of their own;
+    // FinishOpening takes those in and opens the sound device (which may wait long on a machine
+    // without one). Run finishes after its first frame is on screen; a tool that draws without
+    // Run finishes at once. A second call does nothing.
     bool Open(const WindowOptions& options, bool withSound, std::string& error);
+    void FinishOpening();
     void Close();
 
     // Loop: events, the step, sound, drawing and the swap, frame after frame, until the window
@@ -99,6 +106,9 @@ private:
     EffectLayer effects;
     int64_t effectsFrame = -1;                // the engine frame the effects last followed
     bool sceneLoaded = false, uiLoaded = false;
+    bool soundWanted = false;                 // the sound device opens once the first frame is up
+    bool opened = false;                      // FinishOpening has run
+    StartupTimes startup;                     // the opening scenes' first frames, for the log
     std::string soundNote;
     std::string textScratch;                  // reused each time the texts are checked against the font
     static constexpr int kTextCheckFrames = 30;   // frames between checks that the font has every character shown

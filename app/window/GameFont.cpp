@@ -11,6 +11,8 @@ namespace desktop {
 
 namespace {
 
+constexpr ImWchar kLatin[] = {0x0020, 0x00FF, 0};   // digits, "×", "·"
+
 // Blocks the game's texts draw from besides the common Chinese characters, as pairs of first
 // and last code point, closed by a zero.
 constexpr ImWchar kBlocks[] = {
@@ -60,15 +62,20 @@ std::string MissingCharacters(const ImFont& font, std::string_view text) {
     return missing;
 }
 
-ImFont* AddGameFont(ImFontAtlas& atlas, const std::filesystem::path& textsFolder, const std::string& extraText) {
+ImFont* AddGameFont(ImFontAtlas& atlas, const std::filesystem::path& textsFolder, const std::string& extraText,
+                    FontReach reach) {
     if (!std::filesystem::exists(kFontFile)) return nullptr;
     ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(kBlocks);
-    builder.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
-    builder.AddText(kRareCharacters);
-    AddFolderText(builder, textsFolder);
+    builder.AddRanges(kLatin);
+    if (reach == FontReach::Everything) {
+        builder.AddRanges(kBlocks);
+        builder.AddRanges(atlas.GetGlyphRangesChineseSimplifiedCommon());
+        builder.AddText(kRareCharacters);
+        AddFolderText(builder, textsFolder);
+    }
     builder.AddText(extraText.c_str(), extraText.c_str() + extraText.size());
-    static ImVector<ImWchar> ranges;   // the atlas reads them until it is built again
+    // The atlas reads them until it is built again; each thread bakes an atlas of its own.
+    thread_local ImVector<ImWchar> ranges;
     ranges.clear();
     builder.BuildRanges(&ranges);
     ImFontConfig config;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -16,7 +17,7 @@ namespace desktop {
 
 namespace {
 
-constexpr float kRounding = 0.22f;    // corner radius as a share of a button's height
+constexpr float kShadowDrop = 3.f;    // window pixels a button's shadow lies below its face
 
 ImU32 Rgba(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -40,22 +41,54 @@ void VeilVertices(ImDrawList& draw, const Veil& veil) {
 
 } // namespace
 
-bool UiRenderer::Load(const std::string& extraText, std::string& error) {
+UiRenderer::UiRenderer() = default;
+
+UiRenderer::~UiRenderer() { Unload(); }
+
+void UiRenderer::Prepare(const std::string& extraText) {
+    if (baking.valid() || started) return;
+    covered = extraText;
+    baking = std::async(std::launch::async, [text = covered] { return BakeFont(text, FontReach::Everything); });
+    painting = std::async(std::launch::async, [] {
+        IconPainter painted;
+        painted.Paint();
+        return painted;
+    });
+}
+
+bool UiRenderer::Load(std::string& error) {
+    Prepare("");
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    // Until the first frame bakes its own, the context holds an empty atlas of ours.
+    drawn = {};
+    drawn.atlas = std::make_unique<ImFontAtlas>();
+    ImGui::CreateContext(drawn.atlas.get());
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;   // nothing of ours to remember between runs
     io.LogFilename = nullptr;
     ImGui_ImplOpenGL3_Init("#version 330 core");
     ImGui_ImplOpenGL3_CreateDeviceObjects();   // now, so that a rebuilt font replaces its texture
     started = true;
-    covered = extraText;
-    LoadIcons();
-    return BuildFont(error);
+    complete = false;
+    (void)error;   // the font file is looked for as the first frame is drawn; Complete reports it
+    return true;
 }
 
-void UiRenderer::LoadIcons() {
-    icons.Paint();
+bool UiRenderer::Complete(std::string& error) {
+    if (!started || complete) return true;
+    complete = true;
+    icons = painting.get();
+    UploadIcons();
+    Baked whole = baking.get();
+    // What the frames so far asked for that the whole font may still lack (a typed name's script).
+    if (drawn.font && !MissingCharacters(*whole.font, covered).empty()) whole = BakeFont(covered, FontReach::Everything);
+    UseFont(std::move(whole));
+    if (drawn.found) return true;
+    error = std::string("font not found: ") + kFontFile + " (texts fall back to ImGui's own)";
+    return false;
+}
+
+void UiRenderer::UploadIcons() {
     glGenTextures(1, &iconTexture);
     glBindTexture(GL_TEXTURE_2D, iconTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -68,6 +101,7 @@ void UiRenderer::LoadIcons() {
 }
 
 void UiRenderer::DrawIcon(ImDrawList& draw, const UiElement& e) const {
+    if (!iconTexture) return;   // still being painted: the first frame goes without
     const IconPainter::Cell& cell = icons.Find(*e.text);
     // The UI multiplied the sprite's own colour into the tint; the picture already has it.
     glm::vec4 tint = e.color;
@@ -82,24 +116,29 @@ void UiRenderer::DrawIcon(ImDrawList& draw, const UiElement& e) const {
     if (cut) draw.PopClipRect();
 }
 
-bool UiRenderer::BuildFont(std::string& error) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.Fonts->Clear();
-    io.Fonts->TexGlyphPadding = OutlineFont::kGlyphPadding;
-    font = nullptr;
-    bool ok = true;
-    font = AddGameFont(*io.Fonts, GALLOP_CONTENT_DIR "/texts", covered);
-    if (!font) {
-        error = std::string("font not found: ") + kFontFile + " (texts fall back to ImGui's own)";
-        font = io.Fonts->AddFontDefault();
-        ok = false;
-    }
-    io.Fonts->Build();
-    outline.Build(*font, *io.Fonts);
+UiRenderer::Baked UiRenderer::BakeFont(const std::string& text, FontReach reach) {
+    Baked baked;
+    baked.atlas = std::make_unique<ImFontAtlas>();
+    baked.outline = std::make_unique<OutlineFont>();
+    ImFontAtlas& atlas = *baked.atlas;
+    atlas.TexGlyphPadding = OutlineFont::kGlyphPadding;
+    baked.font = AddGameFont(atlas, GALLOP_CONTENT_DIR "/texts", text, reach);
+    baked.found = baked.font != nullptr;
+    if (!baked.font) baked.font = atlas.AddFontDefault();
+    baked.caps.Reserve(atlas);
+    atlas.Build();
+    baked.caps.Paint(atlas);
+    baked.outline->Build(*baked.font, atlas);
+    return baked;
+}
+
+void UiRenderer::UseFont(Baked&& baked) {
+    // The context borrows the atlas; the one it held goes once the context has the new one.
+    ImGui::GetIO().Fonts = baked.atlas.get();
+    drawn = std::move(baked);
     UploadOutline();
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
-    return ok;
 }
 
 void UiRenderer::UploadOutline() {
@@ -113,19 +152,24 @@ void UiRenderer::UploadOutline() {
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const OutlineFont& outline = *drawn.outline;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, outline.Width(), outline.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, outline.Pixels().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void UiRenderer::CoverText(const std::string& text) {
-    if (!font || MissingCharacters(*font, text).empty()) return;
+    if (drawn.font && MissingCharacters(*drawn.font, text).empty()) return;
     covered += text;
-    std::string ignored;
-    BuildFont(ignored);
+    UseFont(BakeFont(covered, complete ? FontReach::Everything : FontReach::LatinAndGiven));
 }
 
 void UiRenderer::Unload() {
+    // The threads end before what they fill goes.
+    if (baking.valid()) baking.wait();
+    if (painting.valid()) painting.wait();
+    baking = {};
+    painting = {};
     if (!started) return;
     glDeleteTextures(1, &iconTexture);
     iconTexture = 0;
@@ -133,12 +177,17 @@ void UiRenderer::Unload() {
     outlineTexture = 0;
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
+    drawn = {};
     started = false;
-    font = nullptr;
+    complete = false;
 }
 
 void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int height, float deltaSeconds,
                       const UiOverlay& overlay) {
+    if (!drawn.font) CoverText("");   // a frame drawn before any text was looked at
+    ImFont* font = drawn.font;
+    const OutlineFont& outline = *drawn.outline;
+    const RoundedCaps& caps = drawn.caps;
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = std::max(deltaSeconds, 1e-4f);
@@ -168,28 +217,34 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
                 break;
             }
             case UiShape::Button: {
-                const float radius = (b.y - a.y) * kRounding;
                 glm::vec4 c = e.color;
                 if (!e.pressable) c = glm::vec4(glm::vec3(c) * 0.5f + 0.25f, c.a * 0.7f);
-                draw->AddRectFilled(ImVec2(a.x, a.y + 3.f), ImVec2(b.x, b.y + 3.f), Rgba({0.f, 0.f, 0.f, 0.25f * c.a}), radius);
-                draw->AddRectFilled(a, b, Rgba(c), radius);
-                draw->AddRectFilled(ImVec2(a.x + 3.f, a.y + 2.f), ImVec2(b.x - 3.f, (a.y + b.y) / 2.f),
-                                    Rgba({1.f, 1.f, 1.f, 0.18f * c.a}), radius);
+                // The shadow lies a little below the face. Under an opaque face only its lowest band
+                // shows: a capsule as high as two corner radii has the same lower corners, and its
+                // upper ones hide behind the face, so only that band is filled.
+                const float band = 2.f * RoundedCaps::kButtonRounding * (b.y - a.y);
+                const ImU32 shadow = Rgba({0.f, 0.f, 0.f, 0.25f * c.a});
+                if (c.a >= 1.f && band < b.y - a.y)
+                    caps.Fill(*draw, ImVec2(a.x, b.y + kShadowDrop - band), ImVec2(b.x, b.y + kShadowDrop), shadow, Cap::Capsule);
+                else
+                    caps.Fill(*draw, ImVec2(a.x, a.y + kShadowDrop), ImVec2(b.x, b.y + kShadowDrop), shadow, Cap::Button);
+                caps.Fill(*draw, a, b, Rgba(c), Cap::Button);
+                caps.Fill(*draw, ImVec2(a.x + 3.f, a.y + 2.f), ImVec2(b.x - 3.f, (a.y + b.y) / 2.f), Rgba({1.f, 1.f, 1.f, 0.18f * c.a}),
+                          Cap::Capsule);
                 break;
             }
             case UiShape::Bar: {
-                const float radius = (b.y - a.y) / 2.f;
-                draw->AddRectFilled(a, b, Rgba({0.f, 0.f, 0.f, 0.35f * e.color.a}), radius);
-                if (e.fill > 0.f) draw->AddRectFilled(a, ImVec2(a.x + (b.x - a.x) * e.fill, b.y), Rgba(e.color), radius);
+                caps.Fill(*draw, a, b, Rgba({0.f, 0.f, 0.f, 0.35f * e.color.a}), Cap::Capsule);
+                if (e.fill > 0.f) caps.Fill(*draw, a, ImVec2(a.x + (b.x - a.x) * e.fill, b.y), Rgba(e.color), Cap::Capsule);
                 break;
             }
             case UiShape::Toggle: {
                 const float side = std::min(b.x - a.x, b.y - a.y);
                 const ImVec2 box(a.x, (a.y + b.y - side) / 2.f), end(a.x + side, (a.y + b.y + side) / 2.f);
-                draw->AddRectFilled(box, end, Rgba({0.f, 0.f, 0.f, 0.4f * e.color.a}), side * 0.2f);
+                caps.Fill(*draw, box, end, Rgba({0.f, 0.f, 0.f, 0.4f * e.color.a}), Cap::Button);
                 if (e.on)
-                    draw->AddRectFilled(ImVec2(box.x + side * 0.22f, box.y + side * 0.22f),
-                                        ImVec2(end.x - side * 0.22f, end.y - side * 0.22f), Rgba(e.color), side * 0.12f);
+                    caps.Fill(*draw, ImVec2(box.x + side * 0.22f, box.y + side * 0.22f), ImVec2(end.x - side * 0.22f, end.y - side * 0.22f),
+                              Rgba(e.color), Cap::Button);
                 break;
             }
             case UiShape::Text: {

@@ -16,7 +16,8 @@ bool Window::DisplayAvailable() {
     const char* driver = SDL_GetCurrentVideoDriver();
     // Without an X or Wayland server SDL still starts on these, but nobody would see a window.
     const bool real = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A real display stays open for the window that follows: opening it again costs the start-up a second connection.
+    if (!real) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return real;
 }
 

@@ -22,7 +22,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Whether SDL reaches a real display (not its offscreen or dummy stand-ins).
+    // Whether SDL reaches a real display (not its offscreen or dummy stand-ins); a real one stays
+    // open for the window that follows.
     [[nodiscard]] static bool DisplayAvailable();
 
     // Life: Open reports why it failed in error; Close is safe to repeat.

@@ -1,9 +1,15 @@
-// The figures the fps command reports, worked out from small tables of frame times.
+// The figures the fps command reports, worked out from small tables of frame times, and the
+// command itself measuring a scene in a virtual display as a player reaches it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
 #include "app/desktop/FrameStats.h"
+#include "support/RunCommand.h"
 
 namespace {
 
@@ -73,6 +79,32 @@ TEST(FrameStats, ARunThatNeverLeavesTheWarmUpHasNoSettledWorstAndNoFramesNoFigur
     FrameStats none(1.0);
     EXPECT_TRUE(none.Empty());
     EXPECT_EQ(none.Figures().frames, 0u);
+}
+
+// Any scene is measured as a player meets it: shown, its buttons pressed, then timed; and the
+// window says when the opening screens first reached it.
+TEST(FpsCommand, MeasuresAnySceneAfterItsPressesAndTellsWhenTheOpeningScreensFirstShowed) {
+    if (!testing_support::HaveProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the window tests need a virtual display";
+    const testing_support::CommandOutput store =
+        testing_support::RunGallopInWindow("fps --scene MainMenu --after 1 --press Close,Close,StoreBtn,Close --seconds 1 --json");
+    ASSERT_EQ(store.code, 0) << store.text;
+    const nlohmann::json figures = nlohmann::json::parse(store.text, nullptr, false);
+    ASSERT_FALSE(figures.is_discarded()) << store.text;
+    EXPECT_EQ(figures.value("scene", ""), "MainMenu");
+    EXPECT_GT(figures.value("frames", 0), 10);
+    EXPECT_GT(figures.value("median_ms", 0.0), 0.0);
+    EXPECT_GT(figures.value("peak_rss_mb", 0.0), 10.0);
+
+    const testing_support::CommandOutput missing = testing_support::RunGallopInWindow("fps --scene MainMenu --press NoSuchButton --seconds 1");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_THAT(missing.text, ::testing::HasSubstr("gallop fps: no button 'NoSuchButton' to press in MainMenu"));
+
+    // From the consent screen: the splash's first frame, then the menu's, each said once.
+    const testing_support::CommandOutput opening = testing_support::RunGallopInWindow("fps --scene ConsentScene --after 0 --seconds 3 --verbose");
+    ASSERT_EQ(opening.code, 0) << opening.text;
+    for (const char* scene : {"SplashScreen", "MainMenu"})
+        EXPECT_THAT(opening.text, ::testing::ContainsRegex(std::string("start-up: first frame of ") + scene + " on screen [0-9]+ ms after"))
+            << scene;
 }
 
 } // namespace

@@ -111,3 +111,15 @@ TEST_F(GameFontTest, HoldsEveryCharacterTheScenesShowOnOpening) {
         EXPECT_EQ(atlas.Missing(shown), "") << scene;
     }
 }
+
+// The first frame cannot wait for thousands of glyphs: its atlas bakes Latin and the texts it is
+// handed (those on screen), a small share of the whole, and lacks the rest until the whole is in.
+TEST_F(GameFontTest, TheFirstFramesAtlasHoldsLatinAndTheTextsItIsGivenAndLittleElse) {
+    ImFontAtlas opening;
+    ImFont* font = desktop::AddGameFont(opening, std::string(GALLOP_CONTENT_DIR) + "/texts", "加载中", desktop::FontReach::LatinAndGiven);
+    ASSERT_NE(font, nullptr);
+    opening.Build();
+    EXPECT_EQ(desktop::MissingCharacters(*font, "加载中 Level 3 ×2"), "");
+    EXPECT_EQ(desktop::MissingCharacters(*font, "商店"), "商店");
+    EXPECT_LT(font->Glyphs.Size * 10, atlas.font->Glyphs.Size);
+}

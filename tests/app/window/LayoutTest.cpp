@@ -1,7 +1,8 @@
 // Layout: every canvas of every scene, each of its panels shown in turn, laid out by the
 // desktop's own UI view at the phone, desktop and square window sizes — no label wider than its
 // rectangle, no caption outside its button, no two buttons of a panel on top of each other, one
-// close button a panel, no control off the window, and nothing under a panel clickable.
+// close button a panel, no control off the window, and nothing under a panel clickable — and the
+// screens a player meets, opened as a player opens them, with nothing on them overlapping.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +11,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "app/host/RaceSetup.h"
 #include "app/window/UiView.h"
 #include "app/window/support/TextMeasure.h"
 #include "content/GameContent.h"
@@ -105,8 +109,60 @@ bool Inside(glm::vec2 min, glm::vec2 max, glm::vec2 outerMin, glm::vec2 outerMax
            max.y <= outerMax.y + kSlackPixels;
 }
 
+// Where the glyphs of a text land in its box, as the UI pass places them.
+std::pair<glm::vec2, glm::vec2> InkOf(const desktop::UiElement& e, const testing_support::TextMeasure& measure) {
+    const ImVec2 size = measure.Size(*e.text, e.fontSize, e.wrap ? e.max.x - e.min.x : 0.f);
+    const int column = static_cast<int>(e.alignment) % 3, row = static_cast<int>(e.alignment) / 3;
+    const float x = column == 0 ? e.min.x : column == 1 ? (e.min.x + e.max.x - size.x) / 2.f : e.max.x - size.x;
+    const float y = row == 0 ? e.min.y : row == 1 ? (e.min.y + e.max.y - size.y) / 2.f : e.max.y - size.y;
+    return {{x, y}, {x + size.x, y + size.y}};
+}
+
+bool Seen(const desktop::UiElement& e) {
+    const bool inView = !e.clipped || (e.max.y > e.clipMin.y && e.min.y < e.clipMax.y);
+    return inView && e.color.a > 0.f && e.shape != desktop::UiShape::Bar && e.shape != desktop::UiShape::Toggle;
+}
+
 class LayoutTest : public testing_support::EngineFixture {
 protected:
+    // Parts of one parent that share pixels where neither holds the other as its ground — two
+    // buttons, a text over a picture's edge, two pictures that cut into each other — and any two
+    // texts of one panel whose glyphs meet.
+    void CheckSiblings(const desktop::UiView& view, const std::string& at) {
+        std::vector<const desktop::UiElement*> seen;
+        for (const desktop::UiElement& e : view.Elements())
+            if (e.object && e.object->Parent() && Seen(e)) seen.push_back(&e);
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (size_t j = i + 1; j < seen.size(); ++j) {
+                const desktop::UiElement& a = *seen[i];
+                const desktop::UiElement& b = *seen[j];
+                if (a.object == b.object || a.clipped != b.clipped) continue;
+                // Beside its siblings, a text meets every text of its panel, wherever they hang in it.
+                const bool siblings = a.object->Parent() == b.object->Parent();
+                const bool texts = a.shape == desktop::UiShape::Text && b.shape == desktop::UiShape::Text && SameLayer(*a.object, *b.object);
+                if (!siblings && !texts) continue;
+                auto box = [&](const desktop::UiElement& e) {
+                    return e.shape == desktop::UiShape::Text ? InkOf(e, measure) : std::pair{e.min, e.max};
+                };
+                const auto [aMin, aMax] = box(a);
+                const auto [bMin, bMax] = box(b);
+                const desktop::UiElement inkA{a.shape, aMin, aMax}, inkB{b.shape, bMin, bMax};
+                if (!Overlap(inkA, inkB)) continue;
+                // A picture or a plate behind a part that lies wholly on it is that part's ground.
+                const bool aGround = a.shape == desktop::UiShape::Panel && Inside(bMin, bMax, aMin, aMax);
+                const bool bGround = b.shape == desktop::UiShape::Panel && Inside(aMin, aMax, bMin, bMax);
+                if (aGround || bGround) continue;
+                faults.insert(PathOf(*a.object) + " overlaps " + PathOf(*b.object) + at + RectOf(inkA) + RectOf(inkB));
+            }
+    }
+
+    // Whether two objects lie in one panel of one canvas (a panel over another is a layer of its own).
+    static bool SameLayer(const engine::SceneObject& a, const engine::SceneObject& b) {
+        const engine::SceneObject* canvas = &a;
+        while (canvas->Parent()) canvas = canvas->Parent();
+        return Holds(*canvas, &b) && LayerOf(*canvas, &a) == LayerOf(*canvas, &b);
+    }
+
     // The faults of one canvas as laid out now, each once however often it shows.
     void Check(const engine::SceneObject& canvas, const WindowSize& size) {
         desktop::UiView view;
@@ -281,3 +337,169 @@ TEST_F(LayoutTest, TheRaceHudKeepsEveryPieceOnScreenAndReadableInEveryWindowShap
         EXPECT_GT(pieces, 10) << size.width << "x" << size.height;
     }
 }
+
+// A small canvas of the faults the screens are checked for, beside parts that stack as meant.
+TEST_F(LayoutTest, PartsOfOnePanelThatCutIntoEachOtherAreFaultsButAPartWhollyOnItsPlateIsNot) {
+    namespace ui = content::ui;
+    GetEngine().App().GetScreen().SetSize(540, 960);
+    engine::SceneObject& canvas = ui::CanvasRoot(GetEngine(), "Probe");
+    ui::Swatch(canvas, "Plate", {270.f, 480.f}, {300.f, 200.f}, {0.2f, 0.3f, 0.5f, 1.f});
+    ui::Label(canvas, "OnPlate", {270.f, 500.f}, "金币", 26, {200.f, 48.f});          // wholly on the plate
+    ui::Label(canvas, "Beside", {330.f, 500.f}, "商店商店", 26, {200.f, 48.f});       // its glyphs run into OnPlate's
+    ui::Swatch(canvas, "Badge", {420.f, 580.f}, {80.f, 80.f}, {1.f, 0.8f, 0.f, 1.f});  // cuts the plate's corner
+    ui::Label(canvas, "FarLeft", {120.f, 300.f}, "左", 26, {200.f, 48.f});           // boxes overlap, glyphs do not
+    ui::Label(canvas, "FarRight", {240.f, 300.f}, "右", 26, {200.f, 48.f});
+    ui::Button(canvas, "Left", {200.f, 150.f}, "甲", nullptr, {160.f, 60.f});
+    ui::Button(canvas, "Right", {300.f, 150.f}, "乙", nullptr, {160.f, 60.f});
+    Frame();
+    desktop::UiView view;
+    view.Gather(GetEngine(), 540, 960);
+    CheckSiblings(view, "");
+    std::set<std::string> pairs;
+    for (const std::string& fault : faults) pairs.insert(fault.substr(0, fault.find(" [")));
+    EXPECT_EQ(pairs, (std::set<std::string>{"Probe/Plate overlaps Probe/Badge",
+                                             "Probe/OnPlate overlaps Probe/Beside", "Probe/Left overlaps Probe/Right"}));
+}
+
+// The screens a player meets, each opened as a player opens it and laid out at every phone and
+// desktop size: nothing on a screen lies on another of its parts where it is not meant to stack,
+// and every text stays in its box.
+namespace {
+
+constexpr WindowSize kScreenSizes[] = {{540, 960}, {720, 1280}, {1080, 1920}, {1280, 720}};
+
+// A step on the way to a screen: a button pressed where a player sees it, or a panel shown as
+// the game shows it when its moment comes (the board after a finish, the level-up after a win).
+struct Step {
+    enum Kind { Press, Show, Tap } kind;
+    const char* name = nullptr;   // the button's object name, or the panel's ("Parent/Name" asks the parent's too)
+};
+
+struct Screen {
+    const char* name;
+    std::string_view scene;
+    std::vector<Step> steps;
+    const char* shows;   // the object that is the screen: once open, something under it is drawn
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
+// A fresh store opens the menu under an interstitial and the daily sign-in; both are closed first.
+const Step kMenuOpened[] = {{Step::Press, "Close"}, {Step::Press, "Close"}};
+
+std::vector<Step> MenuThen(std::initializer_list<Step> more) {
+    std::vector<Step> steps(std::begin(kMenuOpened), std::end(kMenuOpened));
+    steps.insert(steps.end(), more);
+    return steps;
+}
+
+// A race waits for the offer of a skin to be closed and the first tap.
+const Step kRaceStarted[] = {{Step::Press, "FreeSkinPanel/Close"}, {Step::Tap}};
+
+std::vector<Step> RaceThen(std::initializer_list<Step> more) {
+    std::vector<Step> steps(std::begin(kRaceStarted), std::end(kRaceStarted));
+    steps.insert(steps.end(), more);
+    return steps;
+}
+
+const Screen kScreens[] = {
+    {"menu", game::Strings::mainMenu, MenuThen({}), "UiManager"},
+    {"store", game::Strings::mainMenu, MenuThen({{Step::Press, "StoreBtn"}}), "StorePanel"},
+    {"coins", game::Strings::mainMenu, MenuThen({{Step::Press, "CoinsBtn"}}), "CoinsPanel"},
+    {"settings", game::Strings::mainMenu, MenuThen({{Step::Press, "SettingBtn"}, {Step::Press, "Close"}}),
+     "UiCanvas_SettingPanel/Panel"},
+    {"sign-in", game::Strings::mainMenu, MenuThen({{Step::Press, "SignInBtn"}}), "SignInPanel"},
+    {"wheel", game::Strings::mainMenu, MenuThen({{Step::Press, "WheelBtn"}}), "WheelPanel"},
+    {"race HUD", game::Strings::mainScene, RaceThen({}), "Hud"},
+    {"pause", game::Strings::mainScene, RaceThen({{Step::Press, "PauseBtn"}}), "PausePanel"},
+    {"results", game::Strings::mainScene, RaceThen({{Step::Show, "StatsPanel"}}), "StatsPanel"},
+    {"level-up", game::Strings::mainScene, RaceThen({{Step::Show, "LevelUpPanel"}}), "LevelUpPanel"},
+};
+
+// The object of that name anywhere in the scene or among the surviving objects, shown or not;
+// "Parent/Name" asks its parent's name too.
+engine::SceneObject* FindAnywhere(engine::Engine& engine, std::string_view name) {
+    const size_t slash = name.find('/');
+    const std::string_view parent = slash == std::string_view::npos ? std::string_view() : name.substr(0, slash);
+    const std::string_view own = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    std::vector<engine::SceneObject*> open;
+    for (const auto* scene : {&engine.ActiveScene(), &engine.SurvivingObjects()})
+        for (const auto& root : scene->Roots()) open.push_back(root.get());
+    while (!open.empty()) {
+        engine::SceneObject* o = open.back();
+        open.pop_back();
+        if (o->Name() == own && (parent.empty() || (o->Parent() && o->Parent()->Name() == parent))) return o;
+        for (const auto& child : o->Children()) open.push_back(child.get());
+    }
+    return nullptr;
+}
+
+class ScreenLayout : public LayoutTest, public testing::WithParamInterface<std::tuple<Screen, WindowSize>> {
+protected:
+    // Opens the screen as a player would at this window size; false (with why) when a step finds nothing.
+    bool Open(const Screen& screen, const WindowSize& size, std::string& why) {
+        GetEngine().App().GetScreen().SetSize(size.width, size.height);
+        content::RegisterScenes(GetEngine());
+        GetEngine().LoadSceneNow(screen.scene == game::Strings::mainScene ? host::PrepareRace(GetEngine(), {})
+                                                                          : std::string(screen.scene));
+        RunSeconds(kSettleSeconds * 3);   // the menu's opening pop-ups come after a moment
+        for (const Step& step : screen.steps) {
+            desktop::UiView view;
+            view.Gather(GetEngine(), size.width, size.height);
+            if (step.kind == Step::Tap) {
+                Tap();
+            } else if (step.kind == Step::Press) {
+                engine::Button* button = view.TopButtonNamed(step.name);
+                if (!button || !button->Press()) {
+                    why = std::string("no button ") + step.name + " to press";
+                    return false;
+                }
+            } else {
+                engine::SceneObject* panel = FindAnywhere(GetEngine(), step.name);
+                if (!panel) {
+                    why = std::string("no panel ") + step.name;
+                    return false;
+                }
+                panel->SetActive(true);
+            }
+            RunSeconds(kSettleSeconds);   // a panel's pop-in, an ad's delay
+        }
+        return true;
+    }
+
+    static constexpr double kSettleSeconds = 1.0;
+};
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<Screen, WindowSize>>& info) {
+    std::string name = std::get<0>(info.param).name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    const WindowSize size = std::get<1>(info.param);
+    return name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+} // namespace
+
+TEST_P(ScreenLayout, NothingOverlapsAndEveryTextStaysInItsBox) {
+    const auto& [screen, size] = GetParam();
+    std::string why;
+    ASSERT_TRUE(Open(screen, size, why)) << screen.name << ": " << why;
+    desktop::UiView view;
+    view.Gather(GetEngine(), size.width, size.height);
+    const engine::SceneObject* shown = FindAnywhere(GetEngine(), screen.shows);
+    ASSERT_TRUE(shown && std::any_of(view.Elements().begin(), view.Elements().end(),
+                                     [&](const desktop::UiElement& e) { return e.object && Holds(*shown, e.object); }))
+        << screen.shows << " is not on screen";
+    const std::string at = " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    CheckSiblings(view, at);
+    for (const auto* scene : {&GetEngine().ActiveScene(), &GetEngine().SurvivingObjects()})
+        for (const auto& root : scene->Roots())
+            if (root->GetComponent<engine::Canvas>() && root->ActiveInHierarchy()) Check(*root, size);
+    std::string report;
+    for (const std::string& fault : faults) report += fault + "\n";
+    EXPECT_EQ(report, "") << screen.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreenAtEverySize, ScreenLayout,
+                         testing::Combine(testing::ValuesIn(kScreens), testing::ValuesIn(kScreenSizes)), NameOf);
