@@ -235,6 +235,18 @@ std::array<HorsePart, kHorsePartCount> HorseModel::Posed(HorsePose pose, float p
     return b.parts;
 }
 
+HorseBounds HorseModel::Bounds(HorsePose pose, float phase) {
+    HorseBounds bounds{vec3(1e9f), vec3(-1e9f)};
+    for (const HorsePart& part : Posed(pose, phase))
+        for (int corner = 0; corner < 8; ++corner) {   // of the unit shape every mesh fills
+            const vec3 c{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+            const vec3 p = vec3(part.local * glm::vec4(c, 1.f));
+            bounds.low = glm::min(bounds.low, p);
+            bounds.high = glm::max(bounds.high, p);
+        }
+    return bounds;
+}
+
 std::array<std::optional<Color>, kHorseShadeCount> HorseModel::Shades(const content::CoatPaint& paint) {
     constexpr float kMuzzleShade = 0.8f;        // a muzzle a little darker than its coat
     constexpr float kDarkCoat = 0.15f;          // luma below which the muzzle goes lighter instead
