@@ -23,6 +23,7 @@
 #include "app/host/RaceSetup.h"
 #include "app/host/TerminalLog.h"
 #include "app/window/DesktopHost.h"
+#include "app/window/HorseOnScreen.h"
 #include "content/GameContent.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
@@ -116,12 +117,21 @@ std::string PathOf(const engine::SceneObject& object) {
     return (object.Parent() ? PathOf(*object.Parent()) : std::string()) + "/" + object.Name();
 }
 
-// What the screen shows, for --json: the scene, the stored wallet and every text the UI pass draws.
+// The player's horse on the picture, in pixels; null while the camera sees none.
+nlohmann::ordered_json HorseBoxOf(DesktopHost& host, engine::Engine& engine) {
+    const auto box = PlayerHorseBox(engine, host.GetWindow().Width(), host.GetWindow().Height());
+    if (!box) return nullptr;
+    return {{"x", box->x}, {"y", box->y}, {"w", box->w}, {"h", box->h}};
+}
+
+// What the screen shows, for --json: the scene, the stored wallet, the player's horse's box and
+// every text the UI pass draws.
 void PrintScreen(DesktopHost& host, engine::Engine& engine, const std::string& after) {
     nlohmann::ordered_json out;
     out["after"] = after;
     out["scene"] = engine.Scenes().ActiveSceneName();
     out["wallet"] = engine.Store().GetInt(game::Strings::totalCoins);
+    out["horseBox"] = HorseBoxOf(host, engine);
     nlohmann::ordered_json texts = nlohmann::ordered_json::array();
     for (const UiElement& e : host.LookAt(engine).Elements())
         if (e.shape == UiShape::Text && e.text && e.object) texts.push_back({{"path", PathOf(*e.object)}, {"text", *e.text}});
@@ -463,8 +473,8 @@ const host::Command kScreenshotCommand{
      {{Option::Level, "the level to race, from 1 (default: the level the store holds)"}, Option::Set,
       Option::Seed, Option::Bot, Option::After, Option::Scene, Option::Press, Option::Wait, Option::Settle,
       Option::Hold, Option::Scroll, Option::Size, Option::DataDir, Option::Courses,
-      {Option::Json, "after the start and after each press, one object a line: the scene, the stored wallet and "
-                           "every text drawn"},
+      {Option::Json, "after the start and after each press, one object a line: the scene, the stored wallet, "
+                           "the player's horse's box on the picture (horseBox: x, y, w, h in pixels) and every text drawn"},
       Option::Verbose, {Option::Out, nullptr, host::Need::Required}}},
     Screenshot};
 

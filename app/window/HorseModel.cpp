@@ -26,7 +26,7 @@ constexpr float kNeckLength = 0.3f;             // metres from its base to the h
 constexpr vec3 kTailRoot{0.f, 0.1f, -0.4f};     // in the body
 constexpr float kTailLength = 0.3f;             // metres
 constexpr float kHipDepth = -0.1f;              // metres below the body's centre where the legs hang
-constexpr float kHipSide = 0.12f;               // metres either side of the middle
+constexpr float kHipSide = 0.16f;               // metres either side of the middle: the legs' outer sides stand clear of the flanks
 constexpr float kHipReach = 0.3f;               // metres fore and aft of the body's centre
 constexpr float kUpperLeg = 0.19f, kLowerLeg = 0.15f, kHoof = 0.06f;   // metres; together the hip's height
 
@@ -34,12 +34,12 @@ constexpr float kUpperLeg = 0.19f, kLowerLeg = 0.15f, kHoof = 0.06f;   // metres
 constexpr float kNeckRest = 32.f, kHeadRest = 15.f, kTailRest = 25.f, kEarTilt = -15.f;
 
 // The gallop: legs swing, knees fold as a leg comes forward, and the body rocks once a stride.
-constexpr float kStrideSwing = 38.f;      // degrees either way; the hooves reach past the body, seen from above
+constexpr float kStrideSwing = 50.f;      // degrees either way; the hooves reach well past chest and rump, seen from above
 constexpr float kForeFold = 70.f;         // degrees a foreleg's knee folds, hoof back
 constexpr float kHindFold = -60.f;        // degrees a hind leg's hock folds, hoof forward
 constexpr float kStrideLift = 0.025f;     // metres the body bounds
 constexpr float kStrideRock = 5.f;        // degrees the body pitches either way
-constexpr float kRunningTail = 25.f;      // degrees the tail streams back
+constexpr float kRunningTail = 40.f;      // degrees the tail streams back, out behind the rump where the camera above sees it
 // The order in which the hooves land in one stride: a gallop's four beats.
 constexpr float kLegLag[4] = {0.5f, 0.75f, 0.f, 0.25f};
 
@@ -77,15 +77,16 @@ public:
 };
 
 void AddTrunk(Builder& b, const mat4& body) {
-    b.Add(body, {0.f, 0.f, 0.f}, {0.38f, 0.3f, 0.78f}, HorseShade::Coat);
-    b.Add(body, {0.f, -0.01f, 0.33f}, {0.4f, 0.3f, 0.2f}, HorseShade::Coat);     // chest
-    b.Add(body, {0.f, 0.02f, -0.3f}, {0.42f, 0.34f, 0.26f}, HorseShade::Coat);   // rump
-    b.Add(body, {0.f, 0.055f, 0.f}, {0.41f, 0.22f, 0.26f}, HorseShade::Cloth);
-    b.Add(body, {0.f, -0.055f, 0.f}, {0.415f, 0.03f, 0.265f}, HorseShade::Trim);
+    // Slim, so that the legs swinging beside the flanks show from the camera above.
+    b.Add(body, {0.f, 0.f, 0.f}, {0.32f, 0.3f, 0.78f}, HorseShade::Coat);
+    b.Add(body, {0.f, -0.01f, 0.33f}, {0.34f, 0.3f, 0.2f}, HorseShade::Coat);    // chest
+    b.Add(body, {0.f, 0.02f, -0.3f}, {0.36f, 0.34f, 0.26f}, HorseShade::Coat);   // rump
+    b.Add(body, {0.f, 0.055f, 0.f}, {0.35f, 0.22f, 0.26f}, HorseShade::Cloth);
+    b.Add(body, {0.f, -0.055f, 0.f}, {0.355f, 0.03f, 0.265f}, HorseShade::Trim);
     // Dapples on both flanks of the rump and on top of it.
     for (const float side : {-1.f, 1.f}) {
-        b.Add(body, {side * 0.213f, 0.06f, -0.3f}, {0.01f, 0.08f, 0.08f}, HorseShade::Spot);
-        b.Add(body, {side * 0.213f, -0.05f, -0.2f}, {0.01f, 0.06f, 0.06f}, HorseShade::Spot);
+        b.Add(body, {side * 0.183f, 0.06f, -0.3f}, {0.01f, 0.08f, 0.08f}, HorseShade::Spot);
+        b.Add(body, {side * 0.183f, -0.05f, -0.2f}, {0.01f, 0.06f, 0.06f}, HorseShade::Spot);
     }
     b.Add(body, {0.f, 0.193f, -0.33f}, {0.1f, 0.01f, 0.08f}, HorseShade::Spot);
 }
@@ -108,7 +109,8 @@ void AddNeckAndHead(Builder& b, const mat4& body, const HorseRig& rig) {
 
 void AddTail(Builder& b, const mat4& body, const HorseRig& rig) {
     const mat4 root = Rotate(Rotate(glm::translate(body, kTailRoot), kTailRest + rig.tail), rig.sway, {0.f, 0.f, 1.f});
-    b.Add(root, {0.f, -kTailLength / 2.f, 0.f}, {0.09f, kTailLength, 0.1f}, HorseShade::Mane);
+    // A taper's wide end hangs down: the tail fans out from its root to its tip.
+    b.Add(root, {0.f, -kTailLength / 2.f, 0.f}, {0.14f, kTailLength, 0.1f}, HorseShade::Mane, MeshKind::Taper);
 }
 
 void AddLegs(Builder& b, const mat4& body, const HorseRig& rig) {
@@ -235,6 +237,18 @@ std::array<HorsePart, kHorsePartCount> HorseModel::Posed(HorsePose pose, float p
     return b.parts;
 }
 
+HorseBounds HorseModel::Bounds(HorsePose pose, float phase) {
+    HorseBounds bounds{vec3(1e9f), vec3(-1e9f)};
+    for (const HorsePart& part : Posed(pose, phase))
+        for (int corner = 0; corner < 8; ++corner) {   // of the unit shape every mesh fills
+            const vec3 c{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f};
+            const vec3 p = vec3(part.local * glm::vec4(c, 1.f));
+            bounds.low = glm::min(bounds.low, p);
+            bounds.high = glm::max(bounds.high, p);
+        }
+    return bounds;
+}
+
 std::array<std::optional<Color>, kHorseShadeCount> HorseModel::Shades(const content::CoatPaint& paint) {
     constexpr float kMuzzleShade = 0.8f;        // a muzzle a little darker than its coat
     constexpr float kDarkCoat = 0.15f;          // luma below which the muzzle goes lighter instead
@@ -247,7 +261,8 @@ std::array<std::optional<Color>, kHorseShadeCount> HorseModel::Shades(const cont
     set(HorseShade::Muzzle, muzzle);
     set(HorseShade::Mane, paint.mane);
     set(HorseShade::Blaze, paint.blaze);
-    set(HorseShade::Sock, paint.socks.value_or(paint.coat));
+    // Without socks the lower legs take the muzzle's shade, so a swinging leg stands out from the flank.
+    set(HorseShade::Sock, paint.socks.value_or(muzzle));
     set(HorseShade::Spot, paint.spots);
     set(HorseShade::Cloth, paint.cloth);
     set(HorseShade::Trim, paint.trim);

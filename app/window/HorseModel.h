@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,11 +46,17 @@ struct HorsePart {
 
 inline constexpr int kHorsePartCount = 33;
 
+// The box round every part of a pose, in the skin's box.
+struct HorseBounds {
+    glm::vec3 low, high;
+};
+
 class HorseModel {
 public:
     // Posing: phase is the fraction of the pose's cycle, 0 .. 1 — a stride, a breath, a jump.
     [[nodiscard]] static HorseRig Rig(HorsePose pose, float phase);
     [[nodiscard]] static std::array<HorsePart, kHorsePartCount> Posed(HorsePose pose, float phase);
+    [[nodiscard]] static HorseBounds Bounds(HorsePose pose, float phase);
 
     // Painting: the colour of each shade, by HorseShade.
     [[nodiscard]] static std::array<std::optional<engine::Color>, kHorseShadeCount> Shades(const content::CoatPaint& paint);

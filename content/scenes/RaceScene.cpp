@@ -50,11 +50,15 @@ using engine::Vec3;
 
 namespace {
 
-// The race camera. The tilt puts the horse low on the screen with the track ahead above it; the
-// levels where the camera drops to 4 units beside the horse set the smallest field of view.
-constexpr float kFollowTilt = 70.f;                  // degrees below the horizon while racing
-constexpr float kFollowHeight = 6.5f;                // units above the horse while racing
-constexpr float kFieldOfView = 84.f;                 // vertical, degrees
+// The race camera. Its offset stays in world axes whichever way the course runs and while the
+// camera swings round a corner, so the horse may be seen from any side, from ahead too: only a
+// camera low and close beside it keeps the whole horse in a portrait view then. That closeness
+// is also what makes the horse large enough to read as one (more than 60 pixels across on a
+// 540x960 phone), and it is the height the special levels ride at beside the horse too. The tilt
+// puts the horse low on the screen with about 11 units of track ahead above it.
+constexpr float kFollowTilt = 68.f;                  // degrees below the horizon while racing
+constexpr Vec3 kFollowOffset{0.6f, 4.f, 0.f};        // units from the horse while racing, world axes
+constexpr float kFieldOfView = 92.f;                 // vertical, degrees
 constexpr float kFinishHeight = 5.f;                 // units above the horse once it is through
 constexpr Vec3 kFinishLook{0.f, -10.f, 4.f};         // from the horse, its own axes: ahead and down, 68 degrees
 
@@ -235,8 +239,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     SceneObject& camObject = camHolder.CreateChild("Main Camera");
     camObject.SetTag(engine::Camera::kMainTag);
     camObject.GetTransform().SetLocalEulerAngles({kFollowTilt, 0.f, 0.f});
-    // Wide, because in a portrait window the horse straight below must fit the narrow width
-    // also from the special levels' lower camera beside it.
+    // Wide, because in a portrait window the horse close below must fit the narrow width.
     camObject.AddComponent<engine::Camera>().SetFieldOfView(kFieldOfView);
     tm.customSkybox = camObject.AddComponent<engine::Skybox>();
     tm.camHolder = camHolder;
@@ -257,7 +260,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     allPlayers.SetActive(false);
     // Until the race runs the camera already stands where it will follow from, so the start
     // turns nothing and the horse is in view from the first frame.
-    camObject.GetTransform().SetLocalPosition(player.GetTransform().LocalPosition() + Vec3{0.f, kFollowHeight, 0.f});
+    camObject.GetTransform().SetLocalPosition(player.GetTransform().LocalPosition() + kFollowOffset);
     tm.allPlayers = allPlayers;
     tm.AIPlayer1 = ai1;
     tm.AIPlayer2 = ai2;
@@ -294,10 +297,8 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     auto& follow = camObject.AddComponent<game::CameraFollowRotate>();
     follow.Player = player;
     follow.backwardPoint = lookBack;
-    // The offsets are in world axes and stay so after a corner: straight above the horse is the
-    // one place from which the view along its heading shows the track whichever way it runs.
     follow.forwardAngleOffset = {kFollowTilt, 0.f, 0.f};
-    follow.forwardOffSet = {0.f, kFollowHeight, 0.f};
+    follow.forwardOffSet = kFollowOffset;
     follow.backwardOffset = {0.f, kFinishHeight, 0.f};
 
     // Sounds: the race's own music takes over from the menu's, which waits for the menu.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
 #include <stb_image.h>
 
 #include "engine/store/TemporaryFolder.h"
@@ -88,6 +89,34 @@ TEST_F(Screenshots, StartShowsTheDaySkyAboveAndTheChestnutHorseInTheMiddle) {
             if (c.r > 70 && c.r > c.g + 25 && c.g > c.b + 10) ++coat;
         }
     EXPECT_GT(coat, 100) << "no horse-coloured pixels near the centre";
+}
+
+// On a phone's screen a horse smaller than this is one patch of coat: no head, legs or tail.
+TEST_F(Screenshots, TheRacingHorsesBoxIsWhereItsCoatIsDrawnAndLargeEnoughToReadAsAHorse) {
+    const Shot shot = Shoot("horse", "--level 6 --bot smart --after 1.5 --size 540x960 --json");   // on its first straight
+    ASSERT_FALSE(shot.path.empty()) << "the screenshot command failed: " << shot.run.text;
+    const auto screen = nlohmann::json::parse(shot.run.text.substr(0, shot.run.text.find('\n')), nullptr, false);
+    ASSERT_FALSE(screen.is_discarded()) << shot.run.text;
+    const auto& box = screen["horseBox"];
+    ASSERT_TRUE(box.is_object()) << shot.run.text;
+    const int x = box["x"].get<int>(), y = box["y"].get<int>(), w = box["w"].get<int>(), h = box["h"].get<int>();
+    EXPECT_GE(std::min(w, h), 60) << w << " x " << h;
+    Picture p(shot.path);
+    ASSERT_TRUE(p.Loaded());
+    // The chestnut coat (0.55, 0.32, 0.18) fills much of its box and little of a ring round it.
+    auto coatIn = [&p](int x0, int y0, int x1, int y1) {
+        int coat = 0;
+        for (int py = std::max(y0, 0); py < std::min(y1, p.height); ++py)
+            for (int px = std::max(x0, 0); px < std::min(x1, p.width); ++px) {
+                const Rgb c = p.At(px, py);
+                coat += c.r > 70 && c.r > c.g + 25 && c.g > c.b + 10 ? 1 : 0;
+            }
+        return coat;
+    };
+    const int inside = coatIn(x, y, x + w, y + h);
+    const int around = coatIn(x - w / 2, y - h / 2, x + w + w / 2, y + h + h / 2) - inside;
+    EXPECT_GT(inside, w * h / 10) << "of " << w * h << " pixels";   // the saddle-cloth, crown and dust take the rest
+    EXPECT_LT(around, inside / 4);
 }
 
 TEST_F(Screenshots, AfterTheFinishTheResultsBoardCoversTheCourse) {

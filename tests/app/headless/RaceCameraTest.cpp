@@ -1,5 +1,6 @@
 // The race camera on every shipped level: in each frame from the start to the results board the
-// whole player's horse lies inside a portrait phone's view, low on the screen while it races.
+// whole player's horse lies inside a portrait phone's view, low on the screen and large enough
+// to read as a horse while it races.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/headless/RaceRunner.h"
+#include "app/window/HorseOnScreen.h"
 #include "content/course/CoursePlan.h"
 #include "engine/log/Log.h"
 #include "engine/process/ProcessState.h"
@@ -26,7 +28,10 @@ using testing_support::ShippedLevels;
 
 namespace {
 
-constexpr float kPortrait = 540.f / 960.f;   // width / height of the phone the view is checked for
+constexpr int kPhoneWidth = 540, kPhoneHeight = 960;   // pixels of the phone the view is checked for
+constexpr float kPortrait = static_cast<float>(kPhoneWidth) / kPhoneHeight;
+// Below this a horse's head, legs and tail blur into one patch of coat.
+constexpr float kReadableSide = 60.f;   // pixels, the smaller side of its box at the phone's size
 // The drawn horse around its centre, in its own axes (metres): head and ears reach past the collider.
 constexpr engine::Vec3 kHorseLow{-0.3f, -0.52f, -0.75f};
 constexpr engine::Vec3 kHorseHigh{0.3f, 0.66f, 0.9f};
@@ -36,6 +41,8 @@ struct FrameCheck {
     int outside = 0;          // with some corner of the horse off the view
     int high = 0;             // racing with the horse's centre in the upper half
     std::string first;        // the first fault, said
+    float smallest = 1e9f;    // pixels: the smaller side of the horse's box in the frame where it is least
+    std::string smallestAt;   // when that was
 };
 
 void Check(engine::Engine& engine, FrameCheck& check) {
@@ -62,6 +69,12 @@ void Check(engine::Engine& engine, FrameCheck& check) {
     const bool high = racing && camera->WorldToViewport(t.Position(), kPortrait).y > 0.5f;
     if (!inside) ++check.outside;
     if (high) ++check.high;
+    if (const auto box = desktop::PlayerHorseBox(engine, kPhoneWidth, kPhoneHeight); racing && box && box->Smaller() < check.smallest) {
+        check.smallest = box->Smaller();
+        std::ostringstream out;
+        out << "at " << engine.Time().GameSeconds() << " s, " << box->w << " x " << box->h << " px";
+        check.smallestAt = out.str();
+    }
     if ((!inside || high) && check.first.empty()) {
         std::ostringstream out;
         out << "at " << engine.Time().GameSeconds() << " s " << (racing ? "racing" : "finished") << ": horse "
@@ -82,7 +95,7 @@ protected:
 
 } // namespace
 
-TEST_P(RaceCamera, KeepsTheWholeHorseInViewInEveryFrameOfTheRace) {
+TEST_P(RaceCamera, KeepsTheWholeHorseInViewAndLargeInEveryFrameOfTheRace) {
     FrameCheck check;
     RaceOptions o;
     o.set = GetParam().set;
@@ -96,6 +109,7 @@ TEST_P(RaceCamera, KeepsTheWholeHorseInViewInEveryFrameOfTheRace) {
     EXPECT_GT(check.frames, 60);
     EXPECT_EQ(check.outside, 0) << "of " << check.frames << " frames; first " << check.first;
     EXPECT_EQ(check.high, 0) << "of " << check.frames << " frames; first " << check.first;
+    EXPECT_GE(check.smallest, kReadableSide) << check.smallestAt;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RaceCamera, ::testing::ValuesIn(ShippedLevels()), LevelCaseName());

@@ -133,11 +133,11 @@ TEST(HorseModel, PaintsEveryPartFromTheSkinsMaterialAndLeavesOutMarkingsItLacks)
     for (const HorseShade s : {HorseShade::Mane, HorseShade::Blaze, HorseShade::Sock, HorseShade::Spot, HorseShade::Cloth, HorseShade::Trim})
         EXPECT_FALSE(Centres(HorsePose::Idle, 0.f, s).empty()) << static_cast<int>(s);
 
-    // A plain coat: no blaze nor dapples drawn, legs in the coat.
+    // A plain coat: no blaze nor dapples drawn, lower legs in the muzzle's shade, apart from the coat.
     const engine::Material plain{"Rival", {0.1f, 0.1f, 0.12f, 1.f}};
     const auto bare = HorseModel::Shades(content::CoatPaint::Of(plain));
     EXPECT_FALSE(shade(bare, HorseShade::Blaze).has_value());
     EXPECT_FALSE(shade(bare, HorseShade::Spot).has_value());
-    EXPECT_EQ(shade(bare, HorseShade::Sock), plain.color);
     EXPECT_NE(shade(bare, HorseShade::Muzzle), plain.color);
+    EXPECT_EQ(shade(bare, HorseShade::Sock), shade(bare, HorseShade::Muzzle));
 }
