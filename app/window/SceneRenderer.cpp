@@ -127,6 +127,7 @@ bool SceneRenderer::Load(std::string& error) {
     if (!lit.Build(kLitVertex, kLitFragment, error)) return false;
     if (!sky.Build(kSkyVertex, kSkyFragment, error)) return false;
     if (!shadow.Build(kShadowVertex, kShadowFragment, error)) return false;
+    if (!scenery.Load(error)) return false;
     meshes.Load();
     glGenVertexArrays(1, &emptyVao);
     return true;
@@ -136,12 +137,13 @@ void SceneRenderer::Unload() {
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
     emptyVao = 0;
     meshes.Unload();
+    scenery.Unload();
     shadow.Release();
     sky.Release();
     lit.Release();
 }
 
-void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) const {
+void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) {
     glViewport(0, 0, width, height);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -158,6 +160,13 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     }
     glClear(GL_DEPTH_BUFFER_BIT);   // the sky paints every pixel the shapes leave
     const glm::mat4 viewProjection = view.projection * view.view;
+    const glm::vec2 fog{kFogStart, std::min(kFogEnd, view.farClip)};
+    const SceneLight light{viewProjection, view.eye, view.sunDirection, {view.sunColor.r, view.sunColor.g, view.sunColor.b},
+                           {view.ambient.r, view.ambient.g, view.ambient.b}, {view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b}, fog};
+
+    // Scenery in front: the track's paint and the props, before the shapes, so that what they
+    // cover of the track is never shaded.
+    scenery.DrawFront(view, light, veil);
 
     // Shapes
     lit.Use();
@@ -167,7 +176,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     SetColor3(lit.Uniform("uAmbient"), view.ambient);
     glUniform3f(lit.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
     SetColor3(lit.Uniform("uHaze"), view.skyHorizon);
-    glUniform2f(lit.Uniform("uFog"), kFogStart, std::min(kFogEnd, view.farClip));
+    glUniform2f(lit.Uniform("uFog"), fog.x, fog.y);
     SetVeil(lit, veil);
     const int model = lit.Uniform("uModel"), normal = lit.Uniform("uNormal"), colour = lit.Uniform("uColor");
     const int scale = lit.Uniform("uScale"), rim = lit.Uniform("uRim");
@@ -191,6 +200,9 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         if (item.color.a < 1.f) anySeeThrough = true;
         else drawItem(item);
     }
+
+    // The scenery's backdrop, the ground to the horizon: only where the shapes left room.
+    scenery.DrawBackdrop(view, light, veil);
 
     // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice.
     sky.Use();
