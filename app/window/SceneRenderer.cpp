@@ -143,6 +143,19 @@ void SceneRenderer::Unload() {
     lit.Release();
 }
 
+void SceneRenderer::DrawSky(const SceneView& view, const Veil& veil) const {
+    sky.Use();
+    glUniformMatrix4fv(sky.Uniform("uInverseProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(view.projection)));
+    glUniformMatrix3fv(sky.Uniform("uInverseView"), 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::mat3(view.view))));
+    SetColor3(sky.Uniform("uTop"), view.skyTop);
+    SetColor3(sky.Uniform("uHorizon"), view.skyHorizon);
+    SetVeil(sky, veil);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
 void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) {
     glViewport(0, 0, width, height);
     glDisable(GL_BLEND);
@@ -204,17 +217,9 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     // The scenery's backdrop, the ground to the horizon: only where the shapes left room.
     scenery.DrawBackdrop(view, light, veil);
 
-    // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice.
-    sky.Use();
-    glUniformMatrix4fv(sky.Uniform("uInverseProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(view.projection)));
-    glUniformMatrix3fv(sky.Uniform("uInverseView"), 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::mat3(view.view))));
-    SetColor3(sky.Uniform("uTop"), view.skyTop);
-    SetColor3(sky.Uniform("uHorizon"), view.skyHorizon);
-    SetVeil(sky, veil);
-    glDepthMask(GL_FALSE);
-    glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
+    // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice; not at
+    // all when the ground fills the view, since even a pixel it loses costs software GL its test.
+    if (!scenery.GroundFillsView(view)) DrawSky(view, veil);
 
     // Shadows: blended over the ground, pulled towards the eye a little so they never flicker.
     if (!view.shadows.empty()) {

@@ -26,6 +26,8 @@ public:
     void Draw(const SceneView& view, int width, int height, const Veil& veil = {});
 
 private:
+    void DrawSky(const SceneView& view, const Veil& veil) const;
+
     MeshLibrary meshes;
     SceneryBatch scenery;
     GlProgram lit, sky, shadow;

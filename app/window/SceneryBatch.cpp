@@ -1,6 +1,9 @@
 #include "app/window/SceneryBatch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <tuple>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -13,8 +16,9 @@ namespace desktop {
 
 namespace {
 
-// Light per corner, as the lit shapes have it; haze per pixel, because a field reaches from under
-// the eye to the horizon and haze worked out at its far corners would fall on its near ones too.
+// Light and haze per corner, veil and all, so that each pixel only takes its colour: software GL
+// pays for every instruction of the fragment shader once per pixel, and the ground fills most of
+// the picture. Haze per corner is close enough on ground sheets no larger than a chunk of it.
 // Only what GLSL 3.30 and GLSL ES 3.00 share.
 const char* kBatchVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -25,33 +29,28 @@ uniform mat4 uModel;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec2 uFog;
+uniform vec3 uHaze;
+uniform vec4 uVeil;
 out vec3 vColour;
-out vec3 vWorld;
-out float vHaze;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(uModel) * aNormal);
     float sun = max(dot(n, -uSunDirection), 0.0);
     float sky = 0.85 + 0.25 * n.y;
-    vColour = aColour.rgb * (uAmbient * sky + uSunColor * sun * 0.75);
-    vWorld = world.xyz;
-    vHaze = aColour.a;
+    vec3 lit = aColour.rgb * (uAmbient * sky + uSunColor * sun * 0.75);
+    float fog = smoothstep(uFog.x, uFog.y, distance(world.xyz, uEye)) * aColour.a;
+    vColour = mix(lit, uHaze, fog) * uVeil.a + uVeil.rgb;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kBatchFragment = R"(#version 330 core
 in vec3 vColour;
-in vec3 vWorld;
-in float vHaze;
-uniform vec3 uEye;
-uniform vec2 uFog;
-uniform vec3 uHaze;
-uniform vec4 uVeil;
 out vec4 fragColor;
 void main() {
-    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye)) * vHaze;
-    fragColor = vec4(mix(vColour, uHaze, fog) * uVeil.a + uVeil.rgb, 1.0);
+    fragColor = vec4(vColour, 1.0);
 }
 )";
 
@@ -66,6 +65,25 @@ void AddShape(std::vector<BatchVertex>& out, const engine::BatchShape& shape, co
 }
 
 } // namespace
+
+ViewVolume::ViewVolume(const glm::mat4& m) {
+    // Each side of the clip volume, read from the matrix's rows: w plus or minus x, y and z.
+    const glm::vec4 row[4] = {{m[0][0], m[1][0], m[2][0], m[3][0]}, {m[0][1], m[1][1], m[2][1], m[3][1]},
+                              {m[0][2], m[1][2], m[2][2], m[3][2]}, {m[0][3], m[1][3], m[2][3], m[3][3]}};
+    for (int i = 0; i < 3; ++i) {
+        planes[2 * i] = row[3] + row[i];
+        planes[2 * i + 1] = row[3] - row[i];
+    }
+}
+
+bool ViewVolume::Holds(const glm::vec3& low, const glm::vec3& high) const {
+    for (const glm::vec4& p : planes) {
+        // The box's corner furthest along the side's inward normal.
+        const glm::vec3 far{p.x >= 0.f ? high.x : low.x, p.y >= 0.f ? high.y : low.y, p.z >= 0.f ? high.z : low.z};
+        if (p.x * far.x + p.y * far.y + p.z * far.z + p.w < 0.f) return false;
+    }
+    return true;
+}
 
 SceneryBatch::~SceneryBatch() { Unload(); }
 
@@ -83,11 +101,44 @@ void SceneryBatch::Unload() {
 BakedBatch SceneryBatch::Bake(const engine::BatchShapes& shapes) {
     std::vector<MeshVertex> meshes[engine::kMeshKindCount];
     for (int k = 0; k < engine::kMeshKindCount; ++k) meshes[k] = MeshLibrary::Build(static_cast<engine::MeshKind>(k));
+    // Shapes sorted into chunks by where they stand, front before backdrop.
+    struct Placed {
+        bool backdrop;
+        int x, z;
+        size_t index;
+        bool operator<(const Placed& o) const { return std::tie(backdrop, x, z, index) < std::tie(o.backdrop, o.x, o.z, o.index); }
+    };
+    std::vector<Placed> order;
+    order.reserve(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const glm::vec3 at(shapes[i].model[3]);
+        const float size = shapes[i].backdrop ? kBackdropChunk : kFrontChunk;
+        order.push_back({shapes[i].backdrop, static_cast<int>(std::floor(at.x / size)), static_cast<int>(std::floor(at.z / size)), i});
+    }
+    std::sort(order.begin(), order.end());
     BakedBatch baked;
-    for (const bool backdrop : {false, true}) {
-        for (const engine::BatchShape& s : shapes)
-            if (s.backdrop == backdrop) AddShape(baked.vertices, s, meshes[static_cast<size_t>(s.mesh)]);
-        if (!backdrop) baked.frontCount = static_cast<int>(baked.vertices.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Placed& p = order[i];
+        const bool opens = i == 0 || p.backdrop != order[i - 1].backdrop || p.x != order[i - 1].x || p.z != order[i - 1].z;
+        const size_t from = baked.vertices.size();
+        AddShape(baked.vertices, shapes[p.index], meshes[static_cast<size_t>(shapes[p.index].mesh)]);
+        if (opens) {
+            const glm::vec3 first(baked.vertices[from].position[0], baked.vertices[from].position[1], baked.vertices[from].position[2]);
+            baked.chunks.push_back({static_cast<int>(from), 0, first, first, p.backdrop});
+        }
+        BatchChunk& chunk = baked.chunks.back();
+        for (size_t v = from; v < baked.vertices.size(); ++v) {
+            const glm::vec3 at(baked.vertices[v].position[0], baked.vertices[v].position[1], baked.vertices[v].position[2]);
+            chunk.low = glm::min(chunk.low, at);
+            chunk.high = glm::max(chunk.high, at);
+        }
+        chunk.count = static_cast<int>(baked.vertices.size()) - chunk.first;
+    }
+    for (const BatchChunk& chunk : baked.chunks) {
+        if (!chunk.backdrop || chunk.high.y >= kGroundTop) continue;
+        baked.groundLow = baked.hasGround ? glm::min(baked.groundLow, chunk.low) : chunk.low;
+        baked.groundHigh = baked.hasGround ? glm::max(baked.groundHigh, chunk.high) : chunk.high;
+        baked.hasGround = true;
     }
     return baked;
 }
@@ -102,8 +153,10 @@ void SceneryBatch::Upload(const std::shared_ptr<const engine::BatchShapes>& shap
     const BakedBatch baked = Bake(*shapes);
     Copy c;
     c.source = shapes;
-    c.frontCount = baked.frontCount;
-    c.backdropCount = static_cast<int>(baked.vertices.size()) - baked.frontCount;
+    c.chunks = baked.chunks;
+    c.hasGround = baked.hasGround;
+    c.groundLow = baked.groundLow;
+    c.groundHigh = baked.groundHigh;
     glGenVertexArrays(1, &c.vao);
     glBindVertexArray(c.vao);
     glGenBuffers(1, &c.vbo);
@@ -118,6 +171,30 @@ void SceneryBatch::Upload(const std::shared_ptr<const engine::BatchShapes>& shap
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex), reinterpret_cast<void*>(offsetof(BatchVertex, colour)));
     glBindVertexArray(0);
     copies.push_back(std::move(c));
+}
+
+bool SceneryBatch::GroundFillsView(const SceneView& view) const {
+    for (const BatchDraw& b : view.batches) {
+        const Copy* c = Find(b.shapes);
+        // The batch object only ever moves, never turns or grows.
+        const glm::vec3 shift(b.model[3]);
+        if (c && c->hasGround && ViewMeetsGround(view, c->groundLow + shift, c->groundHigh + shift)) return true;
+    }
+    return false;
+}
+
+bool SceneryBatch::ViewMeetsGround(const SceneView& view, const glm::vec3& low, const glm::vec3& high) {
+    if (view.eye.y <= high.y) return false;
+    const glm::mat4 toWorld = glm::inverse(view.projection * view.view);
+    for (const glm::vec2 corner : {glm::vec2{-1.f, -1.f}, glm::vec2{1.f, -1.f}, glm::vec2{-1.f, 1.f}, glm::vec2{1.f, 1.f}}) {
+        const glm::vec4 far = toWorld * glm::vec4(corner, 1.f, 1.f);
+        const glm::vec3 ray = glm::vec3(far) / far.w - view.eye;
+        if (ray.y >= 0.f) return false;   // level or up: it never meets the ground
+        const glm::vec3 hit = view.eye + ray * ((high.y - view.eye.y) / ray.y);
+        if (hit.x < low.x || hit.x > high.x || hit.z < low.z || hit.z > high.z) return false;
+    }
+    // The ground is flat and the picture's rays lie between its corners' rays, so all meet it.
+    return true;
 }
 
 void SceneryBatch::DropGone() {
@@ -155,11 +232,22 @@ void SceneryBatch::Draw(const SceneView& view, const SceneLight& light, const Ve
     for (const BatchDraw& b : view.batches) {
         const Copy* c = Find(b.shapes);
         if (!c) continue;
-        const int count = backdrop ? c->backdropCount : c->frontCount;
-        if (count == 0) continue;
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(b.model));
         glBindVertexArray(c->vao);
-        glDrawArrays(GL_TRIANGLES, backdrop ? c->frontCount : 0, count);
+        const ViewVolume seen(light.viewProjection * b.model);
+        // Chunks seen one after another in the buffer go in one call.
+        int first = 0, count = 0;
+        for (const BatchChunk& chunk : c->chunks) {
+            if (chunk.backdrop != backdrop || !seen.Holds(chunk.low, chunk.high)) continue;
+            if (count > 0 && first + count == chunk.first) {
+                count += chunk.count;
+                continue;
+            }
+            if (count > 0) glDrawArrays(GL_TRIANGLES, first, count);
+            first = chunk.first;
+            count = chunk.count;
+        }
+        if (count > 0) glDrawArrays(GL_TRIANGLES, first, count);
     }
     glBindVertexArray(0);
 }

@@ -1,6 +1,8 @@
 // SceneryBatch: draws the view's batches of fixed shapes (a level's scenery) — each copied to the
-// GPU once, the first frame it shows, as one vertex buffer of its shapes' triangles, and drawn in
-// two calls a frame: its front shapes before the scene's own, its backdrop after them.
+// GPU once, the first frame it shows, as one vertex buffer of its shapes' triangles laid out in
+// square chunks of ground, of which only those the camera sees are drawn: the front shapes
+// before the scene's own, the backdrop after them. Software GL shades every vertex it is handed on
+// one thread, so the chunks the camera cannot see must never reach it.
 #pragma once
 
 #include <memory>
@@ -23,10 +25,35 @@ struct BatchVertex {
     float colour[4];     // rgb; a is how much haze reaches it (0 for far sky shapes)
 };
 
-// A batch's triangles, the front shapes' first and the backdrop's after them.
+// A run of a batch's vertices whose shapes stand in one square of ground, with the box round them.
+struct BatchChunk {
+    int first = 0, count = 0;        // vertices
+    glm::vec3 low{0.f}, high{0.f};   // the batch's space
+    bool backdrop = false;
+};
+
+// A batch's triangles chunk by chunk, the front chunks first and the backdrop's after them.
 struct BakedBatch {
     std::vector<BatchVertex> vertices;
-    int frontCount = 0;   // vertices of the front shapes
+    std::vector<BatchChunk> chunks;
+    // The backdrop's sheets on the ground (those under kGroundTop), as one box round them.
+    bool hasGround = false;
+    glm::vec3 groundLow{0.f}, groundHigh{0.f};
+};
+
+inline constexpr float kGroundTop = 0.f;   // world height under which a backdrop chunk is ground
+
+inline constexpr float kFrontChunk = 6.f;      // units across a chunk of props and paint: the camera sees a few
+inline constexpr float kBackdropChunk = 16.f;  // units across a chunk of the ground's sheets
+
+// The space a camera sees, as the six sides of its clip volume: a box wholly outside one is unseen.
+class ViewVolume {
+public:
+    explicit ViewVolume(const glm::mat4& toClip);   // from the space the boxes are in to clip space
+    [[nodiscard]] bool Holds(const glm::vec3& low, const glm::vec3& high) const;   // any of the box may be seen
+
+private:
+    glm::vec4 planes[6];
 };
 
 struct SceneLight {
@@ -51,14 +78,23 @@ public:
     void DrawFront(const SceneView& view, const SceneLight& light, const Veil& veil);
     void DrawBackdrop(const SceneView& view, const SceneLight& light, const Veil& veil) const;
 
-    // Baking, for the loader and for checks.
+    // Whether the batches' ground sheets fill every pixel the shapes leave: every corner of the
+    // view looks down onto them, so no sky shows and it need not be drawn. Only batches already
+    // copied count, so it is false on a batch's first frame.
+    [[nodiscard]] bool GroundFillsView(const SceneView& view) const;
+
+    // Baking and seeing, for the loader and for checks: whether every corner of the view looks
+    // down onto the top of the ground's box (world units).
     [[nodiscard]] static BakedBatch Bake(const engine::BatchShapes& shapes);
+    [[nodiscard]] static bool ViewMeetsGround(const SceneView& view, const glm::vec3& low, const glm::vec3& high);
 
 private:
     struct Copy {
         std::weak_ptr<const engine::BatchShapes> source;   // only to know it again, and when it is gone
         unsigned vao = 0, vbo = 0;
-        int frontCount = 0, backdropCount = 0;   // vertices
+        std::vector<BatchChunk> chunks;
+        bool hasGround = false;
+        glm::vec3 groundLow{0.f}, groundHigh{0.f};
     };
     [[nodiscard]] const Copy* Find(const std::shared_ptr<const engine::BatchShapes>& shapes) const;
     void Upload(const std::shared_ptr<const engine::BatchShapes>& shapes);

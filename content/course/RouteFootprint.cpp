@@ -23,19 +23,37 @@ Room Turned(const Vec3& centre, const Vec3& size, float yaw) {
 
 Room Joined(const Room& a, const Room& b) { return {glm::min(a.low, b.low), glm::max(a.high, b.high)}; }
 
-Room Widened(Room r, float by) {
-    r.low -= Vec3{by, 0.f, by};
-    r.high += Vec3{by, 0.f, by};
-    return r;
-}
+constexpr float kSlideSlack = 0.5f;   // units round the line a sliding piece keeps to
 
-// How far a piece moved by a mover component may go from where it stands.
-float ReachOf(const Mover& m) {
-    float reach = kMoverReach;
-    reach = std::max(reach, std::abs(m.movementProps.moveDistance));
-    reach = std::max(reach, std::abs(m.shuttle.moveDistance));
-    reach = std::max(reach, glm::length(m.hurdle.targetPos));
-    return reach;
+Vec3 Flat(const Vec3& v) { return {std::abs(v.x), 0.f, std::abs(v.z)}; }
+
+// How far, in world x and z, a piece moved by a mover component may go from where it stands:
+// a slide along its one axis, a turn or a clip anywhere about it.
+Vec3 ReachOf(const Piece& p) {
+    const Mover& m = *p.mover;
+    const float r = glm::radians(p.yaw);
+    const Vec3 ahead{std::sin(r), 0.f, std::cos(r)}, right{std::cos(r), 0.f, -std::sin(r)};
+    const Vec3 slack{kSlideSlack, 0.f, kSlideSlack};
+    const Vec3 all{kMoverReach, 0.f, kMoverReach};
+    using Move = game::MovementProperties::MovementState;
+    switch (m.kind) {
+        case MoverKind::MovementManager: {
+            const game::MovementState t = m.shuttle.moveTowards;
+            const Vec3 axis = t == game::MovementState::leftRight ? right : t == game::MovementState::backForth ? ahead : Vec3{0.f};
+            return Flat(axis * m.shuttle.moveDistance) + (m.shuttle.rotateTowards == game::RotationDirection::none ? slack : all);
+        }
+        case MoverKind::HurdleMovements:
+            return Flat(right * m.hurdle.targetPos.x + ahead * m.hurdle.targetPos.z) + (m.hurdle.rotateDoor ? all : slack);
+        case MoverKind::MRS_Manager: {
+            // Its motions are in world axes already.
+            const Move t = m.movementProps.moveTowards;
+            const Vec3 axis = t == Move::leftRight ? Vec3{1.f, 0.f, 0.f} : t == Move::backForth ? Vec3{0.f, 0.f, 1.f} : Vec3{0.f};
+            const bool turnsOrGrows = m.rotationProps.rotateTowards != game::RotationProperties::RotationDirection::none ||
+                                      m.scaleProps.scaleTo != game::ScaleProperties::ScaleState::none;
+            return Flat(axis * m.movementProps.moveDistance) + (turnsOrGrows ? all : slack);
+        }
+        default: return all;
+    }
 }
 
 Vec3 OffsetInWorld(const Piece& p) {
@@ -52,7 +70,11 @@ Room PieceRoom(const Piece& p) {
         away.high += p.motion->offset;
         r = Joined(r, away);
     }
-    if (p.mover) r = Widened(r, ReachOf(*p.mover));
+    if (p.mover) {
+        const Vec3 reach = ReachOf(p);
+        r.low -= reach;
+        r.high += reach;
+    }
     return r;
 }
 
@@ -73,7 +95,10 @@ std::vector<Room> RouteRoom(const LevelPlan& level) {
         if (p.kind == PieceKind::Decoration || IsLevelFloor(p)) continue;
         Room r = PieceRoom(p);
         r.low.y = -kFarBelow;
-        r.high.y = std::max(r.high.y, 0.f) + kJumpHeadroom;
+        // A volume or a coin stands on the track for horses to run through: the room over it is
+        // the track's own. What stands up in the way (a hurdle, a door lifting) adds its height.
+        const bool passedThrough = p.kind == PieceKind::Volume || p.kind == PieceKind::Marker || p.kind == PieceKind::Coin;
+        r.high.y = (passedThrough ? 0.f : std::max(r.high.y, 0.f)) + kJumpHeadroom;
         rooms.push_back(r);
     }
     return rooms;

@@ -18,7 +18,7 @@ struct Room {
 };
 
 inline constexpr float kJumpHeadroom = 3.4f;   // units above the track a jumping horse may reach
-inline constexpr float kMoverReach = 3.f;      // units a piece moved by a mover component may swing or slide
+inline constexpr float kMoverReach = 3.f;      // units a piece that a mover turns, grows or plays a clip on may reach
 
 // The route's room: its ground, gaps, platforms, hurdles and volumes, each from far below to the
 // headroom above it, and a piece that moves over every place its motion takes it.
