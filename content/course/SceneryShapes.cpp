@@ -37,7 +37,8 @@ constexpr Color kMeadows[] = {{0.47f, 0.76f, 0.33f, 1}, {0.38f, 0.67f, 0.29f, 1}
 // Bluer than the track's snow, so that the track stands out from the fields round it.
 constexpr Color kSnowfields[] = {{0.76f, 0.84f, 0.95f, 1}, {0.7f, 0.8f, 0.93f, 1}, {0.8f, 0.87f, 0.96f, 1},
                                  {0.56f, 0.76f, 0.94f, 1}, {0.73f, 0.82f, 0.94f, 1}, {0.62f, 0.8f, 0.95f, 1}};
-constexpr Color kWater{0.22f, 0.6f, 0.92f, 1}, kOpenWater{0.2f, 0.33f, 0.52f, 1};
+// Teal, so that a gap never reads as the blue jump pad in front of it.
+constexpr Color kWater{0.1f, 0.5f, 0.62f, 1}, kOpenWater{0.2f, 0.33f, 0.52f, 1};
 constexpr Color kSandBank{0.86f, 0.78f, 0.55f, 1}, kIceRim{0.75f, 0.9f, 1.f, 1};
 constexpr Color kKerbRed{0.9f, 0.2f, 0.18f, 1}, kKerbWhite{0.97f, 0.97f, 0.97f, 1};
 constexpr Color kRail{0.98f, 0.98f, 0.96f, 1}, kPlank{0.55f, 0.36f, 0.2f, 1};
