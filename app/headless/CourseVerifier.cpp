@@ -11,6 +11,7 @@
 #include "app/headless/RaceRunner.h"
 #include "app/host/CommandRegistry.h"
 #include "content/course/CoursePlan.h"
+#include "content/course/RouteFootprint.h"
 #include "content/scenes/RaceScene.h"
 #include "engine/log/Log.h"
 #include "engine/process/ProcessState.h"
@@ -119,6 +120,7 @@ LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& plan, 
     report.seeds = seeds;
     report.length = plan.routeLength;
     report.dangers = content::CountDangers(plan);
+    report.propsOnRoute = content::PropsOnRoute(plan, content::PlanScenery(plan, set == "winter"));
     if (balance) report.holdWins = 0;
     const int level = plan.number;
     const size_t lapCorners = plan.loop ? plan.waypoints.size() : 0;
@@ -240,6 +242,7 @@ std::string Row(const LevelReport& l) {
     std::string row = line;
     for (const std::string& s : l.stuck) row += "\n             stuck: " + s;
     for (const std::string& s : l.offLane) row += "\n             finished off its lane: " + s;
+    for (const std::string& s : l.propsOnRoute) row += "\n             prop on the route: " + s;
     return row;
 }
 
@@ -264,6 +267,7 @@ nlohmann::ordered_json Json(const LevelReport& l) {
             {"opponent_pace", l.OpponentPace()},
             {"stuck", l.stuck},
             {"off_lane", l.offLane},
+            {"props_on_route", l.propsOnRoute},
             {"passed", l.Passed()}};
     if (l.holdWins >= 0) level["wins"] = {{"smart", l.smartWins}, {"hold", l.holdWins}};
     return level;
@@ -332,8 +336,8 @@ const host::Command kVerifyCommand{
      "  again with the player standing, so that the opponents run on to the line, and again with the\n"
      "  late bot; one line per level, with the opponents' clock and pace (the course's length over\n"
      "  their clock) and the level's dangers: hay bales, bar doors, moving pieces, gaps. --balance adds\n"
-     "  each bot's wins per level. Exit 0: every level passes; 1: one does not; 2: bad arguments\n"
-     "  or a set that does not load.\n",
+     "  each bot's wins per level. A prop of the scenery standing on the route fails its level.\n"
+     "  Exit 0: every level passes; 1: one does not; 2: bad arguments or a set that does not load.\n",
      {{host::Option::Set, "only this course set (default: every set)"}, host::Option::Seeds, host::Option::Balance,
       host::Option::Courses, host::Option::Json}},
     Verify};

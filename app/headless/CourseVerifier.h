@@ -44,6 +44,7 @@ struct LevelReport {
     int holdWins = -1;                    // races the hold bot won; -1: not raced (only a balance check races it)
     std::vector<std::string> stuck;       // "AIPlayer1, seed 3: 24 s"
     std::vector<std::string> offLane;     // finishers resting off their own lane: "AIPlayer2, seed 1: 0.80 off its lane"
+    std::vector<std::string> propsOnRoute;   // props standing where a horse may run: "tree (prop 2 of its scenery) at 3.0, 14.5 ..."
 
     // Units a second over the whole course: what the fixed running speed comes to with the corners,
     // the jumps and the waits; 0 when no opponent finished.
@@ -51,11 +52,13 @@ struct LevelReport {
     [[nodiscard]] bool PlayerFinishes() const { return finishes == seeds; }
     [[nodiscard]] bool OpponentsFinish() const { return opponentFinishes == opponents * seeds; }
     [[nodiscard]] bool LateFinishes() const { return lateFinishes == seeds; }
-    [[nodiscard]] bool Passed() const { return PlayerFinishes() && OpponentsFinish() && LateFinishes() && offLane.empty(); }
+    [[nodiscard]] bool Passed() const {
+        return PlayerFinishes() && OpponentsFinish() && LateFinishes() && offLane.empty() && propsOnRoute.empty();
+    }
 };
 
-// Races one level of a set (normal, winter or free) for seeds 1..seeds; balance races the hold
-// bot as well, for its wins.
+// Races one level of a set (normal, winter or free) for seeds 1..seeds, and looks for props that
+// stand on its route; balance races the hold bot as well, for its wins.
 LevelReport VerifyLevel(const std::string& set, const content::LevelPlan& level, int seeds, bool balance = false);
 
 // Every level of a set in order; onLevel hears each report as it is done. Empty with error

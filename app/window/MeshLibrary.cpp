@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 
 #include <glm/glm.hpp>
 
@@ -16,7 +17,10 @@ namespace {
 constexpr int kRoundSides = 20;   // segments round a cylinder or a sphere's waist
 constexpr int kSphereRings = 10;  // bands from pole to pole
 constexpr float kTaperTop = 0.6f;  // a taper's top face, as a share of its bottom face
-constexpr MeshKind kKinds[] = {MeshKind::Box, MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Plane, MeshKind::Taper};
+constexpr int kConeSides = 7;      // few, so each face catches the light on its own: the low-poly look
+constexpr MeshKind kKinds[] = {MeshKind::Box, MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Plane,
+                               MeshKind::Taper, MeshKind::Cone, MeshKind::Gem};
+static_assert(std::size(kKinds) == engine::kMeshKindCount);
 
 void Triangle(std::vector<MeshVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 na, glm::vec3 nb, glm::vec3 nc) {
     out.push_back({{a.x, a.y, a.z}, {na.x, na.y, na.z}});
@@ -45,6 +49,22 @@ void Hexahedron(std::vector<MeshVertex>& out, const glm::vec3 (&p)[8]) {
 }
 
 glm::vec3 Round(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+
+// The twenty faces of an icosahedron, its corners half a unit from the centre.
+void Icosahedron(std::vector<MeshVertex>& out) {
+    const float g = 1.618034f;   // the golden ratio places the twelve corners
+    const glm::vec3 c[12] = {{-1, g, 0}, {1, g, 0}, {-1, -g, 0}, {1, -g, 0}, {0, -1, g}, {0, 1, g},
+                             {0, -1, -g}, {0, 1, -g}, {g, 0, -1}, {g, 0, 1}, {-g, 0, -1}, {-g, 0, 1}};
+    constexpr int faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+                                  {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+                                  {3, 8, 9},  {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    for (const auto& f : faces) {
+        const glm::vec3 a = glm::normalize(c[f[0]]) * 0.5f, b = glm::normalize(c[f[1]]) * 0.5f, d = glm::normalize(c[f[2]]) * 0.5f;
+        // Wound so that each face's normal points away from the centre.
+        if (glm::dot(glm::cross(b - a, d - a), a + b + d) > 0.f) Flat(out, a, b, d);
+        else Flat(out, a, d, b);
+    }
+}
 
 } // namespace
 
@@ -93,6 +113,18 @@ std::vector<MeshVertex> MeshLibrary::Build(MeshKind kind) {
             break;
         case MeshKind::Plane:
             Quad(v, {-h, 0.f, -h}, {-h, 0.f, h}, {h, 0.f, h}, {h, 0.f, -h});
+            break;
+        case MeshKind::Cone:
+            for (int i = 0; i < kConeSides; ++i) {
+                const float a0 = 6.2831853f * static_cast<float>(i) / kConeSides;
+                const float a1 = 6.2831853f * static_cast<float>(i + 1) / kConeSides;
+                const glm::vec3 b0 = Round(a0, h, -h), b1 = Round(a1, h, -h);
+                Flat(v, b0, {0.f, h, 0.f}, b1);
+                Flat(v, {0.f, -h, 0.f}, b0, b1);
+            }
+            break;
+        case MeshKind::Gem:
+            Icosahedron(v);
             break;
     }
     return v;

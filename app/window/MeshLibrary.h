@@ -1,4 +1,4 @@
-// MeshLibrary: the unit shapes every renderer is drawn from — box, cylinder, sphere, plane and taper,
+// MeshLibrary: the unit shapes every renderer is drawn from — box, cylinder, sphere, plane, taper, cone and gem,
 // centred on the origin and one unit across — in one vertex buffer on the GPU.
 #pragma once
 
@@ -39,7 +39,7 @@ public:
 
 private:
     unsigned vao = 0, vbo = 0;
-    std::array<MeshRange, 5> ranges{};   // by engine::MeshKind
+    std::array<MeshRange, engine::kMeshKindCount> ranges{};   // by engine::MeshKind
 };
 
 } // namespace desktop

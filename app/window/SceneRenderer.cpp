@@ -127,6 +127,7 @@ bool SceneRenderer::Load(std::string& error) {
     if (!lit.Build(kLitVertex, kLitFragment, error)) return false;
     if (!sky.Build(kSkyVertex, kSkyFragment, error)) return false;
     if (!shadow.Build(kShadowVertex, kShadowFragment, error)) return false;
+    if (!scenery.Load(error)) return false;
     meshes.Load();
     glGenVertexArrays(1, &emptyVao);
     return true;
@@ -136,12 +137,26 @@ void SceneRenderer::Unload() {
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
     emptyVao = 0;
     meshes.Unload();
+    scenery.Unload();
     shadow.Release();
     sky.Release();
     lit.Release();
 }
 
-void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) const {
+void SceneRenderer::DrawSky(const SceneView& view, const Veil& veil) const {
+    sky.Use();
+    glUniformMatrix4fv(sky.Uniform("uInverseProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(view.projection)));
+    glUniformMatrix3fv(sky.Uniform("uInverseView"), 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::mat3(view.view))));
+    SetColor3(sky.Uniform("uTop"), view.skyTop);
+    SetColor3(sky.Uniform("uHorizon"), view.skyHorizon);
+    SetVeil(sky, veil);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) {
     glViewport(0, 0, width, height);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -158,6 +173,13 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     }
     glClear(GL_DEPTH_BUFFER_BIT);   // the sky paints every pixel the shapes leave
     const glm::mat4 viewProjection = view.projection * view.view;
+    const glm::vec2 fog{kFogStart, std::min(kFogEnd, view.farClip)};
+    const SceneLight light{viewProjection, view.eye, view.sunDirection, {view.sunColor.r, view.sunColor.g, view.sunColor.b},
+                           {view.ambient.r, view.ambient.g, view.ambient.b}, {view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b}, fog};
+
+    // Scenery in front: the track's paint and the props, before the shapes, so that what they
+    // cover of the track is never shaded.
+    scenery.DrawFront(view, light, veil);
 
     // Shapes
     lit.Use();
@@ -167,7 +189,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     SetColor3(lit.Uniform("uAmbient"), view.ambient);
     glUniform3f(lit.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
     SetColor3(lit.Uniform("uHaze"), view.skyHorizon);
-    glUniform2f(lit.Uniform("uFog"), kFogStart, std::min(kFogEnd, view.farClip));
+    glUniform2f(lit.Uniform("uFog"), fog.x, fog.y);
     SetVeil(lit, veil);
     const int model = lit.Uniform("uModel"), normal = lit.Uniform("uNormal"), colour = lit.Uniform("uColor");
     const int scale = lit.Uniform("uScale"), rim = lit.Uniform("uRim");
@@ -192,17 +214,12 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         else drawItem(item);
     }
 
-    // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice.
-    sky.Use();
-    glUniformMatrix4fv(sky.Uniform("uInverseProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(view.projection)));
-    glUniformMatrix3fv(sky.Uniform("uInverseView"), 1, GL_FALSE, glm::value_ptr(glm::transpose(glm::mat3(view.view))));
-    SetColor3(sky.Uniform("uTop"), view.skyTop);
-    SetColor3(sky.Uniform("uHorizon"), view.skyHorizon);
-    SetVeil(sky, veil);
-    glDepthMask(GL_FALSE);
-    glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
+    // The scenery's backdrop, the ground to the horizon: only where the shapes left room.
+    scenery.DrawBackdrop(view, light, veil);
+
+    // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice; not at
+    // all when the ground fills the view, since even a pixel it loses costs software GL its test.
+    if (!scenery.GroundFillsView(view)) DrawSky(view, veil);
 
     // Shadows: blended over the ground, pulled towards the eye a little so they never flicker.
     if (!view.shadows.empty()) {

@@ -1,11 +1,13 @@
 // SceneRenderer: draws a SceneView with OpenGL — the sky's gradient, the lit shapes with a
-// thin darker rim on box edges so the track reads at a glance, and the ground shadows.
+// thin darker rim on box edges so the track reads at a glance, the scenery's batches round them,
+// and the ground shadows.
 #pragma once
 
 #include <string>
 
 #include "app/window/GlProgram.h"
 #include "app/window/MeshLibrary.h"
+#include "app/window/SceneryBatch.h"
 #include "app/window/UiLayers.h"
 
 namespace desktop {
@@ -19,11 +21,15 @@ public:
     void Unload();
 
     // Drawing: fills the whole viewport of the given size, every colour seen through the veil
-    // of the UI's window layers over it; only clears it when the veil hides the scene.
-    void Draw(const SceneView& view, int width, int height, const Veil& veil = {}) const;
+    // of the UI's window layers over it; only clears it when the veil hides the scene. A batch
+    // seen for the first time is copied to the GPU here.
+    void Draw(const SceneView& view, int width, int height, const Veil& veil = {});
 
 private:
+    void DrawSky(const SceneView& view, const Veil& veil) const;
+
     MeshLibrary meshes;
+    SceneryBatch scenery;
     GlProgram lit, sky, shadow;
     unsigned emptyVao = 0;   // the sky's triangle is made in its vertex shader
 };

@@ -54,6 +54,7 @@ void SceneView::Gather(engine::Engine& engine, float aspect) {
     items.clear();
     order.clear();
     shadows.clear();
+    batches.clear();
     const engine::RenderSettings& settings = engine.Render();
     sunDirection = glm::length(settings.sunDirection) > 0.f ? glm::normalize(settings.sunDirection) : Vec3{0.f, -1.f, 0.f};
     sunColor = settings.sunColor;
@@ -110,6 +111,8 @@ void SceneView::Walk(const engine::SceneObject& object, engine::Engine& engine) 
                 continue;
             }
             items.push_back({MeshToWorld(object, *mesh), ColorOf(*mesh, 0), mesh->Mesh()});
+        } else if (auto* batch = dynamic_cast<const engine::MeshBatch*>(c.get())) {
+            if (batch->Shapes()) batches.push_back({object.GetTransform().LocalToWorld(), batch->Shapes()});
         } else if (auto* skin = dynamic_cast<const engine::SkinnedMeshRenderer*>(c.get())) {
             if (skin->Model() == content::kHorseModel) AddHorse(object, *skin, false, engine);
             else if (skin->Model() == content::kRagDollModel) AddHorse(object, *skin, true, engine);

@@ -1,14 +1,16 @@
 // SceneView: what the 3D pass draws this frame, read from the engine's render data — solid
-// shapes with their colours, ground shadows, the camera, the sky and the light. Gathering
+// shapes with their colours, batches of fixed shapes, ground shadows, the camera, the sky and the light. Gathering
 // never touches OpenGL, so the picture can be checked without a window.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 
 #include "engine/math/MathUtil.h"
 #include "engine/render/Color.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -31,6 +33,12 @@ struct GroundShadow {
     float strength;         // 0 none .. 1 darkest
 };
 
+// A batch of fixed shapes (a level's scenery) where its object stands this frame.
+struct BatchDraw {
+    glm::mat4 model;                                    // the batch's space to world
+    std::shared_ptr<const engine::BatchShapes> shapes;  // held for the frame; its address names it to the GPU copy
+};
+
 struct SceneView {
     bool hasCamera = false;
     glm::mat4 view{1.f};
@@ -43,6 +51,7 @@ struct SceneView {
     std::vector<DrawItem> items;
     std::vector<int> order;   // items near to far, so that hidden pixels are skipped early
     std::vector<GroundShadow> shadows;
+    std::vector<BatchDraw> batches;
 
     // Gathering: refills this view (keeping its storage) for a picture of the given aspect.
     void Gather(engine::Engine& engine, float aspect);

@@ -5,11 +5,13 @@
 
 #include "content/course/DangerMarks.h"
 #include "content/course/ObstacleClips.h"
+#include "content/course/SceneryShapes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/foundation/Tags.h"
 #include "game/track/AnimationManager.h"
@@ -243,6 +245,8 @@ SceneObject& BuildLevel(SceneObject& container, const LevelPlan& level, const Co
             leader->movingObject = *placed[static_cast<size_t>(p.mover->movingObject)];
     }
     MarkDangers(root, level, placed);
+    SceneObject& scenery = root.CreateChild(std::string(kSceneryObject));
+    scenery.AddComponent<engine::MeshBatch>().SetShapes(SceneryShapes(level, PlanScenery(level, look.snowy), look));
     root.SetActive(false);
     return root;
 }

@@ -16,6 +16,8 @@ namespace content {
 
 // A coin volume's visible coin, its first child; the desktop draws it as a spinning disc.
 inline constexpr std::string_view kCoinMesh = "CoinMesh";
+// The level's last child: the world round its track, one batch of shapes with no collider.
+inline constexpr std::string_view kSceneryObject = "Scenery";
 
 // The level object: child 0 is its waypoint container, the rest its pieces. It is built
 // inactive; the race controller shows the one it keeps.

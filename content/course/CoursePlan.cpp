@@ -345,8 +345,10 @@ LevelPlan PlanLevel(const nlohmann::json& lv, int number, CourseKind kind) {
     lay.Ground(0.f, 7.f);    // the start: horses stand 3 units in, the first checkpoint is ahead of them
     lay.Checkpoint(5.5f);
     lay.Advance(7.f);
+    level.steps.push_back({lay.Origin(), 0, 7.f});
     for (size_t si = 0; si < route.size(); ++si) {
         const std::string step = "step " + std::to_string(si + 1) + ": ";
+        level.steps.push_back({lay.pos, lay.heading, -level.routeLength});
         try {
             LayStep(lay, route[si], si + 1 == route.size(), kind);
         } catch (const StepError& e) {
@@ -358,6 +360,7 @@ LevelPlan PlanLevel(const nlohmann::json& lv, int number, CourseKind kind) {
                                          [](const Piece& p) { return p.kind == PieceKind::Coin; });
         if (coins > kMaxCoinsPerLevel)
             throw StepError{step + std::to_string(coins) + " coins in the level; at most " + std::to_string(kMaxCoinsPerLevel)};
+        level.steps.back().length += level.routeLength;
         if (level.routeLength > kMaxRouteLength)
             throw StepError{step + "the route grows to " + std::to_string(static_cast<int>(std::ceil(level.routeLength))) +
                             " units; at most " + std::to_string(static_cast<int>(kMaxRouteLength))};
@@ -365,6 +368,11 @@ LevelPlan PlanLevel(const nlohmann::json& lv, int number, CourseKind kind) {
     if (static_cast<int>(level.waypoints.size()) > kMaxWaypoints)
         throw StepError{std::to_string(level.waypoints.size() - 1) + " corners; at most " + std::to_string(kMaxWaypoints - 1) +
                         " fit, since the race set-up keeps seven waypoints (the corners and the finish)"};
+    try {
+        level.scenery = ReadSceneryOrders(lv.contains("scenery") ? &lv["scenery"] : nullptr, level.steps);
+    } catch (const SceneryFieldError& e) {
+        throw StepError{std::string("scenery: ") + e.what()};
+    }
     // One fall volume under the whole level, just below the track's surface: a horse that
     // leaves the track (or rides a platform away) dies at once instead of drifting off.
     Piece below;

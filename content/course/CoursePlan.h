@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/course/Mover.h"
+#include "content/course/ScenerySet.h"
 #include "engine/math/MathUtil.h"
 
 namespace content {
@@ -77,6 +78,8 @@ struct LevelPlan {
     std::vector<engine::Vec3> waypoints;  // corners in order, then the finish (a loop has none)
     float routeLength = 0.f;              // along the centre line; of one lap for a loop
     bool loop = false;                    // the route runs back into its start: laps, no finish
+    std::vector<StepFrame> steps;         // where each step begins, the start pad first
+    SceneryOrders scenery;                // what the level's "scenery" record says; it changes no race
 };
 
 struct CourseSet {

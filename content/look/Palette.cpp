@@ -159,6 +159,7 @@ CourseSurfaces Palette::Winter() {
     s.stop = Mat("StopPad", {1.f, 0.58f, 0.06f, 1});
     s.finish = Mat("FinishLine", {0.12f, 0.16f, 0.32f, 1});
     s.decoration = Mat("Pine", {0.12f, 0.36f, 0.24f, 1});
+    s.snowy = true;
     return s;
 }
 

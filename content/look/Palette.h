@@ -18,6 +18,7 @@ inline constexpr int kSkinCount = 30;
 
 struct CourseSurfaces {
     std::shared_ptr<engine::Material> ground, corner, hurdle, door, platform, pad, stop, finish, coin, mover, decoration;
+    bool snowy = false;   // the world round the track: snowfields and ice instead of fields and water
 };
 
 class Palette {
@@ -40,7 +41,7 @@ public:
 
     [[nodiscard]] static CourseSurfaces Summer();
     [[nodiscard]] static CourseSurfaces Winter();
-    // The dark water far below the winter courses, so that the snow stands out from what lies beyond.
+    // The dark open water of the winter courses' gaps, so that a gap stands out from the snow round it.
     [[nodiscard]] static std::shared_ptr<engine::Material> FrozenLake();
 
     [[nodiscard]] static std::shared_ptr<const engine::AudioClip> Sound(const std::string& name, float seconds);

@@ -62,12 +62,6 @@ constexpr float kFieldOfView = 92.f;                 // vertical, degrees
 constexpr float kFinishHeight = 5.f;                 // units above the horse once it is through
 constexpr Vec3 kFinishLook{0.f, -10.f, 4.f};         // from the horse, its own axes: ahead and down, 68 degrees
 
-// Below a winter course the pale sky's haze would show round white snow; a dark lake far under
-// it gives the track its edges. Deep enough that a horse falling into a gap is gone before it.
-constexpr float kLakeDepth = 14.f;                   // units below the course
-constexpr float kLakeMargin = 90.f;                  // units the lake reaches past the courses, beyond the haze
-constexpr float kLakeTile = 45.f;                    // units across one tile of it
-
 const char* CourseFileName(CourseKind kind) {
     return kind == CourseKind::Winter ? "winter.json" : kind == CourseKind::Free ? "free.json" : "normal.json";
 }
@@ -101,33 +95,6 @@ void BuildCourseSet(engine::Engine& engine, SceneObject& container, CourseKind k
         if (static_cast<int>(i) + 1 == kept) BuildLevel(container, levels[i], look);
         else BuildLevelOutline(container, levels[i]);
     }
-}
-
-// The lake is laid in tiles because haze is worked out at a shape's corners: one sheet reaching
-// far past the course would read as far away, and so as pale haze, everywhere.
-void BuildFrozenLake(SceneObject& scenery, const SceneObject& levels) {
-    const auto shapes = levels.GetComponentsInChildren<engine::MeshRenderer>(true);
-    if (shapes.empty()) return;
-    Vec3 low = shapes.front()->GetObject().GetTransform().Position(), high = low;
-    for (const engine::MeshRenderer* shape : shapes) {
-        const Vec3 at = shape->GetObject().GetTransform().Position();
-        low = glm::min(low, at);
-        high = glm::max(high, at);
-    }
-    const int across = static_cast<int>(std::ceil((high.x - low.x + 2.f * kLakeMargin) / kLakeTile));
-    const int along = static_cast<int>(std::ceil((high.z - low.z + 2.f * kLakeMargin) / kLakeTile));
-    SceneObject& lake = scenery.CreateChild("FrozenLake");
-    const auto water = Palette::FrozenLake();
-    for (int i = 0; i < across; ++i)
-        for (int j = 0; j < along; ++j) {
-            SceneObject& tile = lake.CreateChild("Tile");
-            tile.GetTransform().SetLocalPosition({low.x - kLakeMargin + (static_cast<float>(i) + 0.5f) * kLakeTile, -kLakeDepth,
-                                                  low.z - kLakeMargin + (static_cast<float>(j) + 0.5f) * kLakeTile});
-            auto& mesh = tile.AddComponent<engine::MeshRenderer>();
-            mesh.SetMesh(engine::MeshKind::Plane);
-            mesh.SetMaterials({water});
-            mesh.SetSize({kLakeTile, 1.f, kLakeTile});   // a plane is flat whatever its height; a zero would spoil its light
-        }
 }
 
 // The best run of the level about to be raced: kept by a recorder when the player wins, run again
@@ -191,10 +158,12 @@ std::string CourseKey(CourseKind kind, int level) {
     if (!file.is_object()) return {};
     const auto levels = file.find("levels");
     if (levels == file.end() || !levels->is_array() || level < 1 || level > static_cast<int>(levels->size())) return {};
-    // The about lines are words for the reader; everything else the builder may read.
+    // The about lines are words for the reader; everything else the builder may read. The
+    // scenery changes no race, so a prop moved keeps the level's recorded runs and its ghost.
     nlohmann::json built = file;
     built.erase("about");
     built["levels"] = (*levels)[static_cast<size_t>(level - 1)];
+    if (built["levels"].is_object()) built["levels"].erase("scenery");
     constexpr uint64_t kOffset = 14695981039346656037ull, kPrime = 1099511628211ull;   // FNV-1a, 64 bits
     uint64_t hash = kOffset;
     for (const unsigned char c : built.dump()) hash = (hash ^ c) * kPrime;
@@ -219,14 +188,14 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     tm.AISkins = Palette::OpponentIcons();
     tm.skyboxMats = Palette::Skies();
 
-    // Courses: the normal set, the winter set under its scenery, the free-mode course.
+    // Courses: the normal set, the winter set under its scenery, the free-mode course. Each
+    // level carries the world round its track.
     SceneObject& normal = engine.CreateObject("Levels");
     KeepTrackLayersApart(engine.Physics());
     BuildCourseSet(engine, normal, CourseKind::Normal, Palette::Summer());
     SceneObject& scenery = engine.CreateObject("WinterScenery");
     SceneObject& winter = scenery.CreateChild("SnowLevels");
     BuildCourseSet(engine, winter, CourseKind::Winter, Palette::Winter());
-    BuildFrozenLake(scenery, winter);
     scenery.SetActive(false);
     SceneObject& freeSet = engine.CreateObject("FreeModeCourses");
     BuildCourseSet(engine, freeSet, CourseKind::Free, Palette::Summer());

@@ -5,8 +5,10 @@
 
 namespace engine {
 
-// A cylinder and a plane stand on local y; a taper is a box whose top (+y) face is narrower.
-enum class MeshKind { Box, Cylinder, Sphere, Plane, Taper };
+// A cylinder and a plane stand on local y; a taper is a box whose top (+y) face is narrower; a
+// cone points up local y; a gem is a faceted ball (twenty flat faces), for low-poly crowns and rocks.
+enum class MeshKind { Box, Cylinder, Sphere, Plane, Taper, Cone, Gem };
+inline constexpr int kMeshKindCount = 7;
 
 class MeshRenderer final : public Renderer {
 public:

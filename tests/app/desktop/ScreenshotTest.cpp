@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(Screenshots, StartShowsTheDaySkyAboveAndTheChestnutHorseInTheMiddle) {
+TEST_F(Screenshots, StartShowsTheFieldsRoundTheTrackAndTheChestnutHorseInTheMiddle) {
     const Shot shot = Shoot("start", "--level 1 --bot smart --after 0.1 --size 540x960");
     const std::string& path = shot.path;
     ASSERT_FALSE(path.empty()) << "the screenshot command failed: " << shot.run.text;
@@ -76,10 +76,14 @@ TEST_F(Screenshots, StartShowsTheDaySkyAboveAndTheChestnutHorseInTheMiddle) {
     ASSERT_EQ(p.width, 540);
     ASSERT_EQ(p.height, 960);
 
-    // Level 1's sky is the day sky (0.53, 0.78, 0.95); the top corner holds no UI. The race camera
-    // looks down on the horse, so the top of the picture is below the horizon, where the sky
-    // shows its haze: the day sky half mixed with white.
-    EXPECT_TRUE(Near(p.At(8, 4), {195, 227, 249}, 28)) << "top pixel " << p.At(8, 4).r << "," << p.At(8, 4).g << "," << p.At(8, 4).b;
+    // The race camera looks down on the horse, so the top of the picture is below the horizon:
+    // the fields and the props on them (greens, wheat, bark), never the sky's pale blue haze.
+    int ground = 0, seen = 0;
+    for (int x = 0; x < p.width; x += 10, ++seen) {
+        const Rgb c = p.At(x, 4);
+        if (c.g > c.b + 20) ++ground;
+    }
+    EXPECT_GT(ground, seen * 3 / 4) << "the top row is not the fields";   // a white rail may cross it
 
     // The chestnut coat (0.55, 0.32, 0.18), lit or in shade, somewhere about the middle.
     int coat = 0;
@@ -166,19 +170,20 @@ TEST_F(Screenshots, APressThatPausesTheRaceStillEndsWithThePausePanelUp) {
     EXPECT_THAT(shot.run.text, HasSubstr("\"暂停\""));
 }
 
-TEST_F(Screenshots, AWinterTrackIsWhiteSnowOverADarkLakeNotWhiteOnPaleSky) {
+TEST_F(Screenshots, AWinterTrackIsWhiteSnowBetweenBlueSnowfieldsNotWhiteOnPaleSky) {
     const Shot shot = Shoot("winter", "--set winter --level 1 --bot smart --after 4 --size 540x960");
     const std::string& path = shot.path;
     ASSERT_FALSE(path.empty()) << "the screenshot command failed: " << shot.run.text;
     Picture p(path);
     ASSERT_TRUE(p.Loaded());
-    // Level 1 runs up the middle of the picture; beside it, down the left edge, lies the lake.
-    int lake = 0, rows = 0;
+    // Level 1 runs up the middle of the picture; beside it, down the left edge, lie the
+    // snowfields, clearly bluer than the track's white.
+    int field = 0, rows = 0;
     for (int y = p.height / 3; y < p.height * 4 / 5; y += 8, ++rows) {
         const Rgb c = p.At(30, y);
-        if (c.b > c.r + 40 && c.r + c.g + c.b < 3 * 150) ++lake;
+        if (c.b > c.r + 30 && c.b > 200) ++field;
     }
-    EXPECT_GT(lake, rows * 9 / 10) << "the ground beside the track is not the dark lake";
+    EXPECT_GT(field, rows * 9 / 10) << "the ground beside the track is not the blue snowfields";
     const Rgb snow = p.At(p.width / 2, p.height * 2 / 5);
     EXPECT_GT(std::min({snow.r, snow.g, snow.b}), 200) << "snow " << snow.r << "," << snow.g << "," << snow.b;
 }

@@ -47,6 +47,7 @@ TEST_F(Verifier, EveryShippedLevelPasses) {
             EXPECT_TRUE(l.LateFinishes()) << set << " level " << l.level
                                           << ": a careful player who starts 20 s late does not finish (free: a lap)";
             EXPECT_THAT(l.offLane, ::testing::IsEmpty()) << set << " level " << l.level << ": a finisher stands in another's lane";
+            EXPECT_THAT(l.propsOnRoute, ::testing::IsEmpty()) << set << " level " << l.level << ": a prop stands on the route";
             EXPECT_GT(l.clockMin, 0.0) << set << " level " << l.level;
         }
     }
@@ -79,6 +80,23 @@ TEST_F(Verifier, AFinishThatLeavesAnOpponentOffItsLaneFails) {
     const LevelReport& l = report.levels[0];
     EXPECT_THAT(l.offLane, ::testing::Contains(::testing::HasSubstr("off its lane")));
     EXPECT_FALSE(l.Passed());
+}
+
+// A designer's prop put down on the track fails its level with a line naming the level and the
+// prop; one beside the track, and the props placed from the route, pass.
+TEST(VerifyCommand, APropOnTheRouteFailsItsLevelWithALineNamingIt) {
+    const engine::TemporaryFolder courses{"verify-props"};
+    for (const auto& file : std::filesystem::directory_iterator(GALLOP_CONTENT_DIR "/data"))
+        std::filesystem::copy_file(file.path(), courses.Path() / file.path().filename());
+    std::ofstream(courses.Path() / "normal.json") << R"({"levels":[{"name":"Rock in the road","route":[
+        {"type":"straight","length":10},{"type":"turn","direction":"left"},{"type":"finish"}],
+        "scenery":{"props":[{"prop":"tree","step":1,"at":3,"across":-9},{"prop":"rock","step":1,"at":5,"across":1.5}]}}]})";
+    const testing_support::CommandOutput text =
+        testing_support::RunGallop("verify --set normal --seeds 1 --courses " + courses.Path().string() + " 2>/dev/null");
+    EXPECT_EQ(text.code, 1) << text.text;
+    EXPECT_THAT(text.text, ::testing::HasSubstr("normal   1  Rock in the road"));
+    EXPECT_THAT(text.text, ::testing::HasSubstr("FAILS\n             prop on the route: rock (prop 2 of its scenery) at 1.5, 1.0 stands on the route"));
+    EXPECT_THAT(text.text, ::testing::Not(::testing::HasSubstr("tree (prop 1")));
 }
 
 TEST_F(Verifier, TheCommandExitsWithTwoForBadArgumentsAndASetThatDoesNotLoad) {

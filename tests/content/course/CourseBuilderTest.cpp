@@ -6,6 +6,9 @@
 #include "content/course/CourseBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/track/CoinEnabler.h"
 #include "game/track/HurdleMovements.h"
@@ -73,6 +76,21 @@ TEST_F(BuiltMovers, ACoinIsAVolumeWhoseFirstChildIsTheCoinSeen) {
         EXPECT_NE(o.Child(0).GetComponent<engine::MeshRenderer>(), nullptr);
     });
     EXPECT_EQ(coins, 2);
+}
+
+// The world round the track is the level's last child: one batch of shapes, nothing a horse can touch.
+TEST_F(BuiltMovers, TheSceneryIsOneBatchWithNoColliderAsTheLevelsLastChild) {
+    SceneObject& level = Build(R"({"type":"straight","length":8},{"type":"jump"},{"type":"turn","direction":"left"})");
+    SceneObject& scenery = level.Child(level.ChildCount() - 1);
+    EXPECT_EQ(scenery.Name(), content::kSceneryObject);
+    const auto* batch = scenery.GetComponent<engine::MeshBatch>();
+    ASSERT_NE(batch, nullptr);
+    ASSERT_NE(batch->Shapes(), nullptr);
+    EXPECT_GT(batch->Shapes()->size(), 100u);
+    Walk(scenery, [](SceneObject& o) {
+        EXPECT_EQ(o.GetComponent<engine::BoxCollider>(), nullptr) << o.Name();
+        EXPECT_EQ(o.GetComponent<engine::Rigidbody>(), nullptr) << o.Name();
+    });
 }
 
 } // namespace
