@@ -35,6 +35,7 @@ public:
 
     // State
     std::int32_t totalRotations = 0;   // steps of the current spin
+    std::int32_t stepsTaken = 0;       // of them, so far
     std::int32_t finalAngle = 0;       // degrees
     float timeInterval = kFirstPause;  // seconds of the pause between steps
     std::int32_t totalReward = 0;      // coins of the last spin
@@ -45,6 +46,9 @@ public:
     void StartSpinning(std::int32_t steps);  // exactly that many; refused while a spin runs
     // totalReward from finalAngle; an angle off the table leaves it as it is.
     void ShowSpinnigReward();
+    // Degrees the current (or last) spin turns in all from its start, the closing step to a
+    // sector's middle included: where it comes to rest and what it pays, known as it starts.
+    [[nodiscard]] std::int32_t RestingDegrees() const;
 
     // Engine hooks
     void Start() override;
