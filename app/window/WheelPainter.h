@@ -8,6 +8,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "game/progression/SpiningWheel.h"
+
 struct ImDrawList;
 
 namespace desktop {
@@ -19,7 +21,7 @@ public:
     static constexpr std::string_view kRing = "Wheel_Ring";         // the rim the sectors sit in
     static constexpr std::string_view kHub = "Wheel_Hub";
     static constexpr std::string_view kPointer = "Wheel_Pointer";   // points down at the sector that pays
-    static constexpr float kSectorDegrees = 60.f;                   // the wheel's six prizes
+    static constexpr float kSectorDegrees = static_cast<float>(game::SpiningWheel::kSectorDegrees);
 
     // Whether a sprite of that name is one of the wheel's.
     [[nodiscard]] static bool Draws(const std::string& sprite);

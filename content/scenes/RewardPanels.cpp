@@ -159,7 +159,8 @@ void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
     for (int i = 0; i < 6; ++i) {
         auto& sector = Swatch(face, "Sector" + std::to_string(i), kWheelCentre, {kSectorSide, kSectorSide}, glm::vec4{1.f});
         sector.SetSprite(WheelSprite("Wheel_Sector", kSectorColours[i]));
-        sector.GetObject().GetTransform().SetLocalEulerAngles({0.f, 0.f, -60.f * static_cast<float>(i + 1)});
+        const auto place = static_cast<float>(game::SpiningWheel::kSectorDegrees * (i + 1));   // where the wheel must turn to bring it to the top
+        sector.GetObject().GetTransform().SetLocalEulerAngles({0.f, 0.f, -place});
         Label(sector.GetObject(), "Coins", kWheelCentre + Vec2{0.f, 92.f}, std::to_string(prizes[i]), 28, {84.f, 40.f});
         CoinMark(sector.GetObject(), "Coin", kWheelCentre + Vec2{0.f, 56.f}, 26.f);
         shown.sectors.emplace_back(sector);

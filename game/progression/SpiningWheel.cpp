@@ -23,7 +23,6 @@ struct Sector {
 };
 
 constexpr Sector kSectors[] = {{60, 5}, {120, 15}, {180, 25}, {240, 35}, {300, 50}, {360, 100}};
-constexpr int kSectorDegrees = 60;
 
 } // namespace
 

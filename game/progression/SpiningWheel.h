@@ -19,6 +19,7 @@ public:
     static constexpr int kMinSteps = 49;
     static constexpr int kMaxSteps = 59;
     static constexpr int kStepDegrees = 30;
+    static constexpr int kSectorDegrees = 60;     // six prizes round the wheel
     static constexpr float kFirstPause = 0.01f;   // seconds between steps at full speed
     static constexpr float kPauseGrowth = 0.01f;  // seconds added to the pause per slowing step
     static constexpr float kSlowingFrom = 0.7f;   // share of the steps run at full speed

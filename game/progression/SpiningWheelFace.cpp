@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr float kSectorDegrees = 60.f;   // six prizes round the wheel
+constexpr float kSectorDegrees = static_cast<float>(SpiningWheel::kSectorDegrees);
 constexpr float kTurn = 360.f;
 
 float WithinTurn(float degrees) {
