@@ -405,15 +405,25 @@ std::vector<Entry> Catalogue() {
     }
     // The opponents on the board as the same horse in the coat they race in, its mane and cloth
     // worked out from that coat as the race's model works them out.
-    for (const auto& rival : content::Palette::OpponentIcons()) add(rival->name, Vec(rival->color), HorseSide(Plain(Vec(rival->color))));
+    // No quest hands an opponent's coat over, so they have no locked versions.
+    for (const auto& rival : content::Palette::OpponentIcons())
+        entries.push_back({rival->name, Vec(rival->color), HorseSide(Plain(Vec(rival->color)))});
     return entries;
 }
 
 // The topmost shape at a point, or -1 where the picture is see-through.
-int TopAt(const Drawing& drawing, vec2 p) {
-    for (int i = static_cast<int>(drawing.size()) - 1; i >= 0; --i)
-        if (drawing[static_cast<size_t>(i)].Covers(p)) return i;
+int TopAt(const Drawing& drawing, const std::vector<int>& across, vec2 p) {
+    for (auto it = across.rbegin(); it != across.rend(); ++it)
+        if (drawing[static_cast<size_t>(*it)].Covers(p)) return *it;
     return -1;
+}
+
+// The shapes, bottom first, whose bounds reach into the band between two heights: only they can
+// cover a point there, so a row's tests pass over the rest of the picture.
+void ShapesAcross(const Drawing& drawing, float top, float bottom, std::vector<int>& out) {
+    out.clear();
+    for (size_t i = 0; i < drawing.size(); ++i)
+        if (drawing[i].low.y <= bottom && drawing[i].high.y >= top) out.push_back(static_cast<int>(i));
 }
 
 // Straight-alpha RGBA of one cell. A pixel whose four corners show the same shape takes its
@@ -423,10 +433,13 @@ void Rasterise(Drawing drawing, std::uint8_t* topLeft, int rowBytes) {
     constexpr int n = IconPainter::kCellPixels;
     constexpr float pixel = 1.f / static_cast<float>(n);
     std::vector<int> corners(static_cast<size_t>((n + 1) * (n + 1)));
-    for (int y = 0; y <= n; ++y)
-        for (int x = 0; x <= n; ++x)
-            corners[static_cast<size_t>(y * (n + 1) + x)] = TopAt(drawing, vec2(x, y) * pixel);
-    for (int y = 0; y < n; ++y)
+    std::vector<int> across;
+    for (int y = 0; y <= n; ++y) {
+        ShapesAcross(drawing, static_cast<float>(y) * pixel, static_cast<float>(y) * pixel, across);
+        for (int x = 0; x <= n; ++x) corners[static_cast<size_t>(y * (n + 1) + x)] = TopAt(drawing, across, vec2(x, y) * pixel);
+    }
+    for (int y = 0; y < n; ++y) {
+        ShapesAcross(drawing, static_cast<float>(y) * pixel, static_cast<float>(y + 1) * pixel, across);
         for (int x = 0; x < n; ++x) {
             const int top = corners[static_cast<size_t>(y * (n + 1) + x)];
             const bool even = top == corners[static_cast<size_t>(y * (n + 1) + x + 1)] &&
@@ -438,7 +451,7 @@ void Rasterise(Drawing drawing, std::uint8_t* topLeft, int rowBytes) {
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx) {
                     const int hit = even ? top
-                                         : TopAt(drawing, (vec2(x, y) + (vec2(sx, sy) + 0.5f) / static_cast<float>(samples)) * pixel);
+                                         : TopAt(drawing, across, (vec2(x, y) + (vec2(sx, sy) + 0.5f) / static_cast<float>(samples)) * pixel);
                     if (hit < 0) continue;
                     const vec4 c = drawing[static_cast<size_t>(hit)].color;
                     rgb += glm::vec3(c) * c.a;
@@ -450,6 +463,7 @@ void Rasterise(Drawing drawing, std::uint8_t* topLeft, int rowBytes) {
             for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[c], 0.f, 1.f) * 255.f));
             out[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f));
         }
+    }
 }
 
 } // namespace
