@@ -134,6 +134,7 @@ constexpr float kWheelSide = 300.f;           // grid steps across the ring
 constexpr float kSectorSide = 268.f;          // grid steps across the sectors inside it
 constexpr glm::vec4 kWheelGold{1.f, 0.76f, 0.16f, 1.f};
 constexpr glm::vec4 kPointerRed{0.9f, 0.12f, 0.16f, 1.f};
+constexpr float kPrizeDrop = 70.f;            // grid steps the prize's pop-up sits below the middle
 constexpr glm::vec4 kSectorColours[] = {{0.93f, 0.26f, 0.24f, 1.f}, {0.98f, 0.58f, 0.14f, 1.f}, {0.96f, 0.8f, 0.12f, 1.f},
                                         {0.3f, 0.74f, 0.34f, 1.f},  {0.22f, 0.52f, 0.95f, 1.f}, {0.62f, 0.34f, 0.86f, 1.f}};
 
@@ -173,14 +174,15 @@ void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
     engine::Handle<SceneObject> close = dim;
     Button(box, "Close", {490.f, 780.f}, "×", [close] { if (close) close->SetActive(false); }, {48.f, 48.f}, kSmallFace, 28);
 
+    // The prize pops up low enough to leave the paying sector and the pointer over it in sight.
     SceneObject& prize = Panel(dim, "PrizePanel", kDim);
-    SceneObject& prizeBox = Panel(prize, "Box", kPopup, true, {270.f, 500.f}, {400.f, 340.f});
+    SceneObject& prizeBox = Panel(prize, "Box", kPopup, true, {270.f, 500.f - kPrizeDrop}, {400.f, 340.f});
     wheel.panelPrize = prize;
-    wheel.textPrize = Label(prizeBox, "Text", {270.f, 600.f}, "", 28);
-    wheel.textPrizeAmount = Label(prizeBox, "Amount", {270.f, 550.f}, "", 40, {200.f, 56.f});
+    wheel.textPrize = Label(prizeBox, "Text", {270.f, 600.f - kPrizeDrop}, "", 28);
+    wheel.textPrizeAmount = Label(prizeBox, "Amount", {270.f, 550.f - kPrizeDrop}, "", 40, {200.f, 56.f});
     wheel.textPrizeAmount->SetColor(kCoin);
     // Pays the same prize once more for a video; the results board keeps its own doubling.
-    engine::Button& twice = Button(prizeBox, "DoubleCoins", {270.f, 470.f}, "看视频双倍", {}, {220.f, 60.f}, kVideoFace);
+    engine::Button& twice = Button(prizeBox, "DoubleCoins", {270.f, 470.f - kPrizeDrop}, "看视频双倍", {}, {220.f, 60.f}, kVideoFace);
     auto& doubling = twice.GetObject().AddComponent<game::DoubleCoinsBtn>();
     doubling.BtnDouble = twice;
     doubling.TxtReward = wheel.textPrizeAmount;
@@ -188,7 +190,7 @@ void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
     doubling.PrizeFormat = game::SpiningWheel::kPrizeFormat;
     wheel.doubleOffer = twice.GetObject();
     engine::Handle<SceneObject> prizeHandle = prize;
-    Button(prizeBox, "Close", {270.f, 390.f}, "好的", [prizeHandle] { if (prizeHandle) prizeHandle->SetActive(false); },
+    Button(prizeBox, "Close", {270.f, 390.f - kPrizeDrop}, "好的", [prizeHandle] { if (prizeHandle) prizeHandle->SetActive(false); },
            {160.f, 56.f});
 
     engine::Handle<SceneObject> open = dim;

@@ -1,5 +1,6 @@
 // The prize wheel as the window draws it: it turns forward while it spins, slowing, and comes to
-// rest with the prize it paid under its pointer, whatever sector it rested on before.
+// rest with the prize it paid under its pointer, whatever sector it rested on before, in sight
+// beside the pop-up that tells the prize.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,18 +35,27 @@ protected:
         Frame();
     }
 
-    // The prize drawn nearest the pointer's tip, and how far from it (window pixels).
-    std::pair<std::string, float> PrizeUnderPointer(int width, int height) {
+    struct Seen {
+        std::string prize;    // the prize drawn nearest the pointer's tip
+        float distance;       // window pixels from the tip
+        bool covered;         // the prize's pop-up lies over it
+    };
+    Seen PrizeUnderPointer(int width, int height) {
         view.Gather(GetEngine(), width, height);
         glm::vec2 tip{0.f};
-        for (const desktop::UiElement& e : view.Elements())
+        const desktop::UiElement* popUp = nullptr;
+        for (const desktop::UiElement& e : view.Elements()) {
             if (e.object->Name() == "Pointer") tip = {(e.min.x + e.max.x) * 0.5f, e.max.y};
-        std::pair<std::string, float> best{"", 1e9f};
+            if (e.object->Name() == "Box" && e.object->Parent()->Name() == "PrizePanel") popUp = &e;
+        }
+        Seen best{"", 1e9f, false};
         for (const desktop::UiElement& e : view.Elements()) {
             if (e.shape != desktop::UiShape::Text || e.object->Name() != "Coins" || e.object->Parent()->Name().rfind("Sector", 0) != 0)
                 continue;
-            const float d = glm::distance((e.min + e.max) * 0.5f, tip);
-            if (d < best.second) best = {*e.text, d};
+            const glm::vec2 middle = (e.min + e.max) * 0.5f;
+            const float d = glm::distance(middle, tip);
+            if (d < best.distance)
+                best = {*e.text, d, popUp && middle.x > popUp->min.x && middle.x < popUp->max.x && middle.y > popUp->min.y && middle.y < popUp->max.y};
         }
         return best;
     }
@@ -63,9 +73,10 @@ TEST_F(PrizeWheelView, EverySpinRestsWithThePrizeItPaidUnderThePointer) {
         wheel->StartSpinning(steps);
         UntilRested();
         for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
-            const auto [prize, distance] = PrizeUnderPointer(width, height);
-            EXPECT_EQ(prize, std::to_string(wheel->totalReward)) << width << "x" << height;
-            EXPECT_LT(distance, static_cast<float>(height) * 0.12f) << "the prize stands just under the tip";
+            const Seen seen = PrizeUnderPointer(width, height);
+            EXPECT_EQ(seen.prize, std::to_string(wheel->totalReward)) << width << "x" << height;
+            EXPECT_LT(seen.distance, static_cast<float>(height) * 0.12f) << "the prize stands just under the tip";
+            EXPECT_FALSE(seen.covered) << "the prize's pop-up hides the sector that paid";
         }
     }
 }
