@@ -3,7 +3,8 @@
 # runs the same on a machine without one.
 #   scripts/screenshots.sh        the README's pictures, into docs/screenshots/
 #   scripts/screenshots.sh DIR    the moments to compare the look by (level 1 at 5 s, a door, the
-#                                 level reward, a winter level, the results), into DIR
+#                                 level reward, a winter level, the results, the crown, the board,
+#                                 the wheel, the store and the menu), into DIR
 # Every picture starts from a fresh settings store, so a run never depends on the one before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +62,25 @@ moments() {
   shoot winter1 --set winter --level 1 --after 4
   shoot winter8 --set winter --level 8 --after 12
   shoot results --level 1 --after 16 --press Continue,Close
+  things
+}
+
+# What things are: the leader's crown, the board's horses in their coats, the prize wheel at rest
+# and turning, the store's marks (a coat worn, one owned, some within the wallet and the rest beyond
+# it) and the menu's buttons with their pictures.
+things() {
+  shoot crown --level 6 --after 5
+  shoot board --level 6 --bot smart --after 40 --wait 60 --press Continue,Close
+  shoot wheel --scene MainMenu --after 2 --press Close,Close,WheelBtn
+  shoot wheel-spinning --scene MainMenu --after 2 --press Close,Close,WheelBtn,Spin
+  shoot menu --scene MainMenu --after 2 --press Close,Close
+  local data
+  data=$(mktemp -d -p "$scratch")
+  for entry in "totalCoins 3000" "Item1 1" "Item2 1" "selectedIndex 0"; do
+    build/app/gallop store set ${entry% *} int ${entry#* } --data-dir "$data" >/dev/null
+  done
+  xvfb-run -a build/app/gallop screenshot --size "$size" --data-dir "$data" --scene MainMenu --after 2 \
+    --press Close,Close,StoreBtn,Close --out "$out/store.png"
 }
 
 if [ $# -eq 0 ]; then

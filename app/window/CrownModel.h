@@ -1,10 +1,13 @@
 // CrownModel: the leader's crown the host draws in place of the crown object's plain shape — a
-// gold band with five points, a ball on each tip and a gem below it, turning slowly and bobbing.
+// gold band between two rims with five points, a ball on each tip and a gem below it, floating
+// over the horse and stood up towards the camera so that it reads as a crown from above too,
+// turning slowly and bobbing.
 #pragma once
 
 #include <array>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/render/Color.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,7 +21,7 @@ struct CrownPart {
 };
 
 inline constexpr int kCrownPoints = 5;
-inline constexpr int kCrownPartCount = 2 + 3 * kCrownPoints;   // band, cushion, then a point, its ball and its gem each
+inline constexpr int kCrownPartCount = 4 + 3 * kCrownPoints;   // band, its inside, two rims, then a point, its ball and its gem each
 
 class CrownModel {
 public:
@@ -26,6 +29,9 @@ public:
 
     // Pose at a moment of the race clock (seconds): the turn and the bob follow it.
     [[nodiscard]] static std::array<CrownPart, kCrownPartCount> Posed(double seconds);
+    // Where the crown's box stands in the world: the object's box (world), lifted over the horse,
+    // a little larger, its up turned to the camera's up and leaning back towards the eye.
+    [[nodiscard]] static glm::mat4 Facing(const glm::mat4& box, glm::vec3 eye, glm::vec3 cameraUp);
 };
 
 } // namespace desktop

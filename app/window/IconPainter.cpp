@@ -182,14 +182,127 @@ Drawing HorseSide(const content::CoatPaint& paint) {
 
 content::CoatPaint Plain(vec4 coat) { return content::CoatPaint::Of(engine::Material{"", {coat.r, coat.g, coat.b, coat.a}}); }
 
-// A horse's head in profile for the leader board.
-Drawing HorseHead(vec4 coat) {
-    const vec4 mane = Vec(Plain(coat).mane);
-    return {Polygon({{0.25f, 0.95f}, {0.3f, 0.4f}, {0.48f, 0.22f}, {0.62f, 0.3f}, {0.6f, 0.95f}}, coat),   // neck
-            Polygon({{0.4f, 0.26f}, {0.56f, 0.16f}, {0.92f, 0.56f}, {0.86f, 0.68f}, {0.56f, 0.54f}}, coat),   // head
-            Polygon({{0.44f, 0.24f}, {0.46f, 0.04f}, {0.56f, 0.2f}}, coat),                                  // ear
-            Polygon({{0.3f, 0.38f}, {0.46f, 0.2f}, {0.36f, 0.95f}, {0.22f, 0.95f}}, mane),                   // mane
-            Circle({0.6f, 0.34f}, 0.04f, kInk), Circle({0.86f, 0.6f}, 0.025f, Shade(coat, 0.35f))};          // eye, nostril
+std::vector<vec2> StarPoints(vec2 centre, float outer, float inner) {
+    std::vector<vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -1.5707963f + 3.1415927f * static_cast<float>(i) / 5.f;
+        const float r = i % 2 ? inner : outer;
+        points.push_back(centre + r * vec2(std::cos(a), std::sin(a)));
+    }
+    return points;
+}
+
+// A bar from one point to another, as a four-cornered polygon.
+Shape Bar(vec2 from, vec2 to, float width, vec4 c) {
+    const vec2 side = glm::normalize(vec2(from.y - to.y, to.x - from.x)) * (width * 0.5f);
+    return Polygon({from + side, to + side, to - side, from - side}, c);
+}
+
+const vec4 kSlate{0.22f, 0.26f, 0.36f, 1.f}, kLeaf{0.2f, 0.62f, 0.3f, 1.f}, kSky{0.2f, 0.5f, 0.92f, 1.f};
+
+// The menu's buttons, each a picture beside its words; drawn strong and dark enough to stand on
+// the pale orange of a small button.
+Drawing StoreBag() {
+    return {Shackle({0.5f, 0.4f}, 0.12f, 0.19f, kSlate), Rect({0.18f, 0.38f}, {0.82f, 0.9f}, Shade(kCloth, 0.7f)),
+            Rect({0.22f, 0.42f}, {0.78f, 0.86f}, kCloth), Polygon(StarPoints({0.5f, 0.64f}, 0.17f, 0.07f), kGoldLight)};
+}
+
+Drawing Podium() {
+    return {Rect({0.36f, 0.4f}, {0.64f, 0.9f}, kGold), Rect({0.08f, 0.56f}, {0.36f, 0.9f}, kSteel),
+            Rect({0.64f, 0.66f}, {0.92f, 0.9f}, {0.8f, 0.5f, 0.25f, 1.f}), Rect({0.06f, 0.88f}, {0.94f, 0.94f}, kSlate),
+            Polygon(StarPoints({0.5f, 0.22f}, 0.16f, 0.07f), kGoldDark)};
+}
+
+Drawing Medal() {
+    return {Polygon({{0.22f, 0.04f}, {0.42f, 0.04f}, {0.58f, 0.46f}, {0.42f, 0.52f}}, kSky),
+            Polygon({{0.58f, 0.04f}, {0.78f, 0.04f}, {0.58f, 0.52f}, {0.42f, 0.46f}}, kCloth),
+            Circle({0.5f, 0.66f}, 0.28f, kGoldDark), Circle({0.5f, 0.66f}, 0.23f, kGold),
+            Polygon(StarPoints({0.5f, 0.67f}, 0.16f, 0.07f), kGoldLight)};
+}
+
+Drawing Calendar() {
+    Drawing d{Rect({0.12f, 0.18f}, {0.88f, 0.9f}, kSlate), Rect({0.15f, 0.21f}, {0.85f, 0.87f}, kWhite),
+              Rect({0.15f, 0.21f}, {0.85f, 0.38f}, kCloth), Rect({0.3f, 0.1f}, {0.36f, 0.28f}, kSlate),
+              Rect({0.64f, 0.1f}, {0.7f, 0.28f}, kSlate)};
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const vec2 at{0.28f + 0.22f * static_cast<float>(col), 0.52f + 0.2f * static_cast<float>(row)};
+            d.push_back(Rect(at - vec2(0.06f), at + vec2(0.06f), kSteel));
+        }
+    d.push_back(Bar({0.42f, 0.66f}, {0.52f, 0.78f}, 0.08f, kLeaf));
+    d.push_back(Bar({0.52f, 0.78f}, {0.78f, 0.48f}, 0.08f, kLeaf));
+    return d;
+}
+
+Drawing LittleWheel() {
+    const vec4 colours[] = {{0.93f, 0.26f, 0.24f, 1.f}, {0.98f, 0.58f, 0.14f, 1.f}, {0.96f, 0.8f, 0.12f, 1.f},
+                            {0.3f, 0.74f, 0.34f, 1.f},  {0.22f, 0.52f, 0.95f, 1.f}, {0.62f, 0.34f, 0.86f, 1.f}};
+    const vec2 centre{0.5f, 0.54f};
+    Drawing d{Circle(centre, 0.42f, kGoldDark)};
+    for (int i = 0; i < 6; ++i) {
+        std::vector<vec2> wedge{centre};
+        for (int k = 0; k <= 6; ++k) {
+            const float a = 1.0471976f * (static_cast<float>(i) + static_cast<float>(k) / 6.f);
+            wedge.push_back(centre + 0.36f * vec2(std::cos(a), std::sin(a)));
+        }
+        d.push_back(Polygon(wedge, colours[i]));
+    }
+    d.push_back(Circle(centre, 0.08f, kGold));
+    d.push_back(Polygon({{0.4f, 0.02f}, {0.6f, 0.02f}, {0.5f, 0.22f}}, kCloth));
+    return d;
+}
+
+Drawing Gear() {
+    std::vector<vec2> teeth;
+    constexpr int kTeeth = 8;
+    for (int i = 0; i < kTeeth * 4; ++i) {
+        const float a = 6.2831853f * (static_cast<float>(i) + 0.5f) / (kTeeth * 4);
+        const float r = (i / 2) % 2 ? 0.3f : 0.43f;
+        teeth.push_back(vec2(0.5f) + r * vec2(std::cos(a), std::sin(a)));
+    }
+    return {Polygon(teeth, kSlate), Circle(vec2(0.5f), 0.3f, kSlate), Circle(vec2(0.5f), 0.14f, kWhite)};
+}
+
+Drawing AdVideo();
+
+Drawing NoAds() {
+    Drawing d = AdVideo();
+    d.push_back({Shape::Kind::Ring, kCloth, vec2(0.5f), vec2(0.36f, 0.46f), {}});
+    d.push_back(Bar({0.2f, 0.2f}, {0.8f, 0.8f}, 0.1f, kCloth));
+    return d;
+}
+
+Drawing RateStar() {
+    return {Polygon(StarPoints({0.5f, 0.54f}, 0.48f, 0.21f), kGoldDark), Polygon(StarPoints({0.5f, 0.55f}, 0.38f, 0.16f), kGold)};
+}
+
+Drawing GamePad() {
+    return {Circle({0.26f, 0.56f}, 0.2f, kSlate), Circle({0.74f, 0.56f}, 0.2f, kSlate), Rect({0.26f, 0.36f}, {0.74f, 0.76f}, kSlate),
+            Rect({0.17f, 0.52f}, {0.37f, 0.6f}, kWhite), Rect({0.23f, 0.46f}, {0.31f, 0.66f}, kWhite),
+            Circle({0.7f, 0.5f}, 0.05f, kCloth), Circle({0.8f, 0.6f}, 0.05f, kLeaf)};
+}
+
+Drawing Snowflake() {
+    Drawing d;
+    for (int i = 0; i < 3; ++i) {
+        const float a = 1.0471976f * static_cast<float>(i);
+        const vec2 arm = 0.42f * vec2(std::cos(a), std::sin(a));
+        d.push_back(Bar(vec2(0.5f) - arm, vec2(0.5f) + arm, 0.08f, kSky));
+        for (const float end : {-1.f, 1.f}) {   // a little fork near each tip
+            const vec2 at = vec2(0.5f) + arm * (0.62f * end);
+            const vec2 across = 0.12f * vec2(std::cos(a + 1.5707963f), std::sin(a + 1.5707963f));
+            d.push_back(Bar(at - across + arm * (0.2f * end), at, 0.06f, kSky));
+            d.push_back(Bar(at + across + arm * (0.2f * end), at, 0.06f, kSky));
+        }
+    }
+    d.push_back(Circle(vec2(0.5f), 0.08f, kSky));
+    return d;
+}
+
+// The store's mark on the coat the horse wears.
+Drawing Tick() {
+    return {Circle(vec2(0.5f), 0.46f, kWhite), Circle(vec2(0.5f), 0.4f, kLeaf), Bar({0.28f, 0.52f}, {0.44f, 0.68f}, 0.12f, kWhite),
+            Bar({0.44f, 0.68f}, {0.74f, 0.34f}, 0.12f, kWhite)};
 }
 
 // The level run: a flag on its pole. The free run: a horse over a hurdle.
@@ -270,6 +383,19 @@ std::vector<Entry> Catalogue() {
     add("Mode_Free", vec4(1.f), ModeFree());
     add("Ad_Video", vec4(1.f), AdVideo());
     add("Ad_Banner", vec4(1.f), AdBanner());
+    // Pictures that are never locked: the menu's buttons and the store's marks.
+    auto plain = [&entries](const std::string& name, const Drawing& drawing) { entries.push_back({name, vec4(1.f), drawing}); };
+    plain("Icon_Store", StoreBag());
+    plain("Icon_Leaderboard", Podium());
+    plain("Icon_Achievements", Medal());
+    plain("Icon_SignIn", Calendar());
+    plain("Icon_Wheel", LittleWheel());
+    plain("Icon_Settings", Gear());
+    plain("Icon_NoAds", NoAds());
+    plain("Icon_Rate", RateStar());
+    plain("Icon_MoreGames", GamePad());
+    plain("Mode_Winter", Snowflake());
+    plain("Tick", Tick());
     // Icon 0 is the horse's own look, icon i + 1 skin index i: each painted from its material.
     const auto icons = content::Palette::SkinIcons();
     const auto skins = content::Palette::SkinMaterials();
@@ -277,15 +403,27 @@ std::vector<Entry> Catalogue() {
         const auto material = i == 0 ? content::Palette::OwnLook() : skins.at(i - 1);
         add(icons[i]->name, Vec(icons[i]->color), HorseSide(content::CoatPaint::Of(*material)));
     }
-    for (const auto& rival : content::Palette::OpponentIcons()) add(rival->name, Vec(rival->color), HorseHead(Vec(rival->color)));
+    // The opponents on the board as the same horse in the coat they race in, its mane and cloth
+    // worked out from that coat as the race's model works them out.
+    // No quest hands an opponent's coat over, so they have no locked versions.
+    for (const auto& rival : content::Palette::OpponentIcons())
+        entries.push_back({rival->name, Vec(rival->color), HorseSide(Plain(Vec(rival->color)))});
     return entries;
 }
 
 // The topmost shape at a point, or -1 where the picture is see-through.
-int TopAt(const Drawing& drawing, vec2 p) {
-    for (int i = static_cast<int>(drawing.size()) - 1; i >= 0; --i)
-        if (drawing[static_cast<size_t>(i)].Covers(p)) return i;
+int TopAt(const Drawing& drawing, const std::vector<int>& across, vec2 p) {
+    for (auto it = across.rbegin(); it != across.rend(); ++it)
+        if (drawing[static_cast<size_t>(*it)].Covers(p)) return *it;
     return -1;
+}
+
+// The shapes, bottom first, whose bounds reach into the band between two heights: only they can
+// cover a point there, so a row's tests pass over the rest of the picture.
+void ShapesAcross(const Drawing& drawing, float top, float bottom, std::vector<int>& out) {
+    out.clear();
+    for (size_t i = 0; i < drawing.size(); ++i)
+        if (drawing[i].low.y <= bottom && drawing[i].high.y >= top) out.push_back(static_cast<int>(i));
 }
 
 // Straight-alpha RGBA of one cell. A pixel whose four corners show the same shape takes its
@@ -295,10 +433,13 @@ void Rasterise(Drawing drawing, std::uint8_t* topLeft, int rowBytes) {
     constexpr int n = IconPainter::kCellPixels;
     constexpr float pixel = 1.f / static_cast<float>(n);
     std::vector<int> corners(static_cast<size_t>((n + 1) * (n + 1)));
-    for (int y = 0; y <= n; ++y)
-        for (int x = 0; x <= n; ++x)
-            corners[static_cast<size_t>(y * (n + 1) + x)] = TopAt(drawing, vec2(x, y) * pixel);
-    for (int y = 0; y < n; ++y)
+    std::vector<int> across;
+    for (int y = 0; y <= n; ++y) {
+        ShapesAcross(drawing, static_cast<float>(y) * pixel, static_cast<float>(y) * pixel, across);
+        for (int x = 0; x <= n; ++x) corners[static_cast<size_t>(y * (n + 1) + x)] = TopAt(drawing, across, vec2(x, y) * pixel);
+    }
+    for (int y = 0; y < n; ++y) {
+        ShapesAcross(drawing, static_cast<float>(y) * pixel, static_cast<float>(y + 1) * pixel, across);
         for (int x = 0; x < n; ++x) {
             const int top = corners[static_cast<size_t>(y * (n + 1) + x)];
             const bool even = top == corners[static_cast<size_t>(y * (n + 1) + x + 1)] &&
@@ -310,7 +451,7 @@ void Rasterise(Drawing drawing, std::uint8_t* topLeft, int rowBytes) {
             for (int sy = 0; sy < samples; ++sy)
                 for (int sx = 0; sx < samples; ++sx) {
                     const int hit = even ? top
-                                         : TopAt(drawing, (vec2(x, y) + (vec2(sx, sy) + 0.5f) / static_cast<float>(samples)) * pixel);
+                                         : TopAt(drawing, across, (vec2(x, y) + (vec2(sx, sy) + 0.5f) / static_cast<float>(samples)) * pixel);
                     if (hit < 0) continue;
                     const vec4 c = drawing[static_cast<size_t>(hit)].color;
                     rgb += glm::vec3(c) * c.a;
@@ -322,6 +463,7 @@ void Rasterise(Drawing drawing, std::uint8_t* topLeft, int rowBytes) {
             for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(std::lround(std::clamp(rgb[c], 0.f, 1.f) * 255.f));
             out[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.f, 1.f) * 255.f));
         }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // IconPainter: the UI's pictures painted in code from rectangles, circles and polygons — coin,
-// chest, lock, each skin as a small horse, the board's horse heads, mode pictures and ads —
+// chest, lock, each skin and each opponent as a small horse in its coat, the menu buttons' pictures,
+// the store's marks, mode pictures and ads —
 // rasterised once into one RGBA atlas; any name it has no drawing for gets a neutral shape.
 #pragma once
 

@@ -76,6 +76,7 @@ void SceneView::Gather(engine::Engine& engine, float aspect) {
         const engine::Transform& t = camera->GetObject().GetTransform();
         eye = t.Position();
         // The engine's world is left-handed (x right, y up, z forward), hence the LH matrices.
+        cameraUp = t.Up();
         view = glm::lookAtLH(eye, eye + t.Forward(), t.Up());
         projection = glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), std::max(aspect, 0.01f),
                                            camera->NearClip(), camera->FarClip());
@@ -99,7 +100,7 @@ void SceneView::Walk(const engine::SceneObject& object, engine::Engine& engine) 
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(c.get())) {
             if (object.Name() == content::kCrownObject) {   // the leader's crown: its plain shape only marks where it stands
-                const glm::mat4 box = MeshToWorld(object, *mesh);
+                const glm::mat4 box = CrownModel::Facing(MeshToWorld(object, *mesh), eye, cameraUp);
                 for (const CrownPart& part : CrownModel::Posed(engine.Time().GameSeconds()))
                     items.push_back({box * part.local, part.color, part.mesh});
                 continue;

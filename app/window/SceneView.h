@@ -44,6 +44,7 @@ struct SceneView {
     glm::mat4 view{1.f};
     glm::mat4 projection{1.f};
     engine::Vec3 eye{0.f};
+    engine::Vec3 cameraUp{0.f, 1.f, 0.f};         // unit, the top of the picture in the world
     engine::Color skyTop, skyHorizon;
     engine::Vec3 sunDirection{0.f, -1.f, 0.f};   // unit, the way the light travels
     engine::Color sunColor, ambient;

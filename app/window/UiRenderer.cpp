@@ -1,6 +1,7 @@
 #include "app/window/UiRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "app/window/GameFont.h"
 #include "app/window/Gl.h"
 #include "app/window/UiView.h"
+#include "app/window/WheelPainter.h"
 
 namespace desktop {
 
@@ -36,6 +38,16 @@ void VeilVertices(ImDrawList& draw, const Veil& veil) {
         auto channel = [](float x) { return static_cast<ImU32>(std::clamp(x, 0.f, 1.f) * 255.f + 0.5f); };
         v.col = (v.col & (0xFFu << IM_COL32_A_SHIFT)) | channel(c.r) << IM_COL32_R_SHIFT | channel(c.g) << IM_COL32_G_SHIFT |
                 channel(c.b) << IM_COL32_B_SHIFT;
+    }
+}
+
+// Turns the vertices added since first about a window point, counter-clockwise on screen.
+void TurnVertices(ImDrawList& draw, int first, glm::vec2 about, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    for (int i = first; i < draw.VtxBuffer.Size; ++i) {
+        ImVec2& p = draw.VtxBuffer[i].pos;
+        const float dx = p.x - about.x, dy = p.y - about.y;
+        p = ImVec2(about.x + dx * c + dy * s, about.y - dx * s + dy * c);
     }
 }
 
@@ -111,8 +123,10 @@ void UiRenderer::DrawIcon(ImDrawList& draw, const UiElement& e) const {
     const ImVec2 a(centre.x - side / 2.f, centre.y - side / 2.f), b(centre.x + side / 2.f, centre.y + side / 2.f);
     const bool cut = e.fill < 1.f;
     if (cut) draw.PushClipRect(ImVec2(e.min.x, e.min.y), ImVec2(e.min.x + (e.max.x - e.min.x) * e.fill, e.max.y), true);
+    const int first = draw.VtxBuffer.Size;
     draw.AddImage(TextureId(iconTexture), a, b, ImVec2(cell.uvMin.x, cell.uvMin.y),
                   ImVec2(cell.uvMax.x, cell.uvMax.y), Rgba(tint));
+    if (e.angle != 0.f) TurnVertices(draw, first, {centre.x, centre.y}, e.angle);
     if (cut) draw.PopClipRect();
 }
 
@@ -209,6 +223,10 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
         }
         switch (e.shape) {
             case UiShape::Panel: {
+                if (e.text && WheelPainter::Draws(*e.text)) {   // the prize wheel's parts, sharp at any size
+                    WheelPainter::Draw(*draw, *e.text, (e.min + e.max) * 0.5f, std::min(b.x - a.x, b.y - a.y) * 0.5f, e.angle, e.color);
+                    break;
+                }
                 if (e.text) {   // a sprite: its painted picture
                     DrawIcon(*draw, e);
                     break;
@@ -255,6 +273,7 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
                 const float y = row == 0 ? a.y : row == 1 ? (a.y + b.y - size.y) / 2.f : b.y - size.y;
                 // A long document draws only the lines inside the clip.
                 const ImVec4* fine = e.clipped ? &draw->_ClipRectStack.back() : nullptr;
+                const int firstVertex = draw->VtxBuffer.Size;
                 // Light text gets a dark outline and a drop shadow, so that it still reads on
                 // snow, sky or a white panel; dark text a faint light halo.
                 if (const ImFont* outlined = outline.Font(); outlined && IsLight(e.color)) {
@@ -267,6 +286,7 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
                                   e.text->c_str(), nullptr, wrap, fine);
                 }
                 draw->AddText(font, e.fontSize, ImVec2(x, y), Rgba(e.color), e.text->c_str(), nullptr, wrap, fine);
+                if (e.angle != 0.f) TurnVertices(*draw, firstVertex, (e.min + e.max) * 0.5f, e.angle);   // a prize on the turning wheel
                 break;
             }
         }

@@ -1,6 +1,10 @@
 #include "app/window/UiView.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Engine.h"
@@ -67,12 +71,16 @@ void UiView::Gather(engine::Engine& engine, int width, int height) {
 void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom, Clip clip, float shade) {
     if (!object.ActiveInHierarchy()) return;
     const engine::Vec3 own = object.GetTransform().LocalScale();
+    const engine::Quat& spin = object.GetTransform().LocalRotation();
+    // A control turns only in the screen's plane, about its z axis: twice the half-angle's sine and cosine.
+    const float turn = spin.z == 0.f ? 0.f : 2.f * std::atan2(spin.z, spin.w);
     const auto* rect = object.GetComponent<engine::RectTransform>();
-    if (rect && (own.x != 1.f || own.y != 1.f)) {
+    if (rect && (own.x != 1.f || own.y != 1.f || turn != 0.f)) {
         const engine::UiRect r = rect->RectOnCanvas(canvasSize);
         const glm::vec2 pivot = r.min + r.size * rect->Pivot();
         const glm::vec2 s{own.x, own.y};
-        zoom = {zoom.factor * s, zoom.offset + zoom.factor * pivot * (glm::vec2(1.f) - s)};
+        const glm::mat2 local = glm::mat2(std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn)) * glm::mat2(s.x, 0.f, 0.f, s.y);
+        zoom = {zoom.linear * local, zoom.offset + zoom.linear * (pivot - local * pivot), zoom.factor * s};
     }
     if (const auto* held = object.GetComponent<engine::Button>(); rect && held && held->IsActiveAndEnabled() && held->ShowsPressed()) {
         const engine::UiRect r = rect->RectOnCanvas(canvasSize);
@@ -88,7 +96,11 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
     size_t ownScroller = kNoScroller;
     if (rect) {
         const engine::UiRect r = rect->RectOnCanvas(canvasSize);
-        const glm::vec2 low = zoom.Apply(r.min), high = zoom.Apply(r.Max());
+        // The rectangle as it stands before any turn, about its turned middle.
+        const glm::vec2 middle = zoom.Apply(r.min + r.size * 0.5f);
+        const glm::vec2 half = r.size * 0.5f * glm::vec2(glm::length(zoom.linear[0]), glm::length(zoom.linear[1]));
+        const glm::vec2 low = middle - half, high = middle + half;
+        const float angle = std::atan2(zoom.linear[0][1], zoom.linear[0][0]);
         // The engine lays out from the bottom left; the window counts from the top left.
         const glm::vec2 min{low.x * scale, static_cast<float>(windowHeight) - high.y * scale};
         const glm::vec2 max{high.x * scale, static_cast<float>(windowHeight) - low.y * scale};
@@ -142,6 +154,7 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
             elements[i].clipMin = clip.min;
             elements[i].clipMax = clip.max;
             elements[i].object = &object;
+            elements[i].angle = angle;
         }
         // A button scrolled out of its view cannot be clicked.
         if (catchesClicks && engine::CanvasGroup::AllowsRaycasts(object) && (!clip.on || (min.y < clip.max.y && max.y > clip.min.y)))
@@ -151,7 +164,7 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
                 // What lies beyond the view; the content moves up by the scrolled share of it.
                 const float beyond = std::max(0.f, content->RectOnCanvas(canvasSize).size.y - r.size.y);
                 const float shift = scroll->Vertical() ? (1.f - scroll->VerticalNormalizedPosition()) * beyond : 0.f;
-                zoom.offset += zoom.factor * glm::vec2(0.f, shift);
+                zoom.offset += zoom.linear * glm::vec2(0.f, shift);
                 clip = {true, clip.on ? glm::max(min, clip.min) : min, clip.on ? glm::min(max, clip.max) : max};
                 ownScroller = scrollers.size();
                 scrollers.push_back({min, max, *scroll, beyond * scale * zoom.factor.y, 0});

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -27,7 +28,8 @@ enum class UiShape { Panel, Button, Bar, Toggle, Text };
 
 struct UiElement {
     UiShape shape;
-    glm::vec2 min, max;                   // window pixels, top left to bottom right
+    glm::vec2 min, max;                   // window pixels, top left to bottom right, before the turn
+    float angle = 0.f;                    // radians counter-clockwise on screen about the middle (a turning wheel)
     glm::vec4 color{1.f};                 // rgba, canvas-group alpha already in a
     float fill = 1.f;                     // bars, filled images: the drawn share from the left
     bool on = false;                      // toggles
@@ -81,12 +83,14 @@ private:
         bool on = false;
         glm::vec2 min{0.f}, max{0.f};   // window pixels
     };
-    // How the scales of the objects above map canvas points: offset + factor * point. A control
-    // scaled up or down (a panel popping in) grows about its pivot, and so does all it holds.
+    // How the scales and turns of the objects above map canvas points: offset + linear * point.
+    // A control scaled up or down (a panel popping in) grows about its pivot, a control turned
+    // about its z axis (the prize wheel) turns about it, and so does all it holds.
     struct Zoom {
-        glm::vec2 factor{1.f};
+        glm::mat2 linear{1.f};
         glm::vec2 offset{0.f};
-        [[nodiscard]] glm::vec2 Apply(glm::vec2 p) const { return offset + factor * p; }
+        glm::vec2 factor{1.f};   // the scales alone, multiplied down the tree: nothing or less hides
+        [[nodiscard]] glm::vec2 Apply(glm::vec2 p) const { return offset + linear * p; }
     };
     // shade: what the colours of a held button's branch are multiplied by (1 elsewhere).
     void Walk(const engine::SceneObject& object, float scale, glm::vec2 canvasSize, Zoom zoom, Clip clip, float shade);

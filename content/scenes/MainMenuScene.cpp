@@ -5,6 +5,7 @@
 #include "content/horses/HorseBuilder.h"
 #include "content/horses/HorseClips.h"
 #include "content/look/Palette.h"
+#include "content/scenes/ButtonIcon.h"
 #include "content/scenes/NoticeCanvases.h"
 #include "content/scenes/RaceScene.h"
 #include "content/scenes/RewardPanels.h"
@@ -12,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Bind.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/StoredKeys.h"
 #include "game/platform/AdMediation.h"
 #include "game/platform/BtnSetting.h"
 #include "game/progression/AdPanels.h"
@@ -31,6 +34,7 @@
 #include "game/progression/MainMenu.h"
 #include "game/progression/ScrollerManager.h"
 #include "game/progression/SettingBtnPage.h"
+#include "game/progression/StoreItemMark.h"
 #include "game/progression/WalletLabel.h"
 
 namespace content {
@@ -112,35 +116,47 @@ void BuildMainPage(SceneObject& canvas, game::MainMenu& menu, Menu m) {
     page.GetComponent<engine::Image>()->SetRaycastTarget(false);
     menu.UiManager = page;
     Label(page, "Title", {270.f, 850.f}, "奔跑吧小马", 48, {480.f, 70.f});
-    Button(page, "NoAdsBtn", {100.f, 780.f}, "去广告", engine::Bind(m, &game::MainMenu::NoAdds), {150.f, 46.f}, kSmallFace, 22);
-    Button(page, "RateBtn", {270.f, 780.f}, "评分", engine::Bind(m, &game::MainMenu::RateUs), {150.f, 46.f}, kSmallFace, 22);
-    Button(page, "MoreGamesBtn", {440.f, 780.f}, "更多游戏", engine::Bind(m, &game::MainMenu::MoreGames), {150.f, 46.f}, kSmallFace, 22);
+    AddButtonIcon(Button(page, "NoAdsBtn", {100.f, 780.f}, "去广告", engine::Bind(m, &game::MainMenu::NoAdds), {150.f, 46.f}, kSmallFace, 22),
+                  PaintedSprite("Icon_NoAds"));
+    AddButtonIcon(Button(page, "RateBtn", {270.f, 780.f}, "评分", engine::Bind(m, &game::MainMenu::RateUs), {150.f, 46.f}, kSmallFace, 22),
+                  PaintedSprite("Icon_Rate"));
+    AddButtonIcon(Button(page, "MoreGamesBtn", {440.f, 780.f}, "更多游戏", engine::Bind(m, &game::MainMenu::MoreGames), {150.f, 46.f},
+                         kSmallFace, 22),
+                  PaintedSprite("Icon_MoreGames"));
 
     // The three modes; the analytics buttons read their names.
-    Button(page, "StartGame_Bt", {270.f, 370.f}, "普通模式", [m] { if (m) m->LoadMainScene(2); }, {280.f, 66.f})
-        .GetObject().AddComponent<game::GameButtons>();
+    engine::Button& normal = Button(page, "StartGame_Bt", {270.f, 370.f}, "普通模式", [m] { if (m) m->LoadMainScene(2); }, {280.f, 66.f});
+    normal.GetObject().AddComponent<game::GameButtons>();
+    AddButtonIcon(normal, PaintedSprite("Mode_Levels"), "Icon", CaptionPlace::Centred);
     engine::Button& winter = Button(page, "SelectLv_Bt_Winter", {270.f, 292.f}, "", [m] { if (m) m->LoadMainScene(3); },
                                     {280.f, 66.f});
     // Child 0 is the lock the menu hides once the winter set is open.
     Label(winter.GetObject(), "Lock", {368.f, 292.f}, "未解锁", 18, {70.f, 30.f}).SetColor(kButtonInk);
     Label(winter.GetObject(), "Caption", {270.f, 292.f}, "冬季模式", 26, {280.f, 66.f}).SetColor(kButtonInk);
     winter.GetObject().AddComponent<game::GameButtons>();
+    AddButtonIcon(winter, PaintedSprite("Mode_Winter"), "Icon", CaptionPlace::Centred);
     menu.winterBtn = winter;
-    Button(page, "SelectLv_Bt_Free", {270.f, 214.f}, "自由模式", engine::Bind(m, &game::MainMenu::LoadFreeMode), {280.f, 66.f})
-        .GetObject().AddComponent<game::GameButtons>();
+    engine::Button& free = Button(page, "SelectLv_Bt_Free", {270.f, 214.f}, "自由模式", engine::Bind(m, &game::MainMenu::LoadFreeMode),
+                                  {280.f, 66.f});
+    free.GetObject().AddComponent<game::GameButtons>();
+    AddButtonIcon(free, PaintedSprite("Mode_Free"), "Icon", CaptionPlace::Centred);
 
     const char* captions[] = {"商店", "金币", "排行榜", "成就"};
+    const char* pictures[] = {"Icon_Store", "Icon_Coins", "Icon_Leaderboard", "Icon_Achievements"};
     std::function<void()> actions[] = {engine::Bind(m, &game::MainMenu::StoreButton), engine::Bind(m, &game::MainMenu::ShowCoinsPanel),
                                        engine::Bind(m, &game::MainMenu::ShowLeaderboard), engine::Bind(m, &game::MainMenu::ShowAchievements)};
     const char* names[] = {"StoreBtn", "CoinsBtn", "LeaderboardBtn", "AchievementsBtn"};
     for (int i = 0; i < 4; ++i)
-        Button(page, names[i], {75.f + 130.f * static_cast<float>(i), kBannerBand + 45.f}, captions[i], actions[i], {110.f, 58.f}, kSmallFace, 22);
+        AddButtonIcon(Button(page, names[i], {75.f + 130.f * static_cast<float>(i), kBannerBand + 45.f}, captions[i], actions[i], {124.f, 58.f},
+                             kSmallFace, 22),
+                      PaintedSprite(pictures[i]));
 
     // The settings corner button hangs from the bar, outside the page: the page's own showing and
     // hiding reach it through the button's events. The menu's part of opening the settings (the
     // sound switch, the page put away) comes first; the button's own press then opens the panel.
-    engine::Button& setting = Button(top, "SettingBtn", {495.f, 862.f}, "设置", engine::Bind(m, &game::MainMenu::Setting), {80.f, 50.f},
+    engine::Button& setting = Button(top, "SettingBtn", {480.f, 862.f}, "设置", engine::Bind(m, &game::MainMenu::Setting), {104.f, 50.f},
                                      kSmallFace, 22);
+    AddButtonIcon(setting, PaintedSprite("Icon_Settings"));
     setting.GetObject().AddComponent<game::BtnSetting>();
     page.AddComponent<game::SettingBtnPage>();
 }
@@ -175,13 +191,27 @@ void BuildStore(SceneObject& canvas, game::MainMenu& menu, Menu m) {
         }
         const Vec2 c{62.f + kCell.x * static_cast<float>(column), kGridTop - kCell.y * (static_cast<float>(row) + 0.5f)};
         SceneObject& item = Node(*rows.back(), "Item" + std::to_string(i + 1), c, kCell);
-        // The coat as a small horse in its colours, on a pale card so that dark coats show too.
+        // The coat as a small horse in its colours, on a pale card so that dark coats show too; the
+        // one worn framed in gold with a tick.
+        auto& mark = item.AddComponent<game::StoreItemMark>();
+        mark.selectedFrame = Swatch(item, "WornFrame", {c.x, c.y + 22.f}, {102.f, 88.f}, kCoin).GetObject();
         Swatch(item, "Card", {c.x, c.y + 22.f}, {94.f, 80.f}, kCoatCard);
         Swatch(item, "Coat", {c.x, c.y + 22.f}, {94.f, 80.f}, glm::vec4(1.f)).SetSprite(icons[static_cast<size_t>(i) + 1]);
         Label(item, "Number", {c.x - 33.f, c.y + 50.f}, std::to_string(i + 1), 16, {26.f, 20.f}).SetColor(kCoatNumber);
+        mark.selectedTick = Swatch(item, "WornTick", {c.x + 36.f, c.y + 52.f}, {26.f, 26.f}, glm::vec4(1.f)).GetObject();
+        mark.selectedTick->GetComponent<engine::Image>()->SetSprite(PaintedSprite("Tick"));
         const Vec2 at{c.x, c.y - 42.f}, size{94.f, 40.f};
-        const std::string price = std::to_string((i + 1) * game::MainMenu::kSkinPrice);
-        menu.buyButtons.emplace_back(Button(item, "Buy", at, price, [m, i] { if (m) m->BuyItem(i + 1); }, size, kButtonFace, 20));
+        const int cost = (i + 1) * game::MainMenu::kSkinPrice;
+        engine::Button& buy = Button(item, "Buy", at, std::to_string(cost), [m, i] { if (m) m->BuyItem(i + 1); }, size, kButtonFace, 20);
+        menu.buyButtons.emplace_back(buy);
+        // Within reach the price reads in gold by a coin; beyond it, greyed by a lock.
+        mark.coinMark = AddButtonIcon(buy, CoinSprite(), "Coin").GetObject();
+        mark.lockMark = AddButtonIcon(buy, PaintedSprite("Lock"), "Lock").GetObject();
+        mark.priceFace = *buy.GetObject().GetComponent<engine::Image>();
+        mark.priceText = *buy.GetObject().FindChild("Caption")->GetComponent<engine::Text>();
+        mark.skinNumber = i + 1;
+        mark.price = cost;
+        mark.ownedKey = std::string(game::StoredKeys::itemPrefix) + std::to_string(i + 1);
         menu.selectButtons.emplace_back(Button(item, "Select", at, "选择", [m, i] { if (m) m->SelectItem(i); }, size, kSelectFace, 20));
         menu.selectedButtons.emplace_back(Button(item, "Selected", at, "已选", {}, size, kSelectedFace, 20));
     }

@@ -1,13 +1,13 @@
 #include "content/scenes/RewardPanels.h"
 
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "content/look/Palette.h"
+#include "content/scenes/ButtonIcon.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,6 +20,7 @@
 #include "game/progression/DailyRewardsInterface.h"
 #include "game/progression/DoubleCoinsBtn.h"
 #include "game/progression/SpiningWheel.h"
+#include "game/progression/SpiningWheelFace.h"
 #include "game/progression/ToggleHelper.h"
 
 namespace content {
@@ -126,41 +127,64 @@ void BuildSignIn(SceneObject& canvas, SceneObject& mainPage) {
 
     // Opens the panel again from the main page; the ads come with the panel's own opening.
     engine::Handle<SceneObject> open = dim;
-    Button(mainPage, "SignInBtn", {60.f, 690.f}, "签到", [open] { if (open) open->SetActive(true); }, {96.f, 58.f}, kSmallFace, 22);
+    AddButtonIcon(Button(mainPage, "SignInBtn", {60.f, 690.f}, "签到", [open] { if (open) open->SetActive(true); }, {100.f, 58.f}, kSmallFace, 22),
+                  PaintedSprite("Icon_SignIn"));
+}
+
+constexpr Vec2 kWheelCentre{270.f, 560.f};   // grid steps
+constexpr float kWheelSide = 300.f;           // grid steps across the ring
+constexpr float kSectorSide = 268.f;          // grid steps across the sectors inside it
+constexpr glm::vec4 kWheelGold{1.f, 0.76f, 0.16f, 1.f};
+constexpr glm::vec4 kPointerRed{0.9f, 0.12f, 0.16f, 1.f};
+constexpr float kPrizeDrop = 70.f;            // grid steps the prize's pop-up sits below the middle
+constexpr glm::vec4 kSectorColours[] = {{0.93f, 0.26f, 0.24f, 1.f}, {0.98f, 0.58f, 0.14f, 1.f}, {0.96f, 0.8f, 0.12f, 1.f},
+                                        {0.3f, 0.74f, 0.34f, 1.f},  {0.22f, 0.52f, 0.95f, 1.f}, {0.62f, 0.34f, 0.86f, 1.f}};
+
+// The wheel's parts are drawn by name; the colour is the part's own.
+std::shared_ptr<const engine::Sprite> WheelSprite(const char* name, glm::vec4 colour) {
+    return std::make_shared<const engine::Sprite>(engine::Sprite{name, {colour.r, colour.g, colour.b, colour.a}});
 }
 
 void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
     SceneObject& dim = Panel(canvas, "WheelPanel", kDim);
     SceneObject& box = Panel(dim, "Box", kDialog, true, {270.f, 540.f}, {500.f, 560.f});   // down to just below the spin
     Label(box, "Title", {270.f, 770.f}, "幸运转盘", 36, {360.f, 56.f});
-    SceneObject& disc = Node(box, "Wheel", {270.f, 560.f}, {300.f, 300.f});
-    auto& wheel = disc.AddComponent<game::SpiningWheel>();
-    // The six sectors around the hub, in the order the wheel passes them; the one under the
-    // pointer lights up.
+    // The wheel that turns and pays stays out of sight; its face shows each spin and rests on the prize.
+    SceneObject& rotor = Node(box, "Wheel", kWheelCentre, {kWheelSide, kWheelSide});
+    auto& wheel = rotor.AddComponent<game::SpiningWheel>();
+    SceneObject& face = Node(box, "Face", kWheelCentre, {kWheelSide, kWheelSide});
+    face.AddComponent<engine::Image>().SetSprite(WheelSprite("Wheel_Ring", kWheelGold));
+    auto& shown = face.AddComponent<game::SpiningWheelFace>();
+    shown.wheel = wheel;
+    // The six sectors in the order the wheel passes them, each turned to its place and carrying its
+    // prize from the rim inwards: the coins, then the coin.
     const int prizes[] = {5, 15, 25, 35, 50, 100};
     for (int i = 0; i < 6; ++i) {
-        const float a = (90.f - 60.f * static_cast<float>(i + 1)) * std::numbers::pi_v<float> / 180.f;
-        const Vec2 at{270.f + 110.f * std::cos(a), 560.f + 110.f * std::sin(a)};
-        auto& light = Swatch(disc, "Sector" + std::to_string(i), at, {76.f, 60.f}, kDayFace);
-        Label(light.GetObject(), "Coins", at, std::to_string(prizes[i]), 24, {76.f, 60.f});
-        wheel.sectorLights.emplace_back(light);
+        auto& sector = Swatch(face, "Sector" + std::to_string(i), kWheelCentre, {kSectorSide, kSectorSide}, glm::vec4{1.f});
+        sector.SetSprite(WheelSprite("Wheel_Sector", kSectorColours[i]));
+        const auto place = static_cast<float>(game::SpiningWheel::kSectorDegrees * (i + 1));   // where the wheel must turn to bring it to the top
+        sector.GetObject().GetTransform().SetLocalEulerAngles({0.f, 0.f, -place});
+        Label(sector.GetObject(), "Coins", kWheelCentre + Vec2{0.f, 92.f}, std::to_string(prizes[i]), 28, {84.f, 40.f});
+        CoinMark(sector.GetObject(), "Coin", kWheelCentre + Vec2{0.f, 56.f}, 26.f);
+        shown.sectors.emplace_back(sector);
     }
-    wheel.lightColor = kCoin;
-    wheel.darkColor = kDayFace;
-    Label(disc, "Pointer", {270.f, 560.f}, "★", 40, {60.f, 60.f}).SetColor(kCoin);
+    Swatch(face, "Hub", kWheelCentre, {58.f, 58.f}, glm::vec4{1.f}).SetSprite(WheelSprite("Wheel_Hub", kWheelGold));
+    Swatch(box, "Pointer", kWheelCentre + Vec2{0.f, kWheelSide * 0.5f + 4.f}, {40.f, 40.f}, glm::vec4{1.f})
+        .SetSprite(WheelSprite("Wheel_Pointer", kPointerRed));
 
     wheel.spinButton = Button(box, "Spin", {270.f, 330.f}, "开始", {});
     engine::Handle<SceneObject> close = dim;
     Button(box, "Close", {490.f, 780.f}, "×", [close] { if (close) close->SetActive(false); }, {48.f, 48.f}, kSmallFace, 28);
 
+    // The prize pops up low enough to leave the paying sector and the pointer over it in sight.
     SceneObject& prize = Panel(dim, "PrizePanel", kDim);
-    SceneObject& prizeBox = Panel(prize, "Box", kPopup, true, {270.f, 500.f}, {400.f, 340.f});
+    SceneObject& prizeBox = Panel(prize, "Box", kPopup, true, {270.f, 500.f - kPrizeDrop}, {400.f, 340.f});
     wheel.panelPrize = prize;
-    wheel.textPrize = Label(prizeBox, "Text", {270.f, 600.f}, "", 28);
-    wheel.textPrizeAmount = Label(prizeBox, "Amount", {270.f, 550.f}, "", 40, {200.f, 56.f});
+    wheel.textPrize = Label(prizeBox, "Text", {270.f, 600.f - kPrizeDrop}, "", 28);
+    wheel.textPrizeAmount = Label(prizeBox, "Amount", {270.f, 550.f - kPrizeDrop}, "", 40, {200.f, 56.f});
     wheel.textPrizeAmount->SetColor(kCoin);
     // Pays the same prize once more for a video; the results board keeps its own doubling.
-    engine::Button& twice = Button(prizeBox, "DoubleCoins", {270.f, 470.f}, "看视频双倍", {}, {220.f, 60.f}, kVideoFace);
+    engine::Button& twice = Button(prizeBox, "DoubleCoins", {270.f, 470.f - kPrizeDrop}, "看视频双倍", {}, {220.f, 60.f}, kVideoFace);
     auto& doubling = twice.GetObject().AddComponent<game::DoubleCoinsBtn>();
     doubling.BtnDouble = twice;
     doubling.TxtReward = wheel.textPrizeAmount;
@@ -168,13 +192,14 @@ void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
     doubling.PrizeFormat = game::SpiningWheel::kPrizeFormat;
     wheel.doubleOffer = twice.GetObject();
     engine::Handle<SceneObject> prizeHandle = prize;
-    Button(prizeBox, "Close", {270.f, 390.f}, "好的", [prizeHandle] { if (prizeHandle) prizeHandle->SetActive(false); },
+    Button(prizeBox, "Close", {270.f, 390.f - kPrizeDrop}, "好的", [prizeHandle] { if (prizeHandle) prizeHandle->SetActive(false); },
            {160.f, 56.f});
     PopIn(dim, {&box}, 0.3f);
     PopIn(prize, {&prizeBox}, 0.3f);
 
     engine::Handle<SceneObject> open = dim;
-    Button(mainPage, "WheelBtn", {60.f, 610.f}, "转盘", [open] { if (open) open->SetActive(true); }, {96.f, 58.f}, kSmallFace, 22);
+    AddButtonIcon(Button(mainPage, "WheelBtn", {60.f, 610.f}, "转盘", [open] { if (open) open->SetActive(true); }, {100.f, 58.f}, kSmallFace, 22),
+                  PaintedSprite("Icon_Wheel"));
 }
 
 void AddCoinPacks(SceneObject& coinsPanel) {

@@ -23,7 +23,6 @@ struct Sector {
 };
 
 constexpr Sector kSectors[] = {{60, 5}, {120, 15}, {180, 25}, {240, 35}, {300, 50}, {360, 100}};
-constexpr int kSectorDegrees = 60;
 
 } // namespace
 
@@ -53,6 +52,7 @@ void SpiningWheel::StartSpinning(std::int32_t steps) {
     GetTransform().SetLocalEulerAngles({0.f, 0.f, 0.f});
     timeInterval = kFirstPause;
     totalRotations = steps;
+    stepsTaken = 0;
     StartRoutine(Spin());
 }
 
@@ -60,6 +60,7 @@ engine::Routine SpiningWheel::Spin() {
     const auto slowFrom = static_cast<std::int32_t>(std::lround(static_cast<float>(totalRotations) * kSlowingFrom));
     for (std::int32_t step = 0; step < totalRotations; ++step) {
         GetTransform().Rotate({0.f, 0.f, static_cast<float>(kStepDegrees)});
+        stepsTaken = step + 1;
         LightSector();
         if (step > slowFrom) timeInterval += kPauseGrowth;
         co_await engine::WaitSeconds(timeInterval);
@@ -84,6 +85,11 @@ void SpiningWheel::Stop() {
     if (panelPrize) panelPrize->SetActive(true);
     isSpinning = false;
     if (spinButton) spinButton->SetInteractable(true);
+}
+
+std::int32_t SpiningWheel::RestingDegrees() const {
+    const std::int32_t turned = totalRotations * kStepDegrees;
+    return (turned + kSectorDegrees - 1) / kSectorDegrees * kSectorDegrees;
 }
 
 void SpiningWheel::LightSector() {

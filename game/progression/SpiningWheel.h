@@ -19,6 +19,7 @@ public:
     static constexpr int kMinSteps = 49;
     static constexpr int kMaxSteps = 59;
     static constexpr int kStepDegrees = 30;
+    static constexpr int kSectorDegrees = 60;     // six prizes round the wheel
     static constexpr float kFirstPause = 0.01f;   // seconds between steps at full speed
     static constexpr float kPauseGrowth = 0.01f;  // seconds added to the pause per slowing step
     static constexpr float kSlowingFrom = 0.7f;   // share of the steps run at full speed
@@ -35,6 +36,7 @@ public:
 
     // State
     std::int32_t totalRotations = 0;   // steps of the current spin
+    std::int32_t stepsTaken = 0;       // of them, so far
     std::int32_t finalAngle = 0;       // degrees
     float timeInterval = kFirstPause;  // seconds of the pause between steps
     std::int32_t totalReward = 0;      // coins of the last spin
@@ -45,6 +47,9 @@ public:
     void StartSpinning(std::int32_t steps);  // exactly that many; refused while a spin runs
     // totalReward from finalAngle; an angle off the table leaves it as it is.
     void ShowSpinnigReward();
+    // Degrees the current (or last) spin turns in all from its start, the closing step to a
+    // sector's middle included: where it comes to rest and what it pays, known as it starts.
+    [[nodiscard]] std::int32_t RestingDegrees() const;
 
     // Engine hooks
     void Start() override;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "app/desktop/BotRace.h"
 #include "app/window/CrownModel.h"
 #include "app/window/SceneView.h"
@@ -49,6 +51,17 @@ TEST(CrownModel, RisesInPointsAllRoundItsBandRatherThanLyingFlat) {
 
     // It turns with the clock, so that its points catch the light.
     EXPECT_NE(CrownModel::Posed(0.0)[2].local, CrownModel::Posed(1.0)[2].local);
+}
+
+TEST(CrownModel, SeenFromStraightAboveItStandsUpInThePictureOverItsHorse) {
+    // A camera high over the horse, the top of its picture ahead (+z): a crown lying flat would
+    // show only its round top, a disc; stood up towards the picture's top it shows its points.
+    const glm::mat4 box = glm::scale(glm::translate(glm::mat4(1.f), {2.f, 1.f, 5.f}), {0.34f, 0.24f, 0.34f});
+    const glm::mat4 placed = CrownModel::Facing(box, {2.f, 9.f, 4.f}, {0.f, 0.f, 1.f});
+    const glm::vec3 up = glm::normalize(glm::vec3(placed[1]));
+    EXPECT_GT(up.z, 0.8f) << "its up follows the picture's up";
+    EXPECT_GT(placed[3].y, box[3].y) << "it floats over the object";
+    EXPECT_GT(glm::determinant(glm::mat3(placed)), 0.f) << "a mirrored crown would turn its faces inside out";
 }
 
 TEST(CrownModel, IsDrawnOverTheLeadingHorseAndNoOther) {

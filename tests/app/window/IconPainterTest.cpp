@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/window/IconPainter.h"
+#include "app/window/WheelPainter.h"
 #include "content/GameContent.h"
 #include "content/look/CoatPaint.h"
 #include "content/look/Palette.h"
@@ -92,6 +93,7 @@ TEST_F(IconPainterTest, EverySpriteTheScenesUseHasItsOwnPicture) {
         const std::set<std::string> names = SpriteNames();
         EXPECT_FALSE(names.empty()) << scene;
         for (const std::string& name : names) {
+            if (desktop::WheelPainter::Draws(name)) continue;   // the prize wheel's parts are drawn as shapes, not from the atlas
             EXPECT_TRUE(painter.Holds(name)) << name << " in " << scene << " has no drawing";
             pictures[name] = PixelsOf(painter.Find(name));
         }
