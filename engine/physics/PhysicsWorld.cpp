@@ -216,10 +216,17 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 
 int PhysicsWorld::PairCount() const { return world->getPairCache()->getNumOverlappingPairs(); }
 
+void PhysicsWorld::SetSleepFar(bool on) {
+    const Busy busy(*this);
+    sleepers.SetEnabled(on);
+    if (!on) CatchUpAll();
+}
+
 // Stepping ------------------------------------------------------------------
 
 void PhysicsWorld::Simulate(float gameDeltaSeconds) {
     const Busy busy(*this, &stepSeconds);
+    BeginSleepFrame(gameDeltaSeconds);
     if (!(gameDeltaSeconds > 0.f)) return;
     pendingSeconds += gameDeltaSeconds;
     // Frame times come from integer ticks, so a 60 Hz frame may fall a hair short of a step.
@@ -229,6 +236,15 @@ void PhysicsWorld::Simulate(float gameDeltaSeconds) {
     pendingSeconds -= steps * static_cast<double>(kFixedStep);
     if (pendingSeconds >= kFixedStep) pendingSeconds = std::fmod(pendingSeconds, static_cast<double>(kFixedStep));
     for (int i = 0; i < steps; ++i) Step();
+}
+
+// Every frame, paused or not, so that a sleeping piece replays each frame it missed as it came.
+void PhysicsWorld::BeginSleepFrame(float gameDeltaSeconds) {
+    bodyPositions.clear();
+    MovingWatches();
+    for (const uint32_t i : dynamicWatches)
+        if (watches[i].entry->collider) bodyPositions.push_back(watches[i].object->GetTransform().Position());
+    sleepers.BeginFrame(gameDeltaSeconds, bodyPositions);
 }
 
 void PhysicsWorld::Step() {
@@ -258,8 +274,11 @@ void PhysicsWorld::SyncToPhysics() {
 const std::vector<uint32_t>& PhysicsWorld::MovingWatches() const {
     if (!movingWatchesStale) return movingWatches;
     movingWatches.clear();
-    for (size_t i = 0; i < watches.size(); ++i)
+    dynamicWatches.clear();
+    for (size_t i = 0; i < watches.size(); ++i) {
         if (watches[i].kind != EntryKind::Static) movingWatches.push_back(static_cast<uint32_t>(i));
+        if (watches[i].kind == EntryKind::Dynamic) dynamicWatches.push_back(static_cast<uint32_t>(i));
+    }
     movingWatchesStale = false;
     return movingWatches;
 }
@@ -364,6 +383,7 @@ void PhysicsWorld::PushOrDefer(PhysicsEntry& e, const btTransform& pose, bool mo
 }
 
 bool PhysicsWorld::Defers(const PhysicsEntry& e) const {
+    if (!sleepers.Enabled()) return false;
     if (e.kind != EntryKind::Kinematic || !e.body || !e.collider || e.trigger || !e.inWorld) return false;
     // Two solid boxes that no force moves never meet; only a trigger could report this one.
     const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
@@ -545,6 +565,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction / length * reach);
     if (deferredCount > 0 && !WithinReach(from, to)) CatchUpAll();
+    if (sleepers.SleeperCount() > 0) {
+        const Vec3 lo = glm::min(origin, ToVec(to)), hi = glm::max(origin, ToVec(to));
+        if (!sleepers.Guards(lo, hi)) sleepers.WakeWithin(lo, hi);
+    }
     ClosestFilteredRay ray(from, to, layerMask, hitTriggers);
     world->rayTest(from, to, ray);
     if (!ray.hasHit()) return std::nullopt;
