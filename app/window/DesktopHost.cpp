@@ -9,6 +9,7 @@
 #include "app/window/EffectPainter.h"
 #include "app/window/Gl.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float kWheelPixels = 60.f;   // window pixels a scroll view moves per notch of the wheel
 constexpr double kCappedFrame = 1.0 / 60.0;   // seconds per frame when the display sets no pace
+constexpr float kSeenReach = 180.f;   // world units from a horse: the scene's haze (SceneRenderer) hides what lies beyond
 
 using Steady = std::chrono::steady_clock;
 
@@ -53,6 +55,8 @@ void DesktopHost::Close() {
 }
 
 bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
+    // What the eye can see keeps moving: far pieces sleep only beyond the haze.
+    engine.Physics().Sleepers().SetWakeReach(kSeenReach);
     auto last = Steady::now();
     while (true) {
         const auto frameStart = Steady::now();

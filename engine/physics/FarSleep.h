@@ -3,10 +3,11 @@
 //
 // A sleeping piece's pose is what its own steps would have made of the frames' game times, so
 // on waking it is handed those times, oldest first, and stands exactly where it would have
-// stood: nothing that can see it (a contact, a ray, the bots within their watch) can tell a
-// course that slept from one that did not. Pieces wake at the start of each frame's physics
-// when a body has come within reach, before a ray that reaches them, and whenever the piece
-// itself is about to change (a new clip, a new speed, being disabled).
+// stood: nothing that can see it (a contact, a ray, a bot looking ahead) can tell a course
+// that slept from one that did not. Pieces wake at the start of each frame's physics when a
+// body has come within reach, before a ray that reaches them, when a reader that looks farther
+// than physics (a bot, a window's view) asks for the stretch it looks at, and whenever the
+// piece itself is about to change (a new clip, a new speed, being disabled).
 //
 // A world without any body that forces move (a menu, a bare test) never sleeps: there is no
 // horse to measure from.
@@ -52,12 +53,13 @@ class Transform;
 
 class FarSleep {
 public:
-    // Round every body that forces move, pieces stay awake: the game's bots read hazards up to
-    // 30 units from their horse plus a platform 8 beyond, and a piece roams at most kRoam from
-    // where it fell asleep.
-    static constexpr float kWakeReach = 60.f;   // world units
+    // Round every body that forces move, pieces stay awake: physics keeps boxes true 8 units
+    // round a body and a piece's box stands at most kRoam off where it fell asleep, so a sleeper
+    // is always well out of a body's reach, a step and a respawn's jump back to a checkpoint
+    // included (the respawned horse wakes what is round it before the next step).
+    static constexpr float kWakeReach = 36.f;   // world units
     static constexpr float kDrowse = 4.f;       // world units past the reach before a piece falls asleep
-    static constexpr float kRoam = 20.f;        // world units a piece's box stands off where it fell asleep
+    static constexpr float kRoam = 16.f;        // world units a piece's box stands off where it fell asleep
 
     FarSleep() = default;
     FarSleep(const FarSleep&) = delete;

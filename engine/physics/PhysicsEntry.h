@@ -18,6 +18,13 @@ class SceneObject;
 
 enum class EntryKind : uint8_t { Static, Kinematic, Dynamic };
 
+// Where an object puts its box: the box's centre and the object's turn, in world units. Kept in
+// place of a Bullet pose while a box waits, so a far box that moves costs no turn to a matrix.
+struct BoxPlacement {
+    Vec3 centre{0.f};
+    Quat turn{1.f, 0.f, 0.f, 0.f};
+};
+
 // What physics last saw of an entry's object; a difference means a script or a parent moved it.
 // Kept apart from the entries, packed, so that the step's scan for moved objects stays in cache.
 struct PoseWatch {
@@ -53,7 +60,9 @@ struct PhysicsEntry {
     // A kinematic box out of every body's reach is not moved in Bullet; pending is where it
     // stands meanwhile, as of the last step, and is pushed when something comes near.
     bool deferred = false;
-    btTransform pending = btTransform::getIdentity();
+    bool mayDefer = false;           // a solid kinematic box on a layer that meets no trigger: see PhysicsWorld::Defers
+    btScalar halfDiagonal = 0;       // world units from the box centre to a corner: its bounds at any turn
+    BoxPlacement pending;
 };
 
 // Round a body that forces move: boxes that meet it keep their true poses in Bullet.
@@ -64,7 +73,7 @@ struct ReachBox {
 // A kinematic entry whose push waits until every body of the step is placed.
 struct Deferring {
     PhysicsEntry* entry = nullptr;
-    btTransform pose;   // where its object puts the box now
+    BoxPlacement placed;   // where its object puts the box now
     bool moved = false;
 };
 

@@ -78,12 +78,18 @@ btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConst
 }
 
 // Where the object says its box is: the object's world pose with the box centre scaled in.
-btTransform PoseOf(const SceneObject& object, const PhysicsEntry& e) {
+BoxPlacement PlacementOf(const SceneObject& object, const PhysicsEntry& e) {
     const Transform& t = object.GetTransform();
     const Quat q = t.Rotation();
-    const Vec3 p = t.Position() + q * (e.offset * e.scale);
-    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(p));
+    // Most boxes sit at their object's centre; the rest are shifted along its own axes.
+    return {e.offset == Vec3{0.f} ? t.Position() : t.Position() + q * (e.offset * e.scale), q};
 }
+
+btTransform ToPose(const BoxPlacement& p) {
+    return btTransform(btQuaternion(p.turn.x, p.turn.y, p.turn.z, p.turn.w), ToBt(p.centre));
+}
+
+btTransform PoseOf(const SceneObject& object, const PhysicsEntry& e) { return ToPose(PlacementOf(object, e)); }
 
 // Whether a box may still be told of a contact: it is alive, active and enabled, and neither it
 // nor its object is on the way out — a handler earlier in the same delivery may have changed that.
@@ -267,7 +273,7 @@ void PhysicsWorld::SyncToPhysics() {
     if (deferring.empty()) return;
     if (triggerLayersStale) FindTriggerLayers();
     MapReach();
-    for (const Deferring& d : deferring) PushOrDefer(*d.entry, d.pose, d.moved);
+    for (const Deferring& d : deferring) PushOrDefer(*d.entry, d.placed, d.moved);
     deferring.clear();
 }
 
@@ -311,10 +317,12 @@ void PhysicsWorld::Sync(PoseWatch& w) {
             Insert(e);
         } else {
             KeepFingerprint(w, m);
-            const btTransform pose = PoseOf(*w.object, e);
             if (w.kind == EntryKind::Kinematic) {
-                deferring.push_back({&e, pose, true});   // once every body stands where it will
-            } else if (!body) {
+                deferring.push_back({&e, PlacementOf(*w.object, e), true});   // once every body stands where it will
+                return;
+            }
+            const btTransform pose = PoseOf(*w.object, e);
+            if (!body) {
                 e.collisionObject->setWorldTransform(pose);
                 world->updateSingleAabb(e.collisionObject.get());
             } else if (const btVector3 step = pose.getOrigin() - body->getWorldTransform().getOrigin();
@@ -336,11 +344,14 @@ void PhysicsWorld::Sync(PoseWatch& w) {
     if (e.rotationFrozen) body->setAngularVelocity(btVector3(0, 0, 0));
 }
 
+// Which layers hold a trigger decides which kinematic boxes may wait, so both are found together,
+// and only after an entry came, left or changed.
 void PhysicsWorld::FindTriggerLayers() {
     triggerLayers = 0;
     for (const auto& e : entries)
         if (e->inWorld && e->trigger)
             triggerLayers |= static_cast<uint32_t>(e->collisionObject->getBroadphaseHandle()->m_collisionFilterGroup);
+    for (const auto& e : entries) e->mayDefer = MayDefer(*e);
     triggerLayersStale = false;
 }
 
@@ -363,14 +374,14 @@ void PhysicsWorld::MapReach() {
 
 // A kinematic body that can only meet bodies forces move, and stands out of their reach both
 // where Bullet has it and where it goes, waits; otherwise it moves as it always did.
-void PhysicsWorld::PushOrDefer(PhysicsEntry& e, const btTransform& pose, bool moved) {
-    if (Defers(e) && OutOfReach(e, pose)) {
+void PhysicsWorld::PushOrDefer(PhysicsEntry& e, const BoxPlacement& placed, bool moved) {
+    if (Defers(e) && OutOfReach(e, placed.centre)) {
         if (!e.deferred) {
             Rest(e);
             e.deferred = true;
             ++deferredCount;
         }
-        e.pending = pose;
+        e.pending = placed;
         return;
     }
     // From where the last step left it, so that Bullet derives the velocity it moves with now.
@@ -378,22 +389,24 @@ void PhysicsWorld::PushOrDefer(PhysicsEntry& e, const btTransform& pose, bool mo
     if (!moved) return;
     // A kinematic body keeps its last interpolation pose, so Bullet derives the velocity it
     // moved with and pushes what stands in its way.
-    e.collisionObject->setWorldTransform(pose);
+    e.collisionObject->setWorldTransform(ToPose(placed));
     Wake(e);
 }
 
-bool PhysicsWorld::Defers(const PhysicsEntry& e) const {
-    if (!sleepers.Enabled()) return false;
+bool PhysicsWorld::Defers(const PhysicsEntry& e) const { return e.mayDefer && e.inWorld && sleepers.Enabled(); }
+
+bool PhysicsWorld::MayDefer(const PhysicsEntry& e) const {
     if (e.kind != EntryKind::Kinematic || !e.body || !e.collider || e.trigger || !e.inWorld) return false;
     // Two solid boxes that no force moves never meet; only a trigger could report this one.
     const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
     return proxy && (static_cast<uint32_t>(proxy->m_collisionFilterMask) & triggerLayers) == 0;
 }
 
-bool PhysicsWorld::OutOfReach(const PhysicsEntry& e, const btTransform& pose) const {
+bool PhysicsWorld::OutOfReach(const PhysicsEntry& e, const Vec3& centre) const {
     const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
-    btVector3 min, max;
-    e.collisionObject->getCollisionShape()->getAabb(pose, min, max);
+    // However the box is turned, its bounds lie within its half diagonal of its centre.
+    const btVector3 corner(e.halfDiagonal, e.halfDiagonal, e.halfDiagonal);
+    const btVector3 min = ToBt(centre) - corner, max = ToBt(centre) + corner;
     const auto meets = [](const ReachBox& box, const btVector3& lo, const btVector3& hi) {
         return lo.x() <= box.max.x() && hi.x() >= box.min.x() && lo.y() <= box.max.y() && hi.y() >= box.min.y() &&
                lo.z() <= box.max.z() && hi.z() >= box.min.z();
@@ -409,8 +422,9 @@ void PhysicsWorld::CatchUp(PhysicsEntry& e) const {
     e.deferred = false;
     --deferredCount;
     btRigidBody& body = *e.body;
-    body.setWorldTransform(e.pending);
-    body.setInterpolationWorldTransform(e.pending);
+    const btTransform pose = ToPose(e.pending);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
     if (e.inWorld) world->updateSingleAabb(&body);
@@ -761,9 +775,11 @@ void PhysicsWorld::FitShape(PhysicsEntry& e) {
         e.offset = c->center;
         const Vec3 half = glm::max(glm::abs(c->size * e.scale) * 0.5f, Vec3{kThinnestHalfExtent});
         e.shape = std::make_unique<btBoxShape>(ToBt(half));
+        e.halfDiagonal = glm::length(half);
     } else {
         e.offset = Vec3{0.f};
         e.shape = std::make_unique<btEmptyShape>();
+        e.halfDiagonal = 0;
     }
     e.collisionObject->setCollisionShape(e.shape.get());
 }

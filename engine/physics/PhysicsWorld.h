@@ -53,6 +53,7 @@ struct PhysicsEntry;
 struct PoseWatch;
 struct ReachBox;
 struct Deferring;
+struct BoxPlacement;
 
 class PhysicsWorld {
 public:
@@ -126,9 +127,10 @@ private:
     void Sync(PoseWatch& watch);
     void FindTriggerLayers();
     void MapReach();
-    void PushOrDefer(PhysicsEntry& entry, const btTransform& pose, bool moved);
-    [[nodiscard]] bool OutOfReach(const PhysicsEntry& entry, const btTransform& pose) const;
+    void PushOrDefer(PhysicsEntry& entry, const BoxPlacement& placed, bool moved);
+    [[nodiscard]] bool OutOfReach(const PhysicsEntry& entry, const Vec3& centre) const;
     [[nodiscard]] bool Defers(const PhysicsEntry& entry) const;
+    [[nodiscard]] bool MayDefer(const PhysicsEntry& entry) const;
     void CatchUp(PhysicsEntry& entry) const;
     void CatchUpAll() const;
     [[nodiscard]] bool WithinReach(const btVector3& from, const btVector3& to) const;
