@@ -44,6 +44,14 @@ struct PhysicsEntry {
     EntryKind kind = EntryKind::Static;
     bool trigger = false;
     bool inWorld = false;
+    // A kinematic box out of every body's reach is not moved in Bullet; pending is where it
+    // stands meanwhile, as of the last step, and is pushed when something comes near. What the
+    // step asks of a waiting box sits here together, away from what only a push needs.
+    bool deferred = false;
+    bool mayDefer = false;           // a solid kinematic box on a layer that meets no trigger: see PhysicsWorld::Defers
+    btScalar halfDiagonal = 0;       // world units from the box centre to a corner: its bounds at any turn
+    BoxPlacement pending;
+    btVector3 restMin{0, 0, 0}, restMax{0, 0, 0};   // its bounds in Bullet while it waits, world units
     Handle<SceneObject> object;
     Handle<BoxCollider> collider;    // empty for a body without a box
     Handle<Rigidbody> rigidbody;     // empty for a static box
@@ -57,12 +65,6 @@ struct PhysicsEntry {
     bool rotationFrozen = false;     // every rotation axis frozen: the object's rotation is never written
     btVector3 pinned{0, 0, 0};       // the position frozen axes hold during a step
     btVector3 carry{0, 0, 0};        // velocity lent for this step by a moving parent, world units per second
-    // A kinematic box out of every body's reach is not moved in Bullet; pending is where it
-    // stands meanwhile, as of the last step, and is pushed when something comes near.
-    bool deferred = false;
-    bool mayDefer = false;           // a solid kinematic box on a layer that meets no trigger: see PhysicsWorld::Defers
-    btScalar halfDiagonal = 0;       // world units from the box centre to a corner: its bounds at any turn
-    BoxPlacement pending;
 };
 
 // Round a body that forces move: boxes that meet it keep their true poses in Bullet.

@@ -380,6 +380,9 @@ void PhysicsWorld::PushOrDefer(PhysicsEntry& e, const BoxPlacement& placed, bool
             Rest(e);
             e.deferred = true;
             ++deferredCount;
+            const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
+            e.restMin = proxy->m_aabbMin;
+            e.restMax = proxy->m_aabbMax;
         }
         e.pending = placed;
         return;
@@ -403,7 +406,10 @@ bool PhysicsWorld::MayDefer(const PhysicsEntry& e) const {
 }
 
 bool PhysicsWorld::OutOfReach(const PhysicsEntry& e, const Vec3& centre) const {
-    const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
+    // Bullet's bounds of a waiting box stand still until it is pushed again.
+    const btBroadphaseProxy* proxy = e.deferred ? nullptr : e.collisionObject->getBroadphaseHandle();
+    const btVector3& restMin = proxy ? proxy->m_aabbMin : e.restMin;
+    const btVector3& restMax = proxy ? proxy->m_aabbMax : e.restMax;
     // However the box is turned, its bounds lie within its half diagonal of its centre.
     const btVector3 corner(e.halfDiagonal, e.halfDiagonal, e.halfDiagonal);
     const btVector3 min = ToBt(centre) - corner, max = ToBt(centre) + corner;
@@ -412,7 +418,7 @@ bool PhysicsWorld::OutOfReach(const PhysicsEntry& e, const Vec3& centre) const {
                lo.z() <= box.max.z() && hi.z() >= box.min.z();
     };
     for (const ReachBox& box : reach)
-        if (meets(box, min, max) || meets(box, proxy->m_aabbMin, proxy->m_aabbMax)) return false;
+        if (meets(box, min, max) || meets(box, restMin, restMax)) return false;
     return true;
 }
 
