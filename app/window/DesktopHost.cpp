@@ -55,8 +55,6 @@ void DesktopHost::Close() {
 }
 
 bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
-    // What the eye can see keeps moving: far pieces sleep only beyond the haze.
-    engine.Physics().Sleepers().SetWakeReach(kSeenReach);
     auto last = Steady::now();
     while (true) {
         const auto frameStart = Steady::now();
@@ -142,6 +140,13 @@ bool DesktopHost::Events(engine::Engine& engine) {
 void DesktopHost::SyncSound(engine::Engine& engine) { sound.Sync(engine); }
 
 void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
+    // What the eye can see keeps moving: far pieces sleep only beyond the haze, and a picture of
+    // a race raced unseen shows them where they stand.
+    engine::FarSleep& sleepers = engine.Physics().Sleepers();
+    if (sleepers.WakeReach() != kSeenReach) {
+        sleepers.SetWakeReach(kSeenReach);
+        sleepers.WakeNearBodies();
+    }
     const int width = window.Width(), height = window.Height();
     sceneView.Gather(engine, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     uiView.Gather(engine, width, height);

@@ -82,6 +82,10 @@ void FarSleep::BeginFrame(float gameDeltaSeconds, const std::vector<Vec3>& bodie
         while (!sleepers.empty()) Wake(*sleepers.back().nap);
         return;
     }
+    WakeNearBodies();
+}
+
+void FarSleep::WakeNearBodies() {
     for (size_t i = 0; i < sleepers.size();) {
         Nap& nap = *sleepers[i].nap;
         if (NearABody(nap.at, wakeReach)) Wake(nap);

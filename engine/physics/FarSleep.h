@@ -78,6 +78,9 @@ public:
     void Wake(Nap& nap);
     // Wakes every sleeper whose box may reach into the box from lo to hi (world units).
     void WakeWithin(const Vec3& lo, const Vec3& hi);
+    // Wakes every sleeper within the wake reach of a body, as each frame begins; after a change of
+    // the reach, the stretch it now covers is awake at once.
+    void WakeNearBodies();
     [[nodiscard]] int SleeperCount() const { return static_cast<int>(sleepers.size()); }
 
     // Frame, from the physics world: the frame's game time and where the bodies that forces
