@@ -242,8 +242,10 @@ private:
     };
     [[nodiscard]] bool OutOfReach(const btRigidBody& body, const btTransform& pose) const {
         const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
-        btVector3 min, max;
-        body.getCollisionShape()->getAabb(pose, min, max);
+        // As the layer bounds it: within the box's half diagonal of its centre, however turned.
+        const btScalar halfDiagonal = static_cast<const btBoxShape*>(body.getCollisionShape())->getHalfExtentsWithMargin().length();
+        const btVector3 corner(halfDiagonal, halfDiagonal, halfDiagonal);
+        const btVector3 min = pose.getOrigin() - corner, max = pose.getOrigin() + corner;
         const auto meets = [](const Box& box, const btVector3& lo, const btVector3& hi) {
             return lo.x() <= box.max.x() && hi.x() >= box.min.x() && lo.y() <= box.max.y() && hi.y() >= box.min.y() &&
                    lo.z() <= box.max.z() && hi.z() >= box.min.z();

@@ -201,6 +201,7 @@ bool RaceSession::Open() {
     result.run.seed = options.seed;
     result.run.startAfterSeconds = options.startAfterSeconds;
     content::RegisterScenes(engine);
+    engine.Physics().SetSleepFar(options.sleepFar);
     engine.LoadSceneNow(host::PrepareRace(engine, {options.level, options.set}));
     if (!options.trackLayersApart)
         for (int a = 0; a < 32; ++a)

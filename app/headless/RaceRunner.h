@@ -43,6 +43,7 @@ struct RaceOptions {
     std::function<double()> framePace;
     double startAfterSeconds = 0.0;    // of game time between the offers closing and the first tap
     bool trackLayersApart = true;      // false: every layer meets every other, as before the course set them apart
+    bool sleepFar = true;              // false: far boxes and pieces move every step (PhysicsWorld::SetSleepFar)
     std::function<void(engine::Engine&)> onFrame;   // after each frame of the race, until the board shows
     // A run to race again: its finger and its frame times stand in for the bot and the pace, and
     // the race stops at its frame count if the board has not shown by then. The caller sets the

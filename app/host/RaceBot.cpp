@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"
 #include "game/foundation/Tags.h"
@@ -40,6 +41,7 @@ constexpr float kMoverSlack = 0.15f;      // units of room kept all round
 // matter a few units ahead, movers are watched early enough to know their drift before the
 // horse stands kMoverWait short of one, and the rest is for how far a piece roams.
 constexpr float kWatchRadius = 30.f;      // units
+constexpr float kPlatformReach = 8.f;     // units from a stopping point to the platform that serves it
 
 // Distance ahead along the horse's heading, or a negative number when not in its way.
 float Ahead(const HorsePose& horse, const Vec3& at) {
@@ -155,7 +157,7 @@ bool RaceBot::StopsLetPass(const HorsePose& horse) const {
             if (!platform) continue;
             const Vec3 offset = platform->GetTransform().Position() - at;
             const float along = glm::dot(offset, f);
-            if (along < 0.f || along > 8.f || std::abs(glm::dot(offset, r)) > 8.f) continue;
+            if (along < 0.f || along > kPlatformReach || std::abs(glm::dot(offset, r)) > kPlatformReach) continue;
             const float jump = (d - kStopTouch) / kRunSpeed;
             const bool safe = ClearThroughout(*platform, p.animator.Get(), jump, jump + kRide, [&](const Vec3& then) {
                 return std::abs(glm::dot(then - at, r)) < kHomeSlack;
@@ -243,6 +245,9 @@ bool RaceBot::WantsHold(engine::Engine& engine, const SceneObject& horse) {
     const engine::Transform& t = horse.GetTransform();
     const engine::Quat turn = t.Rotation();
     const HorsePose pose{t.Position(), engine::math::Forward(turn), engine::math::Right(turn)};
+    // The bot looks farther ahead than physics keeps pieces awake.
+    const Vec3 watched{kWatchRadius + kPlatformReach};
+    engine.Physics().Sleepers().WakeWithin(pose.at - watched, pose.at + watched);
     WatchMovers(engine.Time().GameSeconds(), pose.at);
     return DoorsLetPass(pose) && StopsLetPass(pose) && MoversLetPass(pose);
 }

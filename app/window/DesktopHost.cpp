@@ -11,6 +11,7 @@
 #include "app/window/EffectSounds.h"
 #include "app/window/Gl.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,7 @@ constexpr double kCappedFrame = 1.0 / 60.0;   // seconds per frame when the disp
 // Real seconds from a click to coins paid for it, for them to fly from that button. The engine's
 // real time stands still under a full-screen ad, so a video's wait does not count.
 constexpr double kClickWinsSeconds = 1.5;
+constexpr float kSeenReach = 180.f;   // world units from a horse: the scene's haze (SceneRenderer) hides what lies beyond
 
 using Steady = std::chrono::steady_clock;
 
@@ -170,6 +172,13 @@ void DesktopHost::SyncSound(engine::Engine& engine) {
 }
 
 void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
+    // What the eye can see keeps moving: far pieces sleep only beyond the haze, and a picture of
+    // a race raced unseen shows them where they stand.
+    engine::FarSleep& sleepers = engine.Physics().Sleepers();
+    if (sleepers.WakeReach() != kSeenReach) {
+        sleepers.SetWakeReach(kSeenReach);
+        sleepers.WakeNearBodies();
+    }
     const int width = window.Width(), height = window.Height();
     sceneView.Gather(engine, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     uiView.Gather(engine, width, height);

@@ -97,7 +97,9 @@ void Fit(SceneObject& o, const Piece& p) {
     switch (m.kind) {
         case MoverKind::AnimationManager: {
             const std::string_view state = game::AnimationManager::StateFor(p.name);
-            o.AddComponent<engine::Animator>().AddState(std::string(state), ObstacleClip(state));
+            auto& animator = o.AddComponent<engine::Animator>();
+            animator.AddState(std::string(state), ObstacleClip(state));
+            animator.SetSleepsFar(true);
             auto& a = o.AddComponent<game::AnimationManager>();
             a.changeSpeed = m.animation.changeSpeed;
             a.animSpeed = m.animation.animSpeed;
@@ -208,6 +210,7 @@ SceneObject& Place(SceneObject& parent, const Piece& p, const CourseSurfaces& lo
     if (p.motion) {
         auto& animator = o.AddComponent<engine::Animator>();
         animator.AddState("Shuttle", MotionClip(p.center, *p.motion));
+        animator.SetSleepsFar(true);
         animator.Play("Shuttle", p.motion->phase / p.motion->Period());
     }
     if (p.kind == PieceKind::Coin) DressCoin(o, p, look);

@@ -8,6 +8,7 @@
 #include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> c
         clip = std::move(sorted);
     }
     if (const int index = Find(name); index >= 0) {
+        if (index == current) WakeUp();   // what it slept through was the old clip's
         states[static_cast<size_t>(index)].clip = std::move(clip);
         if (index == current) StartState(index, 0.f);   // the clip under the play head changed
         return;
@@ -63,6 +65,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 }
 
 void Animator::StartState(int index, float normalizedTime) {
+    WakeUp();   // the frames slept through belong to the state that was playing
     current = index;
     ++playSerial;
     startPending = true;
@@ -79,7 +82,35 @@ void Animator::StartState(int index, float normalizedTime) {
     }
 }
 
-void Animator::SetSpeed(float value) { speed = std::max(0.f, value); }
+void Animator::SetSpeed(float value) {
+    WakeUp();   // the frames slept through ran at the old speed
+    speed = std::max(0.f, value);
+}
+
+void Animator::SetSleepsFar(bool value) {
+    if (!value) WakeUp();
+    sleepsFar = value;
+}
+
+bool Animator::MaySleep() const {
+    return sleepsFar && states[static_cast<size_t>(current)].clip->events.empty();
+}
+
+void Animator::WakeUp() {
+    if (nap.Asleep()) GetHost().Service<PhysicsWorld>().Sleepers().Wake(nap);
+}
+
+// One frame slept through, as Advance would have played it; the clip fires no events.
+void Animator::CatchUp(float gameDeltaSeconds) {
+    if (atEnd) return;
+    const double step = static_cast<double>(gameDeltaSeconds) * speed;
+    if (step > 0.0) Walk(*states[static_cast<size_t>(current)].clip, step);
+}
+
+// The pose is the clip's at the play head, however the head got there.
+void Animator::Woke() {
+    if (current >= 0) ApplyPose(*states[static_cast<size_t>(current)].clip);
+}
 
 const std::string& Animator::CurrentState() const {
     static const std::string none;
@@ -103,6 +134,7 @@ bool Animator::IsPlaying(std::string_view stateName) const {
 
 void Animator::Advance(float gameDeltaSeconds) {
     if (current < 0 || atEnd || IsDestroyed() || !IsActiveAndEnabled()) return;
+    if (MaySleep() && GetHost().Service<PhysicsWorld>().Sleepers().Dozes(*this, nap, GetTransform())) return;
     const double step = static_cast<double>(gameDeltaSeconds) * speed;
     if (step <= 0.0) return;
 
@@ -111,12 +143,15 @@ void Animator::Advance(float gameDeltaSeconds) {
     const std::shared_ptr<const AnimationClip>& stateClip = states[static_cast<size_t>(current)].clip;
     const std::shared_ptr<const AnimationClip> held = stateClip->events.empty() ? nullptr : stateClip;
     const AnimationClip* clip = held ? held.get() : stateClip.get();
-    const double length = std::max(0.f, clip->length);
-    const bool looping = clip->loop && length > 0.0;
+    if (Walk(*clip, step)) ApplyPose(*clip);
+}
 
-    // The step is walked pass by pass, so that a long frame over several loops fires each
-    // event once per loop. A pass boundary belongs to both passes: an event at the end fires
-    // in the pass that ends there, one at 0 in the pass that starts there.
+// The step is walked pass by pass, so that a long frame over several loops fires each event
+// once per loop. A pass boundary belongs to both passes: an event at the end fires in the pass
+// that ends there, one at 0 in the pass that starts there.
+bool Animator::Walk(const AnimationClip& clip, double step) {
+    const double length = std::max(0.f, clip.length);
+    const bool looping = clip.loop && length > 0.0;
     double from = clipTime;
     bool includeFrom = startPending;
     startPending = false;
@@ -124,7 +159,7 @@ void Animator::Advance(float gameDeltaSeconds) {
     for (;;) {
         const double to = std::min(from + remaining, length);
         remaining -= to - from;
-        if (!clip->events.empty() && !FireEvents(*clip, from, to, includeFrom)) return;
+        if (!clip.events.empty() && !FireEvents(clip, from, to, includeFrom)) return false;
         clipTime = to;
         if (to < length) break;
         if (!looping) {
@@ -135,7 +170,7 @@ void Animator::Advance(float gameDeltaSeconds) {
         clipTime = from = 0.0;
         includeFrom = true;
     }
-    ApplyPose(*clip);
+    return true;
 }
 
 bool Animator::FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom) {
@@ -170,6 +205,9 @@ void Animator::ApplyPose(const AnimationClip& clip) const {
 }
 
 void Animator::OnEnable() { GetHost().Service<AnimationSystem>().Register(*this); }
-void Animator::OnDisable() { GetHost().Service<AnimationSystem>().Unregister(*this); }
+void Animator::OnDisable() {
+    WakeUp();
+    GetHost().Service<AnimationSystem>().Unregister(*this);
+}
 
 } // namespace engine

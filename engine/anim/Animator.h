@@ -11,10 +11,11 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "engine/physics/FarSleep.h"
 
 namespace engine {
 
-class Animator final : public Component {
+class Animator final : public Component, public Sleeper {
 public:
     // States: added by the scene builder before the game plays them.
     void AddState(std::string name, std::shared_ptr<const AnimationClip> clip);   // replaces a state of that name
@@ -29,6 +30,9 @@ public:
     void Play(std::string_view stateName, float normalizedTime);
     [[nodiscard]] float Speed() const { return speed; }
     void SetSpeed(float value);   // factor on game time; below 0 counts as 0 (playback runs forwards only)
+    // A course piece's animator may sleep far from every horse while its clip fires no events:
+    // its pose hangs on the play head alone, which it catches up on waking.
+    void SetSleepsFar(bool value);
 
     // Queries
     [[nodiscard]] const std::string& CurrentState() const;   // empty before the first Play
@@ -56,7 +60,14 @@ private:
     // Fires the events of one pass that lie between from and to; false when a handler took
     // the animator over (another Play, disabled, destroyed) and the rest of the step is void.
     bool FireEvents(const AnimationClip& clip, double from, double to, bool includeFrom);
+    // Moves the play head on by step seconds, pass by pass, firing the clip's events on the way;
+    // false when a handler took the animator over.
+    bool Walk(const AnimationClip& clip, double step);
     void ApplyPose(const AnimationClip& clip) const;
+    [[nodiscard]] bool MaySleep() const;
+    void WakeUp();
+    void CatchUp(float gameDeltaSeconds) override;
+    void Woke() override;
 
     std::vector<State> states;
     int current = -1;              // index into states; -1: nothing is playing
@@ -66,6 +77,8 @@ private:
     bool atEnd = false;            // a one-shot clip reached its end and holds there
     float speed = 1.f;             // factor on game time
     uint64_t playSerial = 0;       // grows with each start, so an event step sees a Play made by its handler
+    bool sleepsFar = false;
+    Nap nap;
     std::set<std::string, std::less<>> reportedStates;   // unknown states already logged
     std::set<std::string, std::less<>> reportedEvents;   // events without a receiver already logged
 };

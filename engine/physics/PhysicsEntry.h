@@ -18,6 +18,13 @@ class SceneObject;
 
 enum class EntryKind : uint8_t { Static, Kinematic, Dynamic };
 
+// Where an object puts its box: the box's centre and the object's turn, in world units. Kept in
+// place of a Bullet pose while a box waits, so a far box that moves costs no turn to a matrix.
+struct BoxPlacement {
+    Vec3 centre{0.f};
+    Quat turn{1.f, 0.f, 0.f, 0.f};
+};
+
 // What physics last saw of an entry's object; a difference means a script or a parent moved it.
 // Kept apart from the entries, packed, so that the step's scan for moved objects stays in cache.
 struct PoseWatch {
@@ -37,6 +44,14 @@ struct PhysicsEntry {
     EntryKind kind = EntryKind::Static;
     bool trigger = false;
     bool inWorld = false;
+    // A kinematic box out of every body's reach is not moved in Bullet; pending is where it
+    // stands meanwhile, as of the last step, and is pushed when something comes near. What the
+    // step asks of a waiting box sits here together, away from what only a push needs.
+    bool deferred = false;
+    bool mayDefer = false;           // a solid kinematic box on a layer that meets no trigger: see PhysicsWorld::Defers
+    btScalar halfDiagonal = 0;       // world units from the box centre to a corner: its bounds at any turn
+    BoxPlacement pending;
+    btVector3 restMin{0, 0, 0}, restMax{0, 0, 0};   // its bounds in Bullet while it waits, world units
     Handle<SceneObject> object;
     Handle<BoxCollider> collider;    // empty for a body without a box
     Handle<Rigidbody> rigidbody;     // empty for a static box
@@ -50,10 +65,6 @@ struct PhysicsEntry {
     bool rotationFrozen = false;     // every rotation axis frozen: the object's rotation is never written
     btVector3 pinned{0, 0, 0};       // the position frozen axes hold during a step
     btVector3 carry{0, 0, 0};        // velocity lent for this step by a moving parent, world units per second
-    // A kinematic box out of every body's reach is not moved in Bullet; pending is where it
-    // stands meanwhile, as of the last step, and is pushed when something comes near.
-    bool deferred = false;
-    btTransform pending = btTransform::getIdentity();
 };
 
 // Round a body that forces move: boxes that meet it keep their true poses in Bullet.
@@ -64,7 +75,7 @@ struct ReachBox {
 // A kinematic entry whose push waits until every body of the step is placed.
 struct Deferring {
     PhysicsEntry* entry = nullptr;
-    btTransform pose;   // where its object puts the box now
+    BoxPlacement placed;   // where its object puts the box now
     bool moved = false;
 };
 

@@ -78,12 +78,18 @@ btVector3 Factors(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConst
 }
 
 // Where the object says its box is: the object's world pose with the box centre scaled in.
-btTransform PoseOf(const SceneObject& object, const PhysicsEntry& e) {
+BoxPlacement PlacementOf(const SceneObject& object, const PhysicsEntry& e) {
     const Transform& t = object.GetTransform();
     const Quat q = t.Rotation();
-    const Vec3 p = t.Position() + q * (e.offset * e.scale);
-    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(p));
+    // Most boxes sit at their object's centre; the rest are shifted along its own axes.
+    return {e.offset == Vec3{0.f} ? t.Position() : t.Position() + q * (e.offset * e.scale), q};
 }
+
+btTransform ToPose(const BoxPlacement& p) {
+    return btTransform(btQuaternion(p.turn.x, p.turn.y, p.turn.z, p.turn.w), ToBt(p.centre));
+}
+
+btTransform PoseOf(const SceneObject& object, const PhysicsEntry& e) { return ToPose(PlacementOf(object, e)); }
 
 // Whether a box may still be told of a contact: it is alive, active and enabled, and neither it
 // nor its object is on the way out — a handler earlier in the same delivery may have changed that.
@@ -216,10 +222,17 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 
 int PhysicsWorld::PairCount() const { return world->getPairCache()->getNumOverlappingPairs(); }
 
+void PhysicsWorld::SetSleepFar(bool on) {
+    const Busy busy(*this);
+    sleepers.SetEnabled(on);
+    if (!on) CatchUpAll();
+}
+
 // Stepping ------------------------------------------------------------------
 
 void PhysicsWorld::Simulate(float gameDeltaSeconds) {
     const Busy busy(*this, &stepSeconds);
+    BeginSleepFrame(gameDeltaSeconds);
     if (!(gameDeltaSeconds > 0.f)) return;
     pendingSeconds += gameDeltaSeconds;
     // Frame times come from integer ticks, so a 60 Hz frame may fall a hair short of a step.
@@ -229,6 +242,15 @@ void PhysicsWorld::Simulate(float gameDeltaSeconds) {
     pendingSeconds -= steps * static_cast<double>(kFixedStep);
     if (pendingSeconds >= kFixedStep) pendingSeconds = std::fmod(pendingSeconds, static_cast<double>(kFixedStep));
     for (int i = 0; i < steps; ++i) Step();
+}
+
+// Every frame, paused or not, so that a sleeping piece replays each frame it missed as it came.
+void PhysicsWorld::BeginSleepFrame(float gameDeltaSeconds) {
+    bodyPositions.clear();
+    MovingWatches();
+    for (const uint32_t i : dynamicWatches)
+        if (watches[i].entry->collider) bodyPositions.push_back(watches[i].object->GetTransform().Position());
+    sleepers.BeginFrame(gameDeltaSeconds, bodyPositions);
 }
 
 void PhysicsWorld::Step() {
@@ -251,15 +273,18 @@ void PhysicsWorld::SyncToPhysics() {
     if (deferring.empty()) return;
     if (triggerLayersStale) FindTriggerLayers();
     MapReach();
-    for (const Deferring& d : deferring) PushOrDefer(*d.entry, d.pose, d.moved);
+    for (const Deferring& d : deferring) PushOrDefer(*d.entry, d.placed, d.moved);
     deferring.clear();
 }
 
 const std::vector<uint32_t>& PhysicsWorld::MovingWatches() const {
     if (!movingWatchesStale) return movingWatches;
     movingWatches.clear();
-    for (size_t i = 0; i < watches.size(); ++i)
+    dynamicWatches.clear();
+    for (size_t i = 0; i < watches.size(); ++i) {
         if (watches[i].kind != EntryKind::Static) movingWatches.push_back(static_cast<uint32_t>(i));
+        if (watches[i].kind == EntryKind::Dynamic) dynamicWatches.push_back(static_cast<uint32_t>(i));
+    }
     movingWatchesStale = false;
     return movingWatches;
 }
@@ -292,10 +317,12 @@ void PhysicsWorld::Sync(PoseWatch& w) {
             Insert(e);
         } else {
             KeepFingerprint(w, m);
-            const btTransform pose = PoseOf(*w.object, e);
             if (w.kind == EntryKind::Kinematic) {
-                deferring.push_back({&e, pose, true});   // once every body stands where it will
-            } else if (!body) {
+                deferring.push_back({&e, PlacementOf(*w.object, e), true});   // once every body stands where it will
+                return;
+            }
+            const btTransform pose = PoseOf(*w.object, e);
+            if (!body) {
                 e.collisionObject->setWorldTransform(pose);
                 world->updateSingleAabb(e.collisionObject.get());
             } else if (const btVector3 step = pose.getOrigin() - body->getWorldTransform().getOrigin();
@@ -317,11 +344,14 @@ void PhysicsWorld::Sync(PoseWatch& w) {
     if (e.rotationFrozen) body->setAngularVelocity(btVector3(0, 0, 0));
 }
 
+// Which layers hold a trigger decides which kinematic boxes may wait, so both are found together,
+// and only after an entry came, left or changed.
 void PhysicsWorld::FindTriggerLayers() {
     triggerLayers = 0;
     for (const auto& e : entries)
         if (e->inWorld && e->trigger)
             triggerLayers |= static_cast<uint32_t>(e->collisionObject->getBroadphaseHandle()->m_collisionFilterGroup);
+    for (const auto& e : entries) e->mayDefer = MayDefer(*e);
     triggerLayersStale = false;
 }
 
@@ -344,14 +374,17 @@ void PhysicsWorld::MapReach() {
 
 // A kinematic body that can only meet bodies forces move, and stands out of their reach both
 // where Bullet has it and where it goes, waits; otherwise it moves as it always did.
-void PhysicsWorld::PushOrDefer(PhysicsEntry& e, const btTransform& pose, bool moved) {
-    if (Defers(e) && OutOfReach(e, pose)) {
+void PhysicsWorld::PushOrDefer(PhysicsEntry& e, const BoxPlacement& placed, bool moved) {
+    if (Defers(e) && OutOfReach(e, placed.centre)) {
         if (!e.deferred) {
             Rest(e);
             e.deferred = true;
             ++deferredCount;
+            const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
+            e.restMin = proxy->m_aabbMin;
+            e.restMax = proxy->m_aabbMax;
         }
-        e.pending = pose;
+        e.pending = placed;
         return;
     }
     // From where the last step left it, so that Bullet derives the velocity it moves with now.
@@ -359,27 +392,33 @@ void PhysicsWorld::PushOrDefer(PhysicsEntry& e, const btTransform& pose, bool mo
     if (!moved) return;
     // A kinematic body keeps its last interpolation pose, so Bullet derives the velocity it
     // moved with and pushes what stands in its way.
-    e.collisionObject->setWorldTransform(pose);
+    e.collisionObject->setWorldTransform(ToPose(placed));
     Wake(e);
 }
 
-bool PhysicsWorld::Defers(const PhysicsEntry& e) const {
+bool PhysicsWorld::Defers(const PhysicsEntry& e) const { return e.mayDefer && e.inWorld && sleepers.Enabled(); }
+
+bool PhysicsWorld::MayDefer(const PhysicsEntry& e) const {
     if (e.kind != EntryKind::Kinematic || !e.body || !e.collider || e.trigger || !e.inWorld) return false;
     // Two solid boxes that no force moves never meet; only a trigger could report this one.
     const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
     return proxy && (static_cast<uint32_t>(proxy->m_collisionFilterMask) & triggerLayers) == 0;
 }
 
-bool PhysicsWorld::OutOfReach(const PhysicsEntry& e, const btTransform& pose) const {
-    const btBroadphaseProxy* proxy = e.collisionObject->getBroadphaseHandle();
-    btVector3 min, max;
-    e.collisionObject->getCollisionShape()->getAabb(pose, min, max);
+bool PhysicsWorld::OutOfReach(const PhysicsEntry& e, const Vec3& centre) const {
+    // Bullet's bounds of a waiting box stand still until it is pushed again.
+    const btBroadphaseProxy* proxy = e.deferred ? nullptr : e.collisionObject->getBroadphaseHandle();
+    const btVector3& restMin = proxy ? proxy->m_aabbMin : e.restMin;
+    const btVector3& restMax = proxy ? proxy->m_aabbMax : e.restMax;
+    // However the box is turned, its bounds lie within its half diagonal of its centre.
+    const btVector3 corner(e.halfDiagonal, e.halfDiagonal, e.halfDiagonal);
+    const btVector3 min = ToBt(centre) - corner, max = ToBt(centre) + corner;
     const auto meets = [](const ReachBox& box, const btVector3& lo, const btVector3& hi) {
         return lo.x() <= box.max.x() && hi.x() >= box.min.x() && lo.y() <= box.max.y() && hi.y() >= box.min.y() &&
                lo.z() <= box.max.z() && hi.z() >= box.min.z();
     };
     for (const ReachBox& box : reach)
-        if (meets(box, min, max) || meets(box, proxy->m_aabbMin, proxy->m_aabbMax)) return false;
+        if (meets(box, min, max) || meets(box, restMin, restMax)) return false;
     return true;
 }
 
@@ -389,8 +428,9 @@ void PhysicsWorld::CatchUp(PhysicsEntry& e) const {
     e.deferred = false;
     --deferredCount;
     btRigidBody& body = *e.body;
-    body.setWorldTransform(e.pending);
-    body.setInterpolationWorldTransform(e.pending);
+    const btTransform pose = ToPose(e.pending);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
     if (e.inWorld) world->updateSingleAabb(&body);
@@ -545,6 +585,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction / length * reach);
     if (deferredCount > 0 && !WithinReach(from, to)) CatchUpAll();
+    if (sleepers.SleeperCount() > 0) {
+        const Vec3 lo = glm::min(origin, ToVec(to)), hi = glm::max(origin, ToVec(to));
+        if (!sleepers.Guards(lo, hi)) sleepers.WakeWithin(lo, hi);
+    }
     ClosestFilteredRay ray(from, to, layerMask, hitTriggers);
     world->rayTest(from, to, ray);
     if (!ray.hasHit()) return std::nullopt;
@@ -737,9 +781,11 @@ void PhysicsWorld::FitShape(PhysicsEntry& e) {
         e.offset = c->center;
         const Vec3 half = glm::max(glm::abs(c->size * e.scale) * 0.5f, Vec3{kThinnestHalfExtent});
         e.shape = std::make_unique<btBoxShape>(ToBt(half));
+        e.halfDiagonal = glm::length(half);
     } else {
         e.offset = Vec3{0.f};
         e.shape = std::make_unique<btEmptyShape>();
+        e.halfDiagonal = 0;
     }
     e.collisionObject->setCollisionShape(e.shape.get());
 }

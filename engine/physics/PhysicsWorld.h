@@ -18,6 +18,10 @@
 // then costs little more per step than the stretch around the horses. It catches up as soon as
 // a body comes near, and before any ray that could reach it, so rays and contacts see every
 // box where the last step put it.
+//
+// Pieces that move by themselves (the course's movers and animators) sleep the same way, far from
+// every body that forces move, and catch up when one comes near (see FarSleep). One switch,
+// SetSleepFar, turns both off, for a race that checks sleeping changes nothing.
 #pragma once
 
 #include <array>
@@ -28,6 +32,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/MathUtil.h"
+#include "engine/physics/FarSleep.h"
 #include "engine/physics/RaycastHit.h"
 
 class btBroadphaseInterface;
@@ -48,6 +53,7 @@ struct PhysicsEntry;
 struct PoseWatch;
 struct ReachBox;
 struct Deferring;
+struct BoxPlacement;
 
 class PhysicsWorld {
 public:
@@ -71,6 +77,11 @@ public:
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     [[nodiscard]] bool GetIgnoreLayerCollision(int layerA, int layerB) const;
     [[nodiscard]] int PairCount() const;   // pairs of boxes whose bounds overlap and that may meet
+    // Far boxes left where Bullet last saw them and far pieces asleep (on unless told otherwise);
+    // off brings every one of them up to date at once.
+    [[nodiscard]] bool SleepsFar() const { return sleepers.Enabled(); }
+    void SetSleepFar(bool on);
+    [[nodiscard]] FarSleep& Sleepers() { return sleepers; }
 
     // Queries
     // The closest collider along the ray whose object's layer is in layerMask (bit 1 << layer).
@@ -107,6 +118,7 @@ private:
     void AttachSpareCollider(PhysicsEntry& body);
 
     // The fixed step
+    void BeginSleepFrame(float gameDeltaSeconds);
     void Step();
     void SyncToPhysics();
     // The watches of boxes and bodies that are not static, in the order of the watches.
@@ -115,9 +127,10 @@ private:
     void Sync(PoseWatch& watch);
     void FindTriggerLayers();
     void MapReach();
-    void PushOrDefer(PhysicsEntry& entry, const btTransform& pose, bool moved);
-    [[nodiscard]] bool OutOfReach(const PhysicsEntry& entry, const btTransform& pose) const;
+    void PushOrDefer(PhysicsEntry& entry, const BoxPlacement& placed, bool moved);
+    [[nodiscard]] bool OutOfReach(const PhysicsEntry& entry, const Vec3& centre) const;
     [[nodiscard]] bool Defers(const PhysicsEntry& entry) const;
+    [[nodiscard]] bool MayDefer(const PhysicsEntry& entry) const;
     void CatchUp(PhysicsEntry& entry) const;
     void CatchUpAll() const;
     [[nodiscard]] bool WithinReach(const btVector3& from, const btVector3& to) const;
@@ -152,6 +165,7 @@ private:
     // Indices of the watches that are not static: a course is mostly still track, which the
     // step then need not walk. Found again only after an entry came, left or changed kind.
     mutable std::vector<uint32_t> movingWatches;
+    mutable std::vector<uint32_t> dynamicWatches;   // of which those of bodies that forces move
     mutable bool movingWatchesStale = true;
     std::vector<uint64_t> touching;        // entry id pairs in contact after the last step, sorted
     std::vector<uint64_t> touchingNext;    // reused between steps
@@ -166,6 +180,8 @@ private:
     uint32_t triggerLayers = 0;            // layers that hold a trigger in the world
     bool triggerLayersStale = true;        // an entry entered or left since they were found
     mutable int deferredCount = 0;         // entries whose pose Bullet does not have yet
+    mutable FarSleep sleepers;             // pieces asleep far from every body; rays wake them
+    std::vector<Vec3> bodyPositions;       // reused each frame
 };
 
 } // namespace engine

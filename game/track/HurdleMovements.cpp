@@ -18,8 +18,7 @@ void HurdleMovements::Start() {
     else if (moveUpDownForward) targetPos = {defaultPos.x, targetPos.y, targetPos.z};
 }
 
-void HurdleMovements::Update() {
-    const float dt = GetEngine().Time().DeltaTime();
+void HurdleMovements::Step(float dt) {
     if (moveUpDown) Shuttle(kY, dt);
     else if (moveLeftRight) Shuttle(kX, dt);
     else if (moveForwardBackward || moveUpDownForward) Shuttle(kZ, dt);

@@ -2,12 +2,12 @@
 // axes, or a door that spins about its vertical axis.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/math/MathUtil.h"
+#include "game/track/FarMover.h"
 
 namespace game {
 
-class HurdleMovements : public engine::Component {
+class HurdleMovements : public FarMover {
 public:
     // Scene data
     engine::Vec3 targetPos{0.f};   // local; only the coordinates the mode moves are kept
@@ -25,9 +25,9 @@ public:
 
     // Engine hooks
     void Start() override;
-    void Update() override;
 
 private:
+    void Step(float dt) override;
     void Shuttle(int watchedAxis, float dt);
 };
 

@@ -64,8 +64,11 @@ void MRS_Manager::Start() {
         rotationProps.rotationSpeed = -speed;
 }
 
-void MRS_Manager::Update() {
-    const float dt = GetEngine().Time().DeltaTime();
+bool MRS_Manager::MaySleep() const {
+    return !movementProps.HasPause() && !rotationProps.HasPause() && !scaleProps.HasPause() && !IsUiElement();
+}
+
+void MRS_Manager::Step(float dt) {
     Slide(dt);
     Turn(dt);
     Scale(dt);

@@ -2,15 +2,15 @@
 // independent motions, each with its own pause at the ends, run side by side every frame.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/math/MathUtil.h"
+#include "game/track/FarMover.h"
 #include "game/track/MovementProperties.h"
 #include "game/track/RotationProperties.h"
 #include "game/track/ScaleProperties.h"
 
 namespace game {
 
-class MRS_Manager : public engine::Component {
+class MRS_Manager : public FarMover {
 public:
     // Scene data
     MovementProperties movementProps;
@@ -43,9 +43,10 @@ public:
 
     // Engine hooks
     void Start() override;
-    void Update() override;
 
 private:
+    void Step(float dt) override;
+    [[nodiscard]] bool MaySleep() const override;
     void Slide(float dt);
     void Turn(float dt);
     void Scale(float dt);

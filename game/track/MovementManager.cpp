@@ -23,8 +23,10 @@ void MovementManager::Start() {
     if (axis >= 0 && axis < 3) targetRotation[axis] = rotationStyle == RotationStyle::inLoop ? 1.f : rotationAngle;
 }
 
-void MovementManager::Update() {
-    const float dt = GetEngine().Time().DeltaTime();
+// A pause draws its length, and a leader writes its follower's state from its routine.
+bool MovementManager::MaySleep() const { return !canStop && !isAttatched && !movingObject; }
+
+void MovementManager::Step(float dt) {
     Slide(dt);
     Turn(dt);
 }

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/MathUtil.h"
+#include "game/track/FarMover.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ enum class MovementStyle : int32_t { onlyOnce = 0, inLoop = 1 };
 enum class RotationDirection : int32_t { none = 0, xAxis = 1, yAxis = 2, zAxis = 3 };
 enum class RotationStyle : int32_t { onlyOnce = 0, inLoop = 1, pingPong = 2 };
 
-class MovementManager : public engine::Component {
+class MovementManager : public FarMover {
 public:
     static constexpr float kLeaderMinPause = 0.5f;   // seconds
     static constexpr float kLeaderMaxPause = 1.f;    // seconds
@@ -52,9 +52,10 @@ public:
 
     // Engine hooks
     void Start() override;
-    void Update() override;
 
 private:
+    void Step(float dt) override;
+    [[nodiscard]] bool MaySleep() const override;
     void Slide(float dt);
     void Turn(float dt);
     void StepTowards(const engine::Vec3& destination, float dt);

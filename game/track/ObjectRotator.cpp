@@ -12,9 +12,9 @@ void ObjectRotator::Start() {
     rotateDegree = initialValue;
 }
 
-void ObjectRotator::Update() {
+void ObjectRotator::Step(float dt) {
     // fmod keeps the dividend's sign: a backwards spin runs down to -360 and wraps there.
-    rotateDegree = std::fmod(rotateDegree + RotarSpeed * GetEngine().Time().DeltaTime(), 360.f);
+    rotateDegree = std::fmod(rotateDegree + RotarSpeed * dt, 360.f);
     engine::Vec3 euler = OriginalRotate;
     switch (RotateAxis) {
         case Axis::Y: euler.y = rotateDegree; break;

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/math/MathUtil.h"
+#include "game/track/FarMover.h"
 
 namespace game {
 
-class ObjectRotator : public engine::Component {
+class ObjectRotator : public FarMover {
 public:
     enum class Axis : int32_t { X = 0, Y = 1, Z = 2 };
 
@@ -23,7 +23,9 @@ public:
 
     // Engine hooks
     void Start() override;
-    void Update() override;
+
+private:
+    void Step(float dt) override;
 };
 
 } // namespace game

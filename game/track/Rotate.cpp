@@ -7,8 +7,8 @@ namespace game {
 
 void Rotate::Start() { angle = GetTransform().EulerAngles(); }
 
-void Rotate::Update() {
-    angle.y += kTurnRate * GetEngine().Time().DeltaTime();
+void Rotate::Step(float dt) {
+    angle.y += kTurnRate * dt;
     GetTransform().SetEulerAngles(angle);
 }
 

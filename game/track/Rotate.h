@@ -1,12 +1,12 @@
 // Rotate: spins a decoration about the vertical axis at a fixed rate.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/math/MathUtil.h"
+#include "game/track/FarMover.h"
 
 namespace game {
 
-class Rotate : public engine::Component {
+class Rotate : public FarMover {
 public:
     static constexpr float kTurnRate = 100.f;   // degrees per second
 
@@ -14,7 +14,9 @@ public:
 
     // Engine hooks
     void Start() override;
-    void Update() override;
+
+private:
+    void Step(float dt) override;
 };
 
 } // namespace game

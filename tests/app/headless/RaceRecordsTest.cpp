@@ -1,6 +1,7 @@
 // Every shipped level raced on fixed seeds gives the board, clock and deaths recorded in
 // race_records.json, so a change made for speed or tidiness that moves any race shows up here.
 // GALLOP_RECORD_RACES=1 writes the records afresh, for a change that is meant to move races.
+// The races come out the same with far pieces and boxes kept awake: sleeping saves time only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,7 +39,7 @@ nlohmann::json Outcome(const RaceResult& r) {
     return {{"board", r.board}, {"clock", r.clock}, {"deaths", deaths}, {"frames", static_cast<long>(r.simSeconds * 60.0 + 0.5)}};
 }
 
-nlohmann::json RaceLevel(const LevelCase& c) {
+nlohmann::json RaceLevel(const LevelCase& c, bool sleepFar = true) {
     nlohmann::json races = nlohmann::json::object();
     for (const auto& b : kBots)
         for (uint64_t seed : kSeeds) {
@@ -49,6 +50,7 @@ nlohmann::json RaceLevel(const LevelCase& c) {
             o.seed = seed;
             o.bot = b.bot;
             o.maxSeconds = kMaxSeconds;
+            o.sleepFar = sleepFar;
             races[std::string(b.name) + " seed " + std::to_string(seed)] = Outcome(RunRace(o));
         }
     engine::ProcessState::ResetAll();
@@ -66,6 +68,13 @@ class RaceRecords : public ::testing::TestWithParam<LevelCase> {
 protected:
     RaceRecords() { engine::Log::SetStderrEnabled(false); }
     ~RaceRecords() override { engine::Log::SetStderrEnabled(true); }
+
+    static void ExpectAsRecorded(const nlohmann::json& raced) {
+        const nlohmann::json records = ReadRecords();
+        ASSERT_TRUE(records.contains(Key(GetParam()))) << "no record for " << Key(GetParam()) << " in " << kRecords;
+        const nlohmann::json& recorded = records[Key(GetParam())];
+        for (const auto& [race, outcome] : raced.items()) EXPECT_EQ(outcome, recorded.value(race, nlohmann::json())) << race;
+    }
 };
 
 } // namespace
@@ -79,10 +88,12 @@ TEST_P(RaceRecords, EveryRaceEndsAsRecorded) {
         std::ofstream(kRecords) << records.dump(1) << "\n";
         GTEST_SKIP() << "recorded";
     }
-    const nlohmann::json records = ReadRecords();
-    ASSERT_TRUE(records.contains(Key(GetParam()))) << "no record for " << Key(GetParam()) << " in " << kRecords;
-    const nlohmann::json& recorded = records[Key(GetParam())];
-    for (const auto& [race, outcome] : raced.items()) EXPECT_EQ(outcome, recorded.value(race, nlohmann::json())) << race;
+    ExpectAsRecorded(raced);
+}
+
+TEST_P(RaceRecords, EveryRaceEndsAsRecordedWithNothingAsleep) {
+    if (std::getenv("GALLOP_RECORD_RACES")) GTEST_SKIP() << "recording";
+    ExpectAsRecorded(RaceLevel(GetParam(), false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RaceRecords, ::testing::ValuesIn(testing_support::ShippedLevels()),
