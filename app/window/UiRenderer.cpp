@@ -1,6 +1,7 @@
 #include "app/window/UiRenderer.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdint>
 
 #include <imgui.h>
@@ -46,7 +47,7 @@ bool UiRenderer::Load(const std::string& extraText, std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;   // nothing of ours to remember between runs
     io.LogFilename = nullptr;
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
     ImGui_ImplOpenGL3_CreateDeviceObjects();   // now, so that a rebuilt font replaces its texture
     started = true;
     covered = extraText;
@@ -109,12 +110,11 @@ void UiRenderer::UploadOutline() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // One byte a pixel read as white of that coverage, as the text shader expects.
-    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, outline.Width(), outline.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, outline.Pixels().data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Each coverage byte as white of that coverage, as the text shader expects (spelled out, since
+    // WebGL has no texture swizzle).
+    std::vector<uint8_t> white(outline.Pixels().size() * 4, 255);
+    for (size_t i = 0; i < outline.Pixels().size(); ++i) white[i * 4 + 3] = outline.Pixels()[i];
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, outline.Width(), outline.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

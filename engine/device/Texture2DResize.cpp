@@ -17,6 +17,11 @@ namespace {
 
 constexpr size_t kPixelsPerWorker = 64 * 1024;   // below this a thread costs more than it saves
 constexpr int kMaxWorkers = 8;
+#ifdef __EMSCRIPTEN__
+constexpr bool kThreadsAvailable = false;   // the browser build has no threads: every band on the caller's
+#else
+constexpr bool kThreadsAvailable = true;
+#endif
 
 // One source coordinate's two neighbours and the weight of the second, for each target index.
 struct Taps {
@@ -62,6 +67,7 @@ Color32 Mix(Color32 p00, Color32 p10, Color32 p01, Color32 p11, float fx, float 
 }
 
 int WorkerCount(int requested, int rows, size_t pixelCount) {
+    if (!kThreadsAvailable) return 1;
     if (requested <= 0) {
         if (pixelCount < kPixelsPerWorker) return 1;
         const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
