@@ -3,7 +3,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
+import { readFile, stat, writeFile } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import { extname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -123,24 +123,34 @@ describe('the game in a browser', () => {
   });
 
   test('a touch held through normal level 3 finishes the race and shows a board of three places', async () => {
+    // The menu reads the stored level when it opens: stored, then the page opened again.
     await closePanels();
     assert.equal(await page.evaluate(() => Module._gallop_store_set_int('Level', 3)), 1);
+    await page.waitForFunction(() => Module.gallopStorePending === 0, { timeout: 10000 });
+    await open();
+    await closePanels();
     await tapButton('StartGame_Bt');
     await waitFor('the race', (s) => s.scene === 'MainScene', 30);
-    // The skin offer first: its close button comes after 2 s.
-    await tapButton('FreeSkinPanel/Close', 15);
+    // The skin offer comes first; its close button takes a press after 2 s.
+    await waitFor('the skin offer', (s) => buttonNamed(s, 'FreeSkinPanel/Close'), 15);
+    await new Promise((r) => setTimeout(r, 2500));
+    await tapButton('FreeSkinPanel/Close');
+    await waitFor('the offer to close', (s) => !buttonNamed(s, 'FreeSkinPanel/Close'), 10);
     await page.evaluate(() => Module._gallop_reset_frame_times());
     await page.touchscreen.touchStart(270, 600);
     await new Promise((r) => setTimeout(r, 4000));
-    const shot = await page.screenshot({ type: 'png', encoding: 'binary' });
+    const shot = await page.screenshot({ type: 'png' });
+    if (process.env.GALLOP_WEB_SHOTS) await writeFile(join(process.env.GALLOP_WEB_SHOTS, 'web-race.png'), shot);
     figures.raceShot = await colours(shot);
-    const board = await waitFor('the results board', (s) => s.texts.some((t) => /第\s*[123]|[123]\s*st|名/.test(t.text)) &&
-      s.buttons.some((b) => /Next|Restart|Home|MainMenu/i.test(b.name)), 240);
+    const board = await waitFor('the results board', (s) => s.texts.some((t) => /^第[一二三]名$/.test(t.text)), 120);
     await page.touchscreen.touchEnd();
-    figures.raceFrameMedianMs = board.frameMedianMs;
+    figures.raceFrameMedianMs = Math.round(board.frameMedianMs * 10) / 10;
     figures.raceFramesTimed = board.framesTimed;
-    const places = board.texts.filter((t) => /^(第\s*)?[123](\s*名)?$/.test(t.text.trim()));
-    assert.ok(places.length >= 3, `places on the board: ${JSON.stringify(board.texts.map((t) => t.text))}`);
+    if (process.env.GALLOP_WEB_SHOTS) await page.screenshot({ path: join(process.env.GALLOP_WEB_SHOTS, 'web-board.png') });
+    // Each place shows its horse's icon.
+    const places = board.texts.filter((t) => t.text.startsWith('Icon_'));
+    assert.equal(places.length, 3, `the board: ${JSON.stringify(board.texts.map((t) => t.text))}`);
+    assert.ok(board.texts.some((t) => t.text === '第 3 关'), 'the race was level 3');
   });
 
   test('a race shows at least 50 colours and the player\'s coat in its lower half', () => {
