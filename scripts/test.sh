@@ -21,3 +21,10 @@ export GALLOP_WINDOW_LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-window.supp:de
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
 
 scripts/fuzz.sh all "$fuzz_seconds"
+
+# The browser build, played in Debian's headless Chromium through puppeteer-core (tests/web):
+# built once per run on the dependency cache that scripts/web.sh keeps outside the clone.
+scripts/web.sh
+scripts/install-packages.sh chromium
+command -v npm >/dev/null || scripts/install-packages.sh nodejs npm
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error && node --test)

@@ -3,13 +3,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/compat/LibraryFallbacks.h"
+
 namespace headless {
 
 namespace {
 
 std::string ShortestFloat(float f) {
     char buffer[32];
-    const auto done = std::to_chars(buffer, buffer + sizeof buffer, f);
+    const auto done = engine::ToChars(buffer, buffer + sizeof buffer, f);
     return std::string(buffer, done.ptr);
 }
 

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <cstdio>
 
+#include "engine/compat/LibraryFallbacks.h"
+
 namespace host {
 
 namespace {
@@ -323,7 +325,7 @@ std::optional<long long> ParseInteger(const std::string& text) {
 std::optional<double> ParseNumber(const std::string& text) {
     const std::string_view digits = Digits(text);
     double v = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::general);
+    const auto [end, error] = engine::FromChars(digits.data(), digits.data() + digits.size(), v, std::chars_format::general);
     if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty() && std::isfinite(v)) return v;
     return std::nullopt;
 }

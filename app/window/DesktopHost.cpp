@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include <SDL2/SDL.h>
 
 #include "app/window/BackKey.h"
 #include "app/window/EffectPainter.h"
 #include "app/window/EffectSounds.h"
+#include "app/window/FrameDriver.h"
 #include "app/window/Gl.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,7 +24,6 @@ namespace desktop {
 namespace {
 
 constexpr float kWheelPixels = 60.f;   // window pixels a scroll view moves per notch of the wheel
-constexpr double kCappedFrame = 1.0 / 60.0;   // seconds per frame when the display sets no pace
 // Real seconds from a click to coins paid for it, for them to fly from that button. The engine's
 // real time stands still under a full-screen ad, so a video's wait does not count.
 constexpr double kClickWinsSeconds = 1.5;
@@ -77,25 +76,30 @@ void DesktopHost::Close() {
 }
 
 bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
-    auto last = Steady::now();
-    while (true) {
-        const auto frameStart = Steady::now();
-        if (!Events(engine)) return false;
-        if (!loop.step()) return true;
-        SyncSound(engine);
-        if (WorthShowing(engine)) {
-            Draw(engine, std::chrono::duration<float>(frameStart - last).count());
-            DeliverScreenshot(engine);
-            Swap();
-            if (!startup.Done()) startup.Shown(engine.Scenes().ActiveSceneName(), game::Strings::mainMenu);   // the start-up ends there
-            FinishOpening();
-        }
-        if (loop.afterFrame) loop.afterFrame();
-        last = frameStart;
-        if (loop.capRate && !window.VsyncOn())
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Steady::duration>(
-                                                           std::chrono::duration<double>(kCappedFrame)));
-    }
+    page.Attach(engine);
+    // Everything by value but the host and the engine: in the browser the frames run after this
+    // call has gone (FrameDriver.h).
+    const FrameEnd end = DriveFrames(
+        [this, &engine, loop, last = Steady::now()]() mutable {
+            const auto frameStart = Steady::now();
+            if (!Events(engine)) return FrameEnd::Closed;
+            if (!loop.step()) return FrameEnd::Finished;
+            SyncSound(engine);
+            if (WorthShowing(engine)) {
+                Draw(engine, std::chrono::duration<float>(frameStart - last).count());
+                DeliverScreenshot(engine);
+                Swap();
+                if (!startup.Done()) startup.Shown(engine.Scenes().ActiveSceneName(), game::Strings::mainMenu);   // the start-up ends there
+                FinishOpening();
+            }
+            if (loop.afterFrame) loop.afterFrame();
+            page.FrameDone(engine, uiView, window.PixelsPerPoint(), std::chrono::duration<double>(Steady::now() - frameStart).count());
+            last = frameStart;
+            return FrameEnd::Continue;
+        },
+        loop.capRate && !window.VsyncOn());
+    page.Detach(engine);
+    return end == FrameEnd::Finished;
 }
 
 bool DesktopHost::WorthShowing(const engine::Engine& engine) { return !engine.ActiveSceneFresh(); }
@@ -103,8 +107,12 @@ bool DesktopHost::WorthShowing(const engine::Engine& engine) { return !engine.Ac
 bool DesktopHost::Events(engine::Engine& engine) {
     engine::InputState& input = engine.Input();
     const float height = static_cast<float>(window.Height());
+    // SDL tells the pointer in the window's points; the screens are laid out in its pixels, which
+    // a browser on a phone (or any high-density display) has two or three of per point.
+    const float scale = window.PixelsPerPoint();
+    auto at = [scale](int x, int y) { return glm::vec2{static_cast<float>(x) * scale, static_cast<float>(y) * scale}; };
     // The engine counts pointer pixels from the bottom left, the window from the top left.
-    auto toEngine = [&](int x, int y) { return engine::Vec2{static_cast<float>(x), height - static_cast<float>(y)}; };
+    auto toEngine = [&](int x, int y) { return engine::Vec2{at(x, y).x, height - at(x, y).y}; };
     SDL_Event e;
     bool open = true, back = false;
     while (SDL_PollEvent(&e)) {
@@ -113,9 +121,9 @@ bool DesktopHost::Events(engine::Engine& engine) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 input.PointerDown(toEngine(e.button.x, e.button.y));
-                pressed = uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                pressed = uiView.ButtonAt(at(e.button.x, e.button.y));
                 if (pressed) pressed->SetHeld(true);
-                dragY = static_cast<float>(e.button.y);
+                dragY = at(e.button.x, e.button.y).y;
                 dragging = !pressed;   // a press off the buttons may drag a scroll view
                 break;
             case SDL_MOUSEBUTTONUP:
@@ -123,7 +131,7 @@ bool DesktopHost::Events(engine::Engine& engine) {
                 input.PointerUp(toEngine(e.button.x, e.button.y));
                 // A click is a press and a release on the same button; it presses once.
                 if (pressed) pressed->SetHeld(false);
-                if (pressed && uiView.ButtonAt({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}) == pressed.Get())
+                if (pressed && uiView.ButtonAt(at(e.button.x, e.button.y)) == pressed.Get())
                     Pressed(engine, *pressed);
                 pressed = nullptr;
                 dragging = false;
@@ -131,18 +139,18 @@ bool DesktopHost::Events(engine::Engine& engine) {
             case SDL_MOUSEMOTION:
                 input.PointerMove(toEngine(e.motion.x, e.motion.y));
                 // Sliding off a held button lets it up; sliding back holds it again, as a release there would still click it.
-                if (pressed) pressed->SetHeld(uiView.ButtonAt({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}) == pressed.Get());
+                if (pressed) pressed->SetHeld(uiView.ButtonAt(at(e.motion.x, e.motion.y)) == pressed.Get());
                 if (dragging && (e.motion.state & SDL_BUTTON_LMASK)) {
                     // The content follows the hand: dragging up shows what comes further down.
-                    const float y = static_cast<float>(e.motion.y);
-                    uiView.ScrollAt({static_cast<float>(e.motion.x), y}, dragY - y);
+                    const float y = at(e.motion.x, e.motion.y).y;
+                    uiView.ScrollAt(at(e.motion.x, e.motion.y), dragY - y);
                     dragY = y;
                 }
                 break;
             case SDL_MOUSEWHEEL: {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
-                uiView.ScrollAt({static_cast<float>(x), static_cast<float>(y)}, -static_cast<float>(e.wheel.y) * kWheelPixels);
+                uiView.ScrollAt(at(x, y), -static_cast<float>(e.wheel.y) * kWheelPixels * scale);
                 break;
             }
             case SDL_KEYDOWN:

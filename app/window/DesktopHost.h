@@ -17,6 +17,7 @@
 #include "app/window/StartupTimes.h"
 #include "app/window/UiRenderer.h"
 #include "app/window/UiView.h"
+#include "app/window/WebPage.h"
 #include "app/window/Window.h"
 #include "app/window/WindowPresence.h"
 #include "engine/core/Handle.h"
@@ -96,6 +97,7 @@ public:
 private:
     Window window;
     WindowPresence presence;                  // minimised, hidden or unfocused: the app is paused
+    WebPage page;                             // in the browser: the page's links, downloads and test readings
     SceneRenderer scene;
     UiRenderer ui;
     SoundPlayer sound;

@@ -6,9 +6,14 @@ namespace desktop {
 
 namespace {
 
+// Both dialects take precision qualifiers (GLSL 3.30 ignores them); ES needs them in fragments.
+constexpr const char* kPrecision = "precision highp float;\nprecision highp int;\n";
+
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = GlProgram::WithPreamble(source);
+    const char* full = text.c_str();
+    glShaderSource(shader, 1, &full, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -23,6 +28,19 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
 }
 
 } // namespace
+
+std::string GlProgram::WithPreamble(std::string_view source) {
+    // A source that still names its own version gets this platform's instead.
+    if (source.starts_with("#version")) {
+        const size_t lineEnd = source.find('\n');
+        source = lineEnd == std::string_view::npos ? std::string_view{} : source.substr(lineEnd + 1);
+    }
+    std::string text = kGlslVersion;
+    text += '\n';
+    text += kPrecision;
+    text += source;
+    return text;
+}
 
 GlProgram::~GlProgram() { Release(); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -14,6 +15,7 @@
 #include "app/window/Gl.h"
 #include "app/window/UiView.h"
 #include "app/window/WheelPainter.h"
+#include "engine/compat/Threads.h"
 
 namespace desktop {
 
@@ -60,8 +62,8 @@ UiRenderer::~UiRenderer() { Unload(); }
 void UiRenderer::Prepare(const std::string& extraText) {
     if (baking.valid() || started) return;
     covered = extraText;
-    baking = std::async(std::launch::async, [text = covered] { return BakeFont(text, FontReach::Everything); });
-    painting = std::async(std::launch::async, [] {
+    baking = std::async(engine::kBackgroundLaunch, [text = covered] { return BakeFont(text, FontReach::Everything); });
+    painting = std::async(engine::kBackgroundLaunch, [] {
         IconPainter painted;
         painted.Paint();
         return painted;
@@ -78,7 +80,7 @@ bool UiRenderer::Load(std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;   // nothing of ours to remember between runs
     io.LogFilename = nullptr;
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
     ImGui_ImplOpenGL3_CreateDeviceObjects();   // now, so that a rebuilt font replaces its texture
     started = true;
     complete = false;
@@ -162,13 +164,11 @@ void UiRenderer::UploadOutline() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // One byte a pixel read as white of that coverage, as the text shader expects.
-    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const OutlineFont& outline = *drawn.outline;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, outline.Width(), outline.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, outline.Pixels().data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // Each coverage byte as white of that coverage, as the text shader expects (spelled out, since
+    // WebGL has no texture swizzle).
+    std::vector<uint8_t> white(drawn.outline->Pixels().size() * 4, 255);
+    for (size_t i = 0; i < drawn.outline->Pixels().size(); ++i) white[i * 4 + 3] = drawn.outline->Pixels()[i];
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, drawn.outline->Width(), drawn.outline->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

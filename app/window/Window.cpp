@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/window/Gl.h"
 #include "app/window/VideoDrivers.h"
 
 namespace desktop {
@@ -28,9 +29,9 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     videoStarted = true;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlContextMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlContextMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlContextEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -75,6 +76,12 @@ int Window::Height() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window, &w, &h);
     return h;
+}
+
+float Window::PixelsPerPoint() const {
+    int points = 0, h = 0;
+    SDL_GetWindowSize(window, &points, &h);
+    return points > 0 ? static_cast<float>(Width()) / static_cast<float>(points) : 1.f;
 }
 
 } // namespace desktop

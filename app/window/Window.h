@@ -1,4 +1,4 @@
-// Window: the game's SDL window with its OpenGL 3.3 core context, and the events it hears.
+// Window: the game's SDL window with its OpenGL context (3.3 core; ES 3.0 in the browser), and the events it hears.
 #pragma once
 
 #include <string>
@@ -35,6 +35,7 @@ public:
     [[nodiscard]] bool VsyncOn() const { return vsyncOn; }   // false: the host caps its own rate
     [[nodiscard]] int Width() const;    // drawable pixels
     [[nodiscard]] int Height() const;
+    [[nodiscard]] float PixelsPerPoint() const;   // drawable pixels per window point (SDL's pointer unit)
     [[nodiscard]] SDL_Window* Handle() const { return window; }
 
 private:

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/compat/Threads.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -62,6 +63,7 @@ Color32 Mix(Color32 p00, Color32 p10, Color32 p01, Color32 p11, float fx, float 
 }
 
 int WorkerCount(int requested, int rows, size_t pixelCount) {
+    if (!kThreadsAvailable) return 1;
     if (requested <= 0) {
         if (pixelCount < kPixelsPerWorker) return 1;
         const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

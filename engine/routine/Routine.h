@@ -10,9 +10,10 @@
 // object deactivated) destroys the routine's frame: it is never resumed after that.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
+
+#include "engine/compat/LibraryFallbacks.h"   // coroutines
 
 namespace engine {
 

@@ -56,6 +56,11 @@ public:
 
     // Storage: the folder the game's files live in (UTF-8).
     [[nodiscard]] std::string PersistentDataPath() const;
+    // Hands a file the game made to the player where the host can (the browser downloads it).
+    void OfferFile(const std::string& path) {
+        if (fileHandler) fileHandler(path);
+    }
+    void SetFileHandler(std::function<void(const std::string&)> handler) { fileHandler = std::move(handler); }
 
     // Network: the host, or a test, says how the device is connected.
     [[nodiscard]] NetworkReachability InternetReachability() const { return reachability; }
@@ -87,6 +92,7 @@ private:
     std::string lastOpenedUrl;
     std::vector<std::string> openedUrls;                  // oldest first
     std::function<void(const std::string&)> urlHandler;   // the host's page opener, if any
+    std::function<void(const std::string&)> fileHandler;  // the host's way to hand over a file, if any
     Screen screen;
     ScreenshotHandler screenshotHandler;   // the request waiting for the next drawn frame
 };

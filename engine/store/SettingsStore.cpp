@@ -1,7 +1,9 @@
 #include "engine/store/SettingsStore.h"
 
+#include "engine/compat/LibraryFallbacks.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
+#include "engine/store/LastingStorage.h"
 
 #include <sqlite3.h>
 
@@ -318,7 +320,7 @@ SettingsStore::Database::Outcome SettingsStore::Database::Load(SettingsStore& st
             } else if (type == SQLITE_TEXT) {
                 const std::string text = Text(row, 2);
                 float number = 0.f;
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+                const auto [end, error] = FromChars(text.data(), text.data() + text.size(), number);
                 if (error == std::errc() && end == text.data() + text.size()) value = number;
             }
             if (!value) problem = "its value is not a float";
@@ -408,10 +410,11 @@ SettingsStore::Database::Outcome SettingsStore::Database::Open(const fs::path& f
         return database->Fail(rc, "choosing the sync mode");
     }
     Statement journal;
-    rc = database->Prepare(journal, "PRAGMA journal_mode=WAL");
+    const std::string journalSql = std::string("PRAGMA journal_mode=") + StoreJournalMode();
+    rc = database->Prepare(journal, journalSql.c_str());
     if (rc != SQLITE_OK || (rc = sqlite3_step(journal.get())) != SQLITE_ROW) return database->Fail(rc, "choosing the journal");
-    if (const std::string mode = Text(journal.get(), 0); mode != "wal") {
-        Log::Warning(Format("Settings store: {0} runs with journal mode {1}, not wal", file.string(), mode));
+    if (const std::string mode = Text(journal.get(), 0); mode != StoreJournalMode()) {
+        Log::Warning(Format("Settings store: {0} runs with journal mode {1}, not {2}", file.string(), mode, StoreJournalMode()));
     }
     journal.reset();
     // synchronous belongs to the connection, not the file: it must be set at every open. With it
@@ -636,7 +639,7 @@ void SettingsStore::Set(std::string_view key, Value value) {
         const Value& old = found->second;
         const bool same = old.index() == value.index() &&
                           (std::holds_alternative<float>(old)
-                               ? std::bit_cast<std::uint32_t>(std::get<float>(old)) == std::bit_cast<std::uint32_t>(std::get<float>(value))
+                               ? BitCast<std::uint32_t>(std::get<float>(old)) == BitCast<std::uint32_t>(std::get<float>(value))
                                : old == value);
         if (same) return;
         found->second = std::move(value);
@@ -692,6 +695,7 @@ bool SettingsStore::Save() {
     changedKeys.clear();
     if (clearPending) unreadableRows = false;
     clearPending = false;
+    PushToLastingStorage();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <variant>
 
+#include "engine/compat/LibraryFallbacks.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
@@ -40,7 +41,7 @@ StoredLevelReading ReadStoredLevel(const engine::SettingsStore& store, std::stri
     if (const auto* f = std::get_if<float>(&*held)) return {Nearest(*f, count), false};
     const std::string& text = std::get<std::string>(*held);
     double number = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, error] = engine::FromChars(text.data(), text.data() + text.size(), number);
     const bool isNumber = error == std::errc() && end == text.data() + text.size() && !text.empty();
     return {isNumber ? Nearest(number, count) : 1, false};
 }

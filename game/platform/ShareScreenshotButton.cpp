@@ -21,6 +21,7 @@ void ShareScreenshotButton::Share(const engine::Texture2D& frame) {
         return;
     }
     const auto path = facade.SaveSharedScreenshot(frame);
+    if (path) GetEngine().App().OfferFile(path->string());
     if (notice) notice->SetText(path ? "截图已保存：" + path->string() : "截图保存失败");
 }
 

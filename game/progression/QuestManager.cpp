@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/compat/LibraryFallbacks.h"
 #include "engine/log/Format.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
@@ -31,7 +32,7 @@ float RowFill(float exp, float before, float required) {
 // back as the same float: "1.1", never the double's "1.100000023841858".
 std::string NumberText(float value) {
     char text[64];   // the longest fixed float, 1e-45, takes 47 characters
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    const auto [end, error] = engine::ToChars(text, text + sizeof text, value, std::chars_format::fixed);
     if (error != std::errc{}) return engine::FormatArg::FormatFloat(value);
     return std::string(text, end);
 }

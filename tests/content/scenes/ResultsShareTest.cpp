@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/host/RaceSetup.h"
 #include "content/GameContent.h"
@@ -71,6 +73,18 @@ TEST_F(ResultsShare, PressedItSavesTheNextDrawnFrameAndSaysWhere) {
     EXPECT_EQ(GetEngine().Find("/Canvas/StatsPanel/ShareNotice")->GetComponent<engine::Text>()->GetText(),
               "截图已保存：" + file.string());
     EXPECT_FALSE(GetEngine().App().ScreenshotRequested());
+}
+
+TEST_F(ResultsShare, TheSavedPictureIsHandedToAHostThatCanGiveItToThePlayer) {
+    REQUIRE_BOARD();
+    std::vector<std::string> offered;   // the browser downloads what it is handed
+    GetEngine().App().SetFileHandler([&offered](const std::string& path) { offered.push_back(path); });
+    ASSERT_TRUE(GetEngine().Find("/Canvas/StatsPanel/Share")->GetComponent<engine::Button>()->Press());
+    GetEngine().App().DeliverScreenshot(engine::Texture2D(54, 96));
+    const std::filesystem::path file =
+        std::filesystem::path(GetEngine().App().PersistentDataPath()) / "Pictures" / "sharedScreenshot.jpg";
+    EXPECT_EQ(offered, std::vector<std::string>{file.string()});
+    GetEngine().App().SetFileHandler(nullptr);
 }
 
 TEST_F(ResultsShare, AFrameThatComesAfterTheBoardHasGoneIsDropped) {
