@@ -86,8 +86,9 @@ void UiView::Walk(const engine::SceneObject& object, float scale, glm::vec2 canv
         const engine::UiRect r = rect->RectOnCanvas(canvasSize);
         const glm::vec2 middle = r.min + r.size * 0.5f;
         // The engine's canvas counts up from the bottom: sinking is a step down it.
-        zoom = {zoom.factor * kPressedScale,
-                zoom.offset + zoom.factor * (middle * (1.f - kPressedScale) - glm::vec2(0.f, kPressedDrop))};
+        zoom = {zoom.linear * kPressedScale,
+                zoom.offset + zoom.linear * (middle * (1.f - kPressedScale) - glm::vec2(0.f, kPressedDrop)),
+                zoom.factor * kPressedScale};
         shade *= kPressedShade;
     }
     // Scaled to nothing: neither it nor anything it holds shows or takes a click.

@@ -50,7 +50,7 @@ void Window(SceneObject& panel, Vec2 center, Vec2 size) { Panel(panel, "Window",
 // A horse's picture on a pale card, so that a black coat reads on the dark board as well as a grey one.
 engine::Image& Icon(SceneObject& parent, const std::string& name, Vec2 center) {
     constexpr glm::vec4 kCard{0.78f, 0.86f, 0.95f, 1.f};
-    ui::Swatch(parent, name + "Card", center, {84.f, 62.f}, kCard);   // clear of the time under the last row
+    ui::Swatch(parent, name + "Card", center, {84.f, 76.f}, kCard);   // clear of the time under the last row
     return ui::Node(parent, name, center, {72.f, 72.f}).AddComponent<engine::Image>();
 }
 

@@ -169,7 +169,7 @@ void BuildWheel(SceneObject& canvas, SceneObject& mainPage) {
         shown.sectors.emplace_back(sector);
     }
     Swatch(face, "Hub", kWheelCentre, {58.f, 58.f}, glm::vec4{1.f}).SetSprite(WheelSprite("Wheel_Hub", kWheelGold));
-    Swatch(box, "Pointer", kWheelCentre + Vec2{0.f, kWheelSide * 0.5f + 4.f}, {40.f, 40.f}, glm::vec4{1.f})
+    Swatch(box, "Pointer", kWheelCentre + Vec2{0.f, kWheelSide * 0.5f - 22.f}, {40.f, 40.f}, glm::vec4{1.f})   // on the rim, inside the face
         .SetSprite(WheelSprite("Wheel_Pointer", kPointerRed));
 
     wheel.spinButton = Button(box, "Spin", {270.f, 330.f}, "开始", {});

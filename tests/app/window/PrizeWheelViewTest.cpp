@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr double kPopInSeconds = 0.8;   // longer than the wheel panel takes to grow to its size
+
 class PrizeWheelView : public quest_tests::QuestFixture {
 protected:
     PrizeWheelView() {
@@ -24,7 +26,7 @@ protected:
         GetEngine().LoadSceneNow(std::string(game::Strings::mainMenu));
         Frame();
         EXPECT_TRUE(GetEngine().Find("WheelBtn")->GetComponent<engine::Button>()->Press());
-        Frame();
+        Frame(kPopInSeconds);   // the panel pops in before it is spun, as a player sees it
         wheel = GetEngine().FindObjectOfType<game::SpiningWheel>();
         face = GetEngine().FindObjectOfType<game::SpiningWheelFace>();
     }
