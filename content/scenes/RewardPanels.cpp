@@ -35,7 +35,6 @@ constexpr glm::vec4 kDim{0.f, 0.f, 0.f, 0.6f};
 constexpr glm::vec4 kDialog{0.16f, 0.2f, 0.34f, 1.f};
 constexpr glm::vec4 kPopup{0.24f, 0.3f, 0.5f, 1.f};
 constexpr glm::vec4 kCoin{1.f, 0.84f, 0.f, 1.f};
-constexpr glm::vec4 kDayFace{0.3f, 0.36f, 0.55f, 1.f};   // a day still to come
 constexpr glm::vec4 kSmallFace{0.98f, 0.78f, 0.35f, 1.f};
 constexpr glm::vec4 kVideoFace{0.45f, 0.8f, 0.95f, 1.f};
 constexpr glm::vec4 kTimerGround{0.12f, 0.16f, 0.28f, 1.f};   // a resting pack's countdown
