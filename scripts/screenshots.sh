@@ -39,6 +39,8 @@ readme() {
   shoot menu --scene MainMenu --after 2 --press Close,Close        # the interstitial, then the sign-in
   shoot store --scene MainMenu --after 2 --press Close,Close,StoreBtn,Close
   shoot race --level 6 --after 2                                    # three horses side by side
+  shoot door --level 3 --bot smart --after 9.4                      # the door's lamps about to drop it
+  shoot gap --level 4 --bot smart --after 5                         # the bridge away over the water
   shoot win --level 1 --after 16 --press Continue,Close
   shoot winter --set winter --level 8 --after 12
   shoot_ghost ghost 6 --after 4                                     # the best run's ghost beside the player

@@ -20,7 +20,7 @@ constexpr float kBallSize = 0.16f;       // box units across a tip's ball
 constexpr float kGemSize = 0.22f;        // box units across a gem
 constexpr float kLeanDegrees = 12.f;     // the points open outwards a little
 constexpr float kLift = 0.14f;           // world units the crown floats over its object
-constexpr float kGrow = 1.3f;            // of the object's box
+constexpr float kGrow = 0.8f;            // of the object's box: small enough that the horse under it still reads from the low camera
 constexpr float kFacingLean = 15.f;      // degrees the crown leans back from the camera's up towards the eye, showing its inside
 
 constexpr engine::Color kGold{1.f, 0.76f, 0.12f, 1.f};
