@@ -10,6 +10,7 @@
 #include "app/window/EffectSounds.h"
 #include "app/window/FrameDriver.h"
 #include "app/window/Gl.h"
+#include "app/window/Haze.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Application.h"
@@ -27,7 +28,6 @@ constexpr float kWheelPixels = 60.f;   // window pixels a scroll view moves per 
 // Real seconds from a click to coins paid for it, for them to fly from that button. The engine's
 // real time stands still under a full-screen ad, so a video's wait does not count.
 constexpr double kClickWinsSeconds = 1.5;
-constexpr float kSeenReach = 180.f;   // world units from a horse: the scene's haze (SceneRenderer) hides what lies beyond
 
 using Steady = std::chrono::steady_clock;
 
@@ -183,8 +183,8 @@ void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
     // What the eye can see keeps moving: far pieces sleep only beyond the haze, and a picture of
     // a race raced unseen shows them where they stand.
     engine::FarSleep& sleepers = engine.Physics().Sleepers();
-    if (sleepers.WakeReach() != kSeenReach) {
-        sleepers.SetWakeReach(kSeenReach);
+    if (sleepers.WakeReach() != kHazeEnd) {
+        sleepers.SetWakeReach(kHazeEnd);
         sleepers.WakeNearBodies();
     }
     const int width = window.Width(), height = window.Height();

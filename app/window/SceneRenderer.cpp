@@ -5,14 +5,13 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/window/Gl.h"
+#include "app/window/Haze.h"
 #include "app/window/SceneView.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr float kFogStart = 40.f;   // metres from the eye where the haze begins
-constexpr float kFogEnd = 180.f;    // metres where only haze is left
 constexpr float kRim = 0.025f;      // metres of darker edge on a box's faces
 
 const char* kLitVertex = R"(#version 330 core
@@ -173,7 +172,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     }
     glClear(GL_DEPTH_BUFFER_BIT);   // the sky paints every pixel the shapes leave
     const glm::mat4 viewProjection = view.projection * view.view;
-    const glm::vec2 fog{kFogStart, std::min(kFogEnd, view.farClip)};
+    const glm::vec2 fog{kHazeStart, std::min(kHazeEnd, view.farClip)};
     const SceneLight light{viewProjection, view.eye, view.sunDirection, {view.sunColor.r, view.sunColor.g, view.sunColor.b},
                            {view.ambient.r, view.ambient.g, view.ambient.b}, {view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b}, fog};
 

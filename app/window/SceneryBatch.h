@@ -12,6 +12,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "app/window/GlProgram.h"
+#include "app/window/Haze.h"
 #include "app/window/UiLayers.h"
 #include "engine/render/MeshBatch.h"
 
@@ -59,7 +60,7 @@ private:
 struct SceneLight {
     glm::mat4 viewProjection{1.f};
     glm::vec3 eye{0.f}, sunDirection{0.f, -1.f, 0.f}, sunColor{1.f}, ambient{0.4f}, haze{1.f};
-    glm::vec2 fog{40.f, 180.f};   // metres from the eye where the haze begins and where only haze is left
+    glm::vec2 fog{kHazeStart, kHazeEnd};   // metres from the eye where the haze begins and where only haze is left
 };
 
 class SceneryBatch {

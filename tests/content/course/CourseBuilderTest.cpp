@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "content/course/BuiltRouteFixture.h"
 #include "content/course/CourseBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathUtil.h"
@@ -19,23 +20,7 @@ namespace {
 
 using engine::SceneObject;
 
-class BuiltMovers : public testing_support::EngineFixture {
-protected:
-    SceneObject& Build(const std::string& route) {
-        const content::CourseLoad load =
-            content::ParseCourse(R"({"levels":[{"route":[)" + route + R"(,{"type":"finish"}]}]})", "t.json", content::CourseKind::Normal);
-        EXPECT_TRUE(load.set) << load.error;
-        engine::Engine::BuildBatch build(GetEngine());
-        SceneObject& levels = GetEngine().CreateObject("Levels");
-        SceneObject& level = content::BuildLevel(levels, load.set->levels.at(0), content::Palette::Summer());
-        level.SetActive(true);
-        return level;
-    }
-    static void Walk(SceneObject& o, const std::function<void(SceneObject&)>& visit) {
-        visit(o);
-        for (const auto& child : o.Children()) Walk(*child, visit);
-    }
-};
+using BuiltMovers = course_tests::BuiltRouteFixture;
 
 TEST_F(BuiltMovers, AnMrsPieceStandsWhereWorldAndLocalAgreeAndLocalMoversInATurnedFrame) {
     SceneObject& level = Build(R"({"type":"turn","direction":"right"},

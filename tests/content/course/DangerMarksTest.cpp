@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "content/course/BuiltRouteFixture.h"
 #include "content/course/CourseBuilder.h"
 #include "content/course/DangerMarks.h"
 #include "content/course/DoorSignal.h"
@@ -41,23 +42,8 @@ const char* Named(Aspect a) {
     return "?";
 }
 
-void Walk(SceneObject& o, const std::function<void(SceneObject&)>& visit) {
-    visit(o);
-    for (const auto& child : o.Children()) Walk(*child, visit);
-}
-
-class BuiltMarks : public testing_support::EngineFixture {
+class BuiltMarks : public course_tests::BuiltRouteFixture {
 protected:
-    SceneObject& Build(const std::string& route) {
-        const content::CourseLoad load =
-            content::ParseCourse(R"({"levels":[{"route":[)" + route + R"(,{"type":"finish"}]}]})", "t.json", content::CourseKind::Normal);
-        EXPECT_TRUE(load.set) << load.error;
-        engine::Engine::BuildBatch build(GetEngine());
-        SceneObject& levels = GetEngine().CreateObject("Levels");
-        SceneObject& level = content::BuildLevel(levels, load.set->levels.at(0), content::Palette::Summer());
-        level.SetActive(true);
-        return level;
-    }
     static std::vector<SceneObject*> Named(SceneObject& level, std::string_view name) {
         std::vector<SceneObject*> found;
         Walk(level, [&](SceneObject& o) {
