@@ -301,14 +301,18 @@ int Play(const host::CommandOptions& options) {
     config.clock = gameClock;
     // The engine is made — its store opened (written afresh on a first run), the scenes
     // registered — while the window opens, which waits on the display and the GL driver.
+    DesktopHost host;
+    std::string error;
+    // Before the engine's thread starts: the display's start may fork a D-Bus helper. A failure
+    // here shows again, reported, when the window opens.
+    std::string ignored;
+    (void)host.StartVideo(ignored);
     std::future<std::unique_ptr<engine::Engine>> making = std::async(std::launch::async, [config] {
         auto made = std::make_unique<engine::Engine>(config);
         content::RegisterScenes(*made);
         (void)host::PrepareRace(*made, {});   // a first run's defaults; the stored level stays
         return made;
     });
-    DesktopHost host;
-    std::string error;
     const bool open = host.Open(WindowOf(o), true, error);
     const std::unique_ptr<engine::Engine> made = making.get();
     if (!open) {

@@ -36,6 +36,11 @@ using Steady = std::chrono::steady_clock;
 DesktopHost::~DesktopHost() { Close(); }
 
 bool DesktopHost::Open(const WindowOptions& options, bool withSound, std::string& error) {
+    // Video first: its start may fork, which is safe only before the font's threads exist.
+    if (!window.StartVideo(error)) {
+        Close();
+        return false;
+    }
     ui.Prepare("");   // the whole font and the icons are made while the window opens and the splash shows
     if (!window.Open(options, error)) {
         Close();

@@ -50,6 +50,8 @@ public:
     // without one). Run finishes after its first frame is on screen; a tool that draws without
     // Run finishes at once. A second call does nothing.
     bool Open(const WindowOptions& options, bool withSound, std::string& error);
+    // Open's first stage, for a caller that starts threads of its own before Open: call it first.
+    bool StartVideo(std::string& error) { return window.StartVideo(error); }
     void FinishOpening();
     void Close();
 

@@ -22,13 +22,19 @@ bool Window::DisplayAvailable() {
     return real;
 }
 
-bool Window::Open(const WindowOptions& options, std::string& error) {
+bool Window::StartVideo(std::string& error) {
+    if (videoStarted) return true;
     ChooseVideoDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return false;
     }
     videoStarted = true;
+    return true;
+}
+
+bool Window::Open(const WindowOptions& options, std::string& error) {
+    if (!StartVideo(error)) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlContextMajor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlContextMinor);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlContextEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);

@@ -26,7 +26,10 @@ public:
     // open for the window that follows.
     [[nodiscard]] static bool DisplayAvailable();
 
-    // Life: Open reports why it failed in error; Close is safe to repeat.
+    // Life: Open reports why it failed in error; Close is safe to repeat. StartVideo is Open's
+    // first stage, callable before it (once is enough): SDL's video start may fork a D-Bus helper,
+    // which is only safe while the process has no other thread.
+    bool StartVideo(std::string& error);
     bool Open(const WindowOptions& options, std::string& error);
     void Close();
 
