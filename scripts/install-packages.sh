@@ -7,6 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 libbullet-dev nlohmann-json3-dev libglm-dev
   libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-wqy-microhei xvfb xauth
+  ccache
   openjdk-17-jdk-headless
   "$@")
 
