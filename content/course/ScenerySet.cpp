@@ -200,7 +200,7 @@ PropSize SizeOf(PropKind kind) {
         case PropKind::Hay: return {0.6f, 0.6f, 1.3f};
         case PropKind::Flag: return {0.45f, 0.1f, 2.4f};
         case PropKind::StartGate:
-        case PropKind::FinishArch: return {0.25f, 0.25f, kSpanClear + kSpanBeam};
+        case PropKind::FinishArch: return {0.16f, 0.16f, kSpanClear + kSpanBeam};
     }
     return {0.5f, 0.5f, 1.f};
 }

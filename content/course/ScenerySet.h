@@ -42,8 +42,10 @@ struct PropSize {
 inline constexpr float kFieldLevel = -0.35f;   // units, world height of the fields
 [[nodiscard]] float BaseOf(PropKind kind);     // world height a prop of this kind stands at
 inline constexpr float kSpanHalf = 2.75f;   // units from a gate's centre to each post's centre
-inline constexpr float kSpanClear = 3.9f;   // units from the track up to the underside of its beam
-inline constexpr float kSpanBeam = 0.7f;    // units the beam is deep
+// The beam hangs higher than the race camera rides over a horse on the track, so that the camera
+// passes under it: looking down as it does, it then sees the posts go by, never the beam.
+inline constexpr float kSpanClear = 5.6f;   // units from the track up to the underside of its beam
+inline constexpr float kSpanBeam = 0.8f;    // units the beam is deep
 
 struct Prop {
     PropKind kind = PropKind::Tree;

@@ -183,28 +183,34 @@ void Flag(Shapes& s, const glm::mat4& f, uint32_t h) {
     s.Add(f, MeshKind::Box, {0.38f, 2.05f, 0.f}, {0.7f, 0.45f, 0.05f}, kFlags[h % std::size(kFlags)]);
 }
 
-// Two posts either side of the track from the fields up, and a beam over it clear of any jump.
+// Two posts either side of the track from the fields up, and a banner over it clear of any jump
+// and of the race camera, thin along the track so that from below it reads as a banner.
 void Span(Shapes& s, const glm::mat4& f, bool finish) {
+    constexpr float kBannerThick = 0.16f;   // units along the track
     const PropSize post = SizeOf(PropKind::StartGate);
     const float bottom = kFieldLevel, top = kSpanClear + kSpanBeam;
     const Color pillar = finish ? kArchRed : kGateBlue;
+    // Banded white, so that a post close under the camera reads as a pole, not a slab of shade.
+    constexpr int kPostBands = 8;
+    const float band = (top - bottom) / kPostBands;
     for (const float side : {-1.f, 1.f})
-        s.Add(f, MeshKind::Box, {side * kSpanHalf, (bottom + top) / 2.f, 0.f}, {2.f * post.halfAcross, top - bottom, 2.f * post.halfAlong},
-              pillar);
+        for (int i = 0; i < kPostBands; ++i)
+            s.Add(f, MeshKind::Box, {side * kSpanHalf, bottom + (static_cast<float>(i) + 0.5f) * band, 0.f},
+                  {2.f * post.halfAcross, band, 2.f * post.halfAlong}, i % 2 ? kKerbWhite : pillar);
     const float width = 2.f * (kSpanHalf + post.halfAcross);
     const float middle = kSpanClear + kSpanBeam / 2.f;
     if (!finish) {
-        s.Add(f, MeshKind::Box, {0.f, middle, 0.f}, {width, kSpanBeam, 0.4f}, kGateBlue);
-        s.Add(f, MeshKind::Box, {0.f, middle, 0.f}, {width - 0.6f, kSpanBeam * 0.4f, 0.44f}, kGateYellow);
+        s.Add(f, MeshKind::Box, {0.f, middle, 0.f}, {width, kSpanBeam, kBannerThick}, kGateBlue);
+        s.Add(f, MeshKind::Box, {0.f, middle, 0.f}, {width - 0.6f, kSpanBeam * 0.6f, kBannerThick + 0.04f}, kGateYellow);
         return;
     }
-    // The finish beam: a chequered band, two rows of squares.
+    // The finish banner: a chequered band, two rows of squares.
     constexpr int squares = 12;
     const float square = width / squares;
     for (int i = 0; i < squares; ++i)
         for (int row = 0; row < 2; ++row)
             s.Add(f, MeshKind::Box, {-width / 2.f + (static_cast<float>(i) + 0.5f) * square, kSpanClear + (static_cast<float>(row) + 0.5f) * kSpanBeam / 2.f, 0.f},
-                  {square, kSpanBeam / 2.f, 0.4f}, (i + row) % 2 ? kChequerDark : kKerbWhite);
+                  {square, kSpanBeam / 2.f, kBannerThick}, (i + row) % 2 ? kChequerDark : kKerbWhite);
 }
 
 void PropShapes(Shapes& s, const Prop& p, uint32_t h, bool snow) {

@@ -2,15 +2,19 @@
 // controller to count, and gives the pieces only to the level the race plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/GameContent.h"
 #include "content/course/CoursePlan.h"
+#include "content/course/ScenerySet.h"
+#include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameManager.h"
 #include "game/foundation/Strings.h"
 #include "game/race/TaskManager.h"
+#include "game/track/CameraFollowRotate.h"
 #include "support/EngineFixture.h"
 
 using engine::SceneObject;
@@ -77,3 +81,23 @@ INSTANTIATE_TEST_SUITE_P(Modes, RaceSceneLevels,
                                            Case{"normal", -3, 1},
                                            Case{"winter", 3, 3}, Case{"winter", 999, 0}, Case{"winter", 0, 1},
                                            Case{"free", 1, 1}));
+
+class RaceSceneCamera : public testing_support::EngineFixture {};
+
+// Looking down as it does, the camera sees nothing above its own height: a beam it passes under
+// never shows, one it rides into fills the view as a dark slab between it and the horse.
+TEST_F(RaceSceneCamera, RidesUnderTheStartGatesAndTheFinishArchsBanner) {
+    engine::Engine& e = GetEngine();
+    content::RegisterScenes(e);
+    e.LoadSceneNow(std::string(game::Strings::mainScene));
+    Frame();
+    const auto* follow = e.FindObjectOfType<game::CameraFollowRotate>();
+    const game::TaskManager* tm = e.FindObjectOfType<game::TaskManager>();
+    ASSERT_NE(follow, nullptr);
+    ASSERT_NE(tm, nullptr);
+    const engine::Camera* camera = follow->GetObject().GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    // Levels 3 and 4 ride 4 units over the horse whatever the scene says; the track is at height 0.
+    const float height = tm->myPlayer->GetTransform().Position().y + std::max(follow->forwardOffSet.y, 4.f);
+    EXPECT_LT(height + camera->NearClip() + 0.3f, content::kSpanClear);
+}
