@@ -120,17 +120,30 @@ std::vector<std::shared_ptr<const engine::Sprite>> Palette::SkinIcons() {
     return icons;
 }
 
+// The opponents' coats: each far from the others and from the player's chestnut, light or dark
+// or of its own hue, so that two opponents and the player are told apart at a glance on the
+// track and on the board (each coat's cloth is worked out from it: gold on the dark, blue on the light).
+namespace {
+struct OpponentCoat {
+    const char* icon;
+    Color color;
+};
+constexpr OpponentCoat kOpponentCoats[] = {{"Icon_Black", {0.1f, 0.1f, 0.12f, 1}},
+                                           {"Icon_White", {0.95f, 0.95f, 0.92f, 1}},
+                                           {"Icon_Roan", {0.36f, 0.45f, 0.64f, 1}},
+                                           {"Icon_Palomino", {0.95f, 0.76f, 0.34f, 1}},
+                                           {"Icon_Strawberry", {0.87f, 0.56f, 0.6f, 1}}};
+} // namespace
+
 std::vector<Color> Palette::OpponentColors() {
-    return {{0.1f, 0.1f, 0.12f, 1}, {0.95f, 0.95f, 0.92f, 1}, {0.45f, 0.3f, 0.2f, 1}, {0.6f, 0.6f, 0.62f, 1},
-            {0.85f, 0.7f, 0.45f, 1}};
+    std::vector<Color> colors;
+    for (const OpponentCoat& c : kOpponentCoats) colors.push_back(c.color);
+    return colors;
 }
 
 std::vector<std::shared_ptr<const engine::Sprite>> Palette::OpponentIcons() {
     std::vector<std::shared_ptr<const engine::Sprite>> icons;
-    const char* names[] = {"Icon_Black", "Icon_White", "Icon_Bay", "Icon_Grey", "Icon_Palomino"};
-    const auto colors = OpponentColors();
-    for (size_t i = 0; i < colors.size(); ++i)
-        icons.push_back(std::make_shared<engine::Sprite>(engine::Sprite{names[i], colors[i]}));
+    for (const OpponentCoat& c : kOpponentCoats) icons.push_back(std::make_shared<engine::Sprite>(engine::Sprite{c.icon, c.color}));
     return icons;
 }
 

@@ -29,6 +29,24 @@ TEST(Palette, EverySkinLooksUnlikeEveryOtherAndUnlikeThePlainHorse) {
     for (size_t i = 0; i < skins.size(); ++i) EXPECT_EQ(icons[i + 1]->color.r, skins[i]->color.r);   // the store shows the race's coat
 }
 
+// Two opponents in black and grey, or one in a bay beside the chestnut player, read as one horse
+// at a glance; the board shows each in the coat it raced in.
+TEST(Palette, EveryOpponentsCoatIsFarFromTheOthersAndFromThePlayersAndTheBoardShowsIt) {
+    constexpr float kApart = 0.3f;   // RGB distance two coats keep at least
+    const auto colors = content::Palette::OpponentColors();
+    ASSERT_EQ(colors.size(), 5u);   // the race draws one of five for each opponent
+    std::vector<glm::vec3> coats;
+    for (const auto& c : colors) coats.emplace_back(c.r, c.g, c.b);
+    const auto own = content::Palette::OwnLook()->color;
+    coats.emplace_back(own.r, own.g, own.b);
+    for (size_t i = 0; i < coats.size(); ++i)
+        for (size_t j = i + 1; j < coats.size(); ++j)
+            EXPECT_GE(glm::distance(coats[i], coats[j]), kApart) << "coat " << i << " and coat " << j << " (the last is the player's)";
+    const auto icons = content::Palette::OpponentIcons();
+    ASSERT_EQ(icons.size(), colors.size());
+    for (size_t i = 0; i < colors.size(); ++i) EXPECT_EQ(icons[i]->color, colors[i]) << icons[i]->name;
+}
+
 namespace {
 
 float Brightness(const engine::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
