@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/course/DangerMarks.h"
+#include "content/course/FinishView.h"
 #include "content/course/ObstacleClips.h"
 #include "content/course/SceneryShapes.h"
 #include "engine/anim/Animator.h"
@@ -250,6 +251,7 @@ SceneObject& BuildLevel(SceneObject& container, const LevelPlan& level, const Co
     MarkDangers(root, level, placed);
     SceneObject& scenery = root.CreateChild(std::string(kSceneryObject));
     scenery.AddComponent<engine::MeshBatch>().SetShapes(SceneryShapes(level, PlanScenery(level, look.snowy), look));
+    PlaceFinishView(root, level);
     root.SetActive(false);
     return root;
 }

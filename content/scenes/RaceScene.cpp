@@ -257,7 +257,7 @@ void BuildRaceScene(engine::Engine& engine, engine::Scene&) {
     pm.cam = camObject;
     pm.ragDoll = RagDollTemplate(Palette::OwnLook());
 
-    // The stand and the camera's finishing view
+    // The stand and the camera's finishing view: the played level's own replaces it as it starts.
     SceneObject& stand = engine.CreateObject("StandingPosition");
     stand.GetTransform().SetPosition({0.f, -0.5f, -8.f});
     tm.standingPosition = stand;

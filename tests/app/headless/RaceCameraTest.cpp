@@ -1,6 +1,7 @@
 // The race camera on every shipped level: in each frame from the start to the results board the
 // whole player's horse lies inside a portrait phone's view, low on the screen and large enough
-// to read as a horse while it races.
+// to read as a horse while it races — but for the short swing to the finishing view, which then
+// keeps it large and, on the levels with a low view of their own, shows the sky over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +36,10 @@ constexpr float kReadableSide = 60.f;   // pixels, the smaller side of its box a
 // The drawn horse around its centre, in its own axes (metres): head and ears reach past the collider.
 constexpr engine::Vec3 kHorseLow{-0.3f, -0.52f, -0.75f};
 constexpr engine::Vec3 kHorseHigh{0.3f, 0.66f, 0.9f};
+// After the finish the camera jumps to its finishing place and turns there, 5 x frame time of the
+// way each frame: the horse may be out of view until the turn is nearly done.
+constexpr float kSwingSeconds = 0.75f;
+constexpr float kSkyShare = 0.3f;   // of the view's height above the horizon, in the low finishing view
 
 struct FrameCheck {
     int frames = 0;           // checked
@@ -43,6 +48,10 @@ struct FrameCheck {
     std::string first;        // the first fault, said
     float smallest = 1e9f;    // pixels: the smaller side of the horse's box in the frame where it is least
     std::string smallestAt;   // when that was
+    float finishedAt = -1.f;  // game seconds of the player's finish
+    int settled = 0;          // finishing frames after the swing
+    float settledSmallest = 1e9f;   // pixels, as smallest, in those frames
+    float sky = 1.f;          // the least share of the view above the horizon in those frames
 };
 
 void Check(engine::Engine& engine, FrameCheck& check) {
@@ -54,6 +63,9 @@ void Check(engine::Engine& engine, FrameCheck& check) {
     if (!camera || !horse || !horse->ActiveInHierarchy()) return;
     if (const auto* pm = horse->GetComponent<game::PlayerManager>(); pm && pm->isKilled) return;   // the rag doll stands in
     ++check.frames;
+    const float now = static_cast<float>(engine.Time().GameSeconds());
+    if (gm.finished && check.finishedAt < 0.f) check.finishedAt = now;
+    const bool swinging = gm.finished && now - check.finishedAt < kSwingSeconds;
     const engine::Transform& t = horse->GetTransform();
     bool inside = true;
     engine::Vec3 low{1e9f}, top{-1e9f};   // of the corners in the viewport
@@ -67,6 +79,21 @@ void Check(engine::Engine& engine, FrameCheck& check) {
     }
     const bool racing = gm.startPlaying && !gm.finished;
     const bool high = racing && camera->WorldToViewport(t.Position(), kPortrait).y > 0.5f;
+    if (gm.finished && !swinging) {
+        ++check.settled;
+        if (const auto box = desktop::PlayerHorseBox(engine, kPhoneWidth, kPhoneHeight))
+            check.settledSmallest = std::min(check.settledSmallest, box->Smaller());
+        const engine::Transform& eye = camera->GetObject().GetTransform();
+        engine::Vec3 level = eye.Forward();
+        level.y = 0.f;
+        if (glm::length(level) > 1e-3f) {
+            const engine::Vec3 v = camera->WorldToViewport(eye.Position() + glm::normalize(level) * 1000.f, kPortrait);
+            check.sky = std::min(check.sky, v.z > 0.f ? 1.f - std::clamp(v.y, 0.f, 1.f) : 0.f);
+        } else {
+            check.sky = 0.f;
+        }
+    }
+    if (swinging) return;
     if (!inside) ++check.outside;
     if (high) ++check.high;
     if (const auto box = desktop::PlayerHorseBox(engine, kPhoneWidth, kPhoneHeight); racing && box && box->Smaller() < check.smallest) {
@@ -110,6 +137,14 @@ TEST_P(RaceCamera, KeepsTheWholeHorseInViewAndLargeInEveryFrameOfTheRace) {
     EXPECT_EQ(check.outside, 0) << "of " << check.frames << " frames; first " << check.first;
     EXPECT_EQ(check.high, 0) << "of " << check.frames << " frames; first " << check.first;
     EXPECT_GE(check.smallest, kReadableSide) << check.smallestAt;
+    if (!r.finished) return;
+    EXPECT_GT(check.settled, 60) << "the board came too soon after the finish to see the finishing view";
+    EXPECT_GE(check.settledSmallest, kReadableSide) << "after the finish";
+    // Levels 2 to 4 of a set may ride the fixed view of levels 3 and 4 high over the horse after the
+    // finish, which shows no sky; the others have a low view of their own.
+    if (GetParam().level < 2 || GetParam().level > 4) {
+        EXPECT_GE(check.sky, kSkyShare) << "of the view is sky after the finish";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RaceCamera, ::testing::ValuesIn(ShippedLevels()), LevelCaseName());
