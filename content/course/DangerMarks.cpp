@@ -20,15 +20,17 @@ using engine::Vec3;
 
 namespace {
 
-// Door signals: a low post each side of the door, just in front of it, topped by a big lamp, and
-// across the track at the door's foot a line in three parts. Both stay low: a camera high over the
-// horse sees the ground 10 units ahead, but not what stands taller than a horse there.
+// Door signals: a stub of a post each side of the door, a little in front of it, topped by a lamp,
+// and across the track at the door's foot a line in three parts. Both lie almost on the ground: a
+// camera high over the horse has the ground 10 units ahead at the top of its view, and anything
+// taller stands past it there. That top is where the race's figures and bars are, so the lamps are
+// small enough to pass under them without hiding a name.
 constexpr float kPostOut = 0.3f;         // units beyond the track's edge
-constexpr float kSignalAhead = 0.5f;     // units in front of the door's face
+constexpr float kSignalAhead = 1.f;      // units in front of the door's face
 constexpr float kPostWidth = 0.2f;       // units
-constexpr float kPostHeight = 0.6f;      // units
-constexpr float kLampSize = 0.8f;        // units across the lamp
-constexpr float kLineDepth = 0.6f;       // units of ground the line covers, along the track
+constexpr float kPostHeight = 0.15f;     // units
+constexpr float kLampSize = 0.34f;       // units across the lamp
+constexpr float kLineDepth = 0.4f;       // units of ground the line covers, along the track
 constexpr float kLineGap = 0.08f;        // units between the line's parts
 
 // Gap lips: a strip on the ground at each edge, yellow with black blocks.
