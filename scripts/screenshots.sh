@@ -2,9 +2,10 @@
 # Builds the game and takes its pictures with `gallop screenshot` on a virtual display, so it
 # runs the same on a machine without one.
 #   scripts/screenshots.sh        the README's pictures, into docs/screenshots/
-#   scripts/screenshots.sh DIR    the moments to compare the look by (level 1 at 5 s, a door, the
-#                                 level reward, a winter level, the results, the crown, the board,
-#                                 the wheel, the store and the menu), into DIR
+#   scripts/screenshots.sh DIR    the moments to compare the look by (level 1 at 5 s and after its
+#                                 finish, a door, the level reward, the winter start, a winter
+#                                 level, the results, the crown, the board, the wheel, the store
+#                                 and the menu), into DIR
 # Every picture starts from a fresh settings store, so a run never depends on the one before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,9 +59,11 @@ course_error() {
 
 moments() {
   shoot level1-5s --level 1 --after 5
+  shoot level1-finish --level 1 --after 12.5                       # the finishing view: the horse, the arch, the sky
   shoot level3-door --level 3 --after 11
   shoot level6-platform --level 6 --after 9
   shoot level-reward --level 1 --after 16 --press Continue
+  shoot winter1-start --set winter --level 1 --after 0.5          # the start gate and the opponents' coats
   shoot winter1 --set winter --level 1 --after 4
   shoot winter8 --set winter --level 8 --after 12
   shoot results --level 1 --after 16 --press Continue,Close

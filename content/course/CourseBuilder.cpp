@@ -249,9 +249,9 @@ SceneObject& BuildLevel(SceneObject& container, const LevelPlan& level, const Co
             leader->movingObject = *placed[static_cast<size_t>(p.mover->movingObject)];
     }
     MarkDangers(root, level, placed);
+    PlaceFinishView(root, level);
     SceneObject& scenery = root.CreateChild(std::string(kSceneryObject));
     scenery.AddComponent<engine::MeshBatch>().SetShapes(SceneryShapes(level, PlanScenery(level, look.snowy), look));
-    PlaceFinishView(root, level);
     root.SetActive(false);
     return root;
 }
