@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/window/FaceCulling.h"
 #include "app/window/Gl.h"
 #include "app/window/Haze.h"
 #include "app/window/SceneView.h"
@@ -158,7 +159,6 @@ void SceneRenderer::DrawSky(const SceneView& view, const Veil& veil) const {
 void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) {
     glViewport(0, 0, width, height);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -175,6 +175,9 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     const glm::vec2 fog{kHazeStart, std::min(kHazeEnd, view.farClip)};
     const SceneLight light{viewProjection, view.eye, view.sunDirection, {view.sunColor.r, view.sunColor.g, view.sunColor.b},
                            {view.ambient.r, view.ambient.g, view.ambient.b}, {view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b}, fog};
+
+    CullState cull;
+    cull.Begin();
 
     // Scenery in front: the track's paint and the props, before the shapes, so that what they
     // cover of the track is never shaded.
@@ -203,6 +206,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         glUniform3f(scale, glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                     glm::length(glm::vec3(item.model[2])));
         glUniform1f(rim, box ? kRim : 0.f);
+        cull.Set(SidesOf(item.mesh, item.model));
         meshes.Draw(item.mesh);
     };
     meshes.Bind();
@@ -214,11 +218,15 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     }
 
     // The scenery's backdrop, the ground to the horizon: only where the shapes left room.
+    cull.Set(Sides::Outside);
     scenery.DrawBackdrop(view, light, veil);
 
     // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice; not at
     // all when the ground fills the view, since even a pixel it loses costs software GL its test.
-    if (!scenery.GroundFillsView(view)) DrawSky(view, veil);
+    if (!scenery.GroundFillsView(view)) {
+        cull.Set(Sides::Both);   // one triangle over the screen, whichever way it winds
+        DrawSky(view, veil);
+    }
 
     // Shadows: blended over the ground, pulled towards the eye a little so they never flicker.
     if (!view.shadows.empty()) {
@@ -231,8 +239,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         glDepthMask(GL_FALSE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-2.f, -2.f);
-        const GLboolean culling = glIsEnabled(GL_CULL_FACE);
-        glDisable(GL_CULL_FACE);   // a flat patch: either winding must show
+        cull.Set(Sides::Both);   // a flat patch
         meshes.Bind();             // the sky pass left its own empty vertex array bound
         for (const GroundShadow& s : view.shadows) {
             glm::mat4 m = glm::translate(glm::mat4(1.f), s.centre);
@@ -241,7 +248,6 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
             glUniform1f(strength, s.strength);
             meshes.Draw(engine::MeshKind::Plane);
         }
-        if (culling) glEnable(GL_CULL_FACE);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -266,6 +272,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    cull.End();
     glBindVertexArray(0);
 }
 

@@ -38,7 +38,7 @@ TEST(SceneryBatch, BakesEachShapeWhereItsMatrixPutsItInChunksTheBackdropLastAndF
     shapes.push_back({glm::translate(glm::mat4(1.f), {40.f, 1.f, 0.f}), {0.f, 0.f, 1.f, 1.f}, MeshKind::Box, false, false});
     shapes.push_back({glm::translate(glm::mat4(1.f), {100.f, 50.f, 0.f}), {1.f, 1.f, 1.f, 1.f}, MeshKind::Gem, true, true});
     const desktop::BakedBatch baked = desktop::SceneryBatch::Bake(shapes);
-    ASSERT_EQ(baked.vertices.size(), 36u + 36u + 6u + 60u);
+    ASSERT_EQ(baked.vertices.size(), 36u + 36u + 12u + 60u) << "the plane lies both ways round";
     ASSERT_EQ(baked.chunks.size(), 4u) << "the two boxes stand in chunks of their own";
     int first = 0;
     for (const desktop::BatchChunk& c : baked.chunks) {
