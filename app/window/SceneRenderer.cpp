@@ -254,7 +254,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
             m = glm::scale(m, {s.radius * 2.f, 1.f, s.radius * 2.f});
             glUniformMatrix4fv(shadowModel, 1, GL_FALSE, glm::value_ptr(m));
             glUniform1f(strength, s.strength);
-            meshes.Draw(engine::MeshKind::Plane);
+            meshes.DrawBlob();
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
