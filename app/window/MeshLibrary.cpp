@@ -18,6 +18,7 @@ constexpr int kRoundSides = 20;   // segments round a cylinder or a sphere's wai
 constexpr int kSphereRings = 10;  // bands from pole to pole
 constexpr float kTaperTop = 0.6f;  // a taper's top face, as a share of its bottom face
 constexpr int kConeSides = 7;      // few, so each face catches the light on its own: the low-poly look
+constexpr int kBlobSides = 16;     // enough that the corners left out are most of the square's
 constexpr MeshKind kKinds[] = {MeshKind::Box, MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Plane,
                                MeshKind::Taper, MeshKind::Cone, MeshKind::Gem};
 static_assert(std::size(kKinds) == engine::kMeshKindCount);
@@ -130,6 +131,19 @@ std::vector<MeshVertex> MeshLibrary::Build(MeshKind kind) {
     return v;
 }
 
+std::vector<MeshVertex> MeshLibrary::BuildBlob() {
+    std::vector<MeshVertex> v;
+    // Its sides touch the circle from outside, so every point of the circle is covered.
+    const float reach = 0.5f / std::cos(3.1415927f / kBlobSides);
+    const glm::vec3 up{0.f, 1.f, 0.f};
+    for (int i = 0; i < kBlobSides; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / kBlobSides;
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / kBlobSides;
+        Triangle(v, {0.f, 0.f, 0.f}, Round(a1, reach, 0.f), Round(a0, reach, 0.f), up, up, up);
+    }
+    return v;
+}
+
 MeshLibrary::~MeshLibrary() { Unload(); }
 
 void MeshLibrary::Load() {
@@ -139,6 +153,9 @@ void MeshLibrary::Load() {
         ranges[static_cast<size_t>(kind)] = {static_cast<int>(all.size()), static_cast<int>(mesh.size())};
         all.insert(all.end(), mesh.begin(), mesh.end());
     }
+    const std::vector<MeshVertex> blobMesh = BuildBlob();
+    blob = {static_cast<int>(all.size()), static_cast<int>(blobMesh.size())};
+    all.insert(all.end(), blobMesh.begin(), blobMesh.end());
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
     glGenBuffers(1, &vbo);
@@ -163,5 +180,7 @@ void MeshLibrary::Draw(MeshKind kind) const {
     const MeshRange& r = ranges[static_cast<size_t>(kind)];
     glDrawArrays(GL_TRIANGLES, r.first, r.count);
 }
+
+void MeshLibrary::DrawBlob() const { glDrawArrays(GL_TRIANGLES, blob.first, blob.count); }
 
 } // namespace desktop

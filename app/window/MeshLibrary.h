@@ -33,13 +33,18 @@ public:
     // Drawing: binds once, then draws any number of shapes.
     void Bind() const;
     void Draw(engine::MeshKind kind) const;
+    void DrawBlob() const;
 
     // The triangles themselves, for the loader and for checks.
     [[nodiscard]] static std::vector<MeshVertex> Build(engine::MeshKind kind);
+    // A flat many-sided patch in the plane's place just round the circle its square holds: a
+    // ground shadow fades out inside that circle, and the square's corners would only blend nothing.
+    [[nodiscard]] static std::vector<MeshVertex> BuildBlob();
 
 private:
     unsigned vao = 0, vbo = 0;
     std::array<MeshRange, engine::kMeshKindCount> ranges{};   // by engine::MeshKind
+    MeshRange blob;
 };
 
 } // namespace desktop

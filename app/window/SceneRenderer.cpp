@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/window/FaceCulling.h"
 #include "app/window/Gl.h"
 #include "app/window/Haze.h"
 #include "app/window/SceneView.h"
@@ -13,6 +14,7 @@ namespace desktop {
 namespace {
 
 constexpr float kRim = 0.025f;      // metres of darker edge on a box's faces
+constexpr float kNoRim = 1e6f;      // metres added to a face's reach where no rim is drawn
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -26,43 +28,47 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec2 uFog;
-out vec3 vColour;
+uniform vec3 uScale;
+uniform float uRimOff;
+uniform float uVeilKeep;
+out vec3 vLit;
 out float vFog;
-out vec3 vLocal;
+out vec4 vFace;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormal * aNormal);
     float sun = max(dot(n, -uSunDirection), 0.0);
     float sky = 0.85 + 0.25 * n.y;
-    vColour = uColor.rgb * (uAmbient * sky + uSunColor * sun * 0.75);
     vFog = smoothstep(uFog.x, uFog.y, distance(world.xyz, uEye));
-    vLocal = aPosition;
+    vLit = uColor.rgb * (uAmbient * sky + uSunColor * sun * 0.75) * ((1.0 - vFog) * uVeilKeep);
+    // A box's face lies across the two axes its normal does not point along.
+    vec3 across = abs(aNormal);
+    vec3 at = aPosition * uScale, halfSize = 0.5 * uScale;
+    vec2 along = across.x > 0.5 ? at.yz : (across.y > 0.5 ? at.xz : at.xy);
+    vec2 reach = across.x > 0.5 ? halfSize.yz : (across.y > 0.5 ? halfSize.xz : halfSize.xy);
+    vFace = vec4(along, reach + uRimOff);
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Light and haze are worked out per corner (the shapes are flat-faced); only the rim needs
-// each pixel. Software GL pays for every instruction here, once per pixel.
+// Light, haze and veil are worked out per corner (the shapes are flat-faced), so that each pixel
+// only darkens its box's rim: software GL pays for every instruction here once per pixel, and a
+// branch costs it both ways. Off boxes the face reaches so far that no pixel nears its edge.
 const char* kLitFragment = R"(#version 330 core
-in vec3 vColour;
+in vec3 vLit;
 in float vFog;
-in vec3 vLocal;
-uniform vec3 uHaze;
-uniform vec3 uScale;
-uniform float uRim;
-uniform vec4 uVeil;
+in vec4 vFace;
+uniform vec3 uHazeSeen;
+uniform vec3 uVeilAdd;
+uniform float uInverseRim;
 uniform float uAlpha;
 out vec4 fragColor;
 void main() {
-    vec3 colour = vColour;
-    if (uRim > 0.0) {
-        // Distance to the nearest edge of the face, in metres: the face's own axis is the one at 0.5.
-        vec3 a = abs(vLocal);
-        vec3 d = (0.5 - a) * uScale + step(0.4999, a) * 1e3;
-        float edge = min(d.x, min(d.y, d.z));
-        colour *= 0.72 + 0.28 * clamp(edge / uRim, 0.0, 1.0);
-    }
-    fragColor = vec4(mix(colour, uHaze, vFog) * uVeil.a + uVeil.rgb, uAlpha);
+    // Metres to the nearest side of the face.
+    vec2 d = vFace.zw - abs(vFace.xy);
+    float edge = min(d.x, d.y);
+    float rim = 0.72 + 0.28 * clamp(edge * uInverseRim, 0.0, 1.0);
+    fragColor = vec4(vLit * rim + uHazeSeen * vFog + uVeilAdd, uAlpha);
 }
 )";
 
@@ -158,7 +164,6 @@ void SceneRenderer::DrawSky(const SceneView& view, const Veil& veil) const {
 void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) {
     glViewport(0, 0, width, height);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -176,6 +181,9 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     const SceneLight light{viewProjection, view.eye, view.sunDirection, {view.sunColor.r, view.sunColor.g, view.sunColor.b},
                            {view.ambient.r, view.ambient.g, view.ambient.b}, {view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b}, fog};
 
+    CullState cull;
+    cull.Begin();
+
     // Scenery in front: the track's paint and the props, before the shapes, so that what they
     // cover of the track is never shaded.
     scenery.DrawFront(view, light, veil);
@@ -187,11 +195,14 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     SetColor3(lit.Uniform("uSunColor"), view.sunColor);
     SetColor3(lit.Uniform("uAmbient"), view.ambient);
     glUniform3f(lit.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
-    SetColor3(lit.Uniform("uHaze"), view.skyHorizon);
     glUniform2f(lit.Uniform("uFog"), fog.x, fog.y);
-    SetVeil(lit, veil);
+    const glm::vec3 hazeSeen = glm::vec3(view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b) * veil.keep;
+    glUniform3f(lit.Uniform("uHazeSeen"), hazeSeen.r, hazeSeen.g, hazeSeen.b);
+    glUniform3f(lit.Uniform("uVeilAdd"), veil.add.r, veil.add.g, veil.add.b);
+    glUniform1f(lit.Uniform("uVeilKeep"), veil.keep);
+    glUniform1f(lit.Uniform("uInverseRim"), 1.f / kRim);
     const int model = lit.Uniform("uModel"), normal = lit.Uniform("uNormal"), colour = lit.Uniform("uColor");
-    const int scale = lit.Uniform("uScale"), rim = lit.Uniform("uRim");
+    const int scale = lit.Uniform("uScale"), rimOff = lit.Uniform("uRimOff");
     const int alpha = lit.Uniform("uAlpha");
     auto drawItem = [&](const DrawItem& item) {
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
@@ -202,7 +213,8 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         const bool box = item.mesh == engine::MeshKind::Box;
         glUniform3f(scale, glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                     glm::length(glm::vec3(item.model[2])));
-        glUniform1f(rim, box ? kRim : 0.f);
+        glUniform1f(rimOff, box ? 0.f : kNoRim);
+        cull.Set(SidesOf(item.mesh, item.model));
         meshes.Draw(item.mesh);
     };
     meshes.Bind();
@@ -214,11 +226,15 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
     }
 
     // The scenery's backdrop, the ground to the horizon: only where the shapes left room.
+    cull.Set(Sides::Outside);
     scenery.DrawBackdrop(view, light, veil);
 
     // Sky: last among the solids, only where nothing stands, so no pixel is shaded twice; not at
     // all when the ground fills the view, since even a pixel it loses costs software GL its test.
-    if (!scenery.GroundFillsView(view)) DrawSky(view, veil);
+    if (!scenery.GroundFillsView(view)) {
+        cull.Set(Sides::Both);   // one triangle over the screen, whichever way it winds
+        DrawSky(view, veil);
+    }
 
     // Shadows: blended over the ground, pulled towards the eye a little so they never flicker.
     if (!view.shadows.empty()) {
@@ -231,17 +247,15 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         glDepthMask(GL_FALSE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-2.f, -2.f);
-        const GLboolean culling = glIsEnabled(GL_CULL_FACE);
-        glDisable(GL_CULL_FACE);   // a flat patch: either winding must show
+        cull.Set(Sides::Both);   // a flat patch
         meshes.Bind();             // the sky pass left its own empty vertex array bound
         for (const GroundShadow& s : view.shadows) {
             glm::mat4 m = glm::translate(glm::mat4(1.f), s.centre);
             m = glm::scale(m, {s.radius * 2.f, 1.f, s.radius * 2.f});
             glUniformMatrix4fv(shadowModel, 1, GL_FALSE, glm::value_ptr(m));
             glUniform1f(strength, s.strength);
-            meshes.Draw(engine::MeshKind::Plane);
+            meshes.DrawBlob();
         }
-        if (culling) glEnable(GL_CULL_FACE);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -266,6 +280,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    cull.End();
     glBindVertexArray(0);
 }
 

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/window/FaceCulling.h"
 #include "app/window/Gl.h"
 #include "app/window/MeshLibrary.h"
 #include "app/window/SceneView.h"
@@ -54,13 +55,20 @@ void main() {
 }
 )";
 
+// The batch is drawn with only its outsides, so each triangle lands wound as an unmirrored
+// shape's outside is; a flat patch lands twice, once each way round, lit alike from both sides.
 void AddShape(std::vector<BatchVertex>& out, const engine::BatchShape& shape, const std::vector<MeshVertex>& mesh) {
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(shape.model));
     const float haze = shape.hazeFree ? 0.f : 1.f;
-    for (const MeshVertex& v : mesh) {
+    const Sides sides = SidesOf(shape.mesh, shape.model);
+    auto add = [&](const MeshVertex& v) {
         const glm::vec3 p = glm::vec3(shape.model * glm::vec4(v.position[0], v.position[1], v.position[2], 1.f));
         const glm::vec3 n = glm::normalize(normalMatrix * glm::vec3(v.normal[0], v.normal[1], v.normal[2]));
         out.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {shape.color.r, shape.color.g, shape.color.b, haze}});
+    };
+    for (size_t i = 0; i + 2 < mesh.size(); i += 3) {
+        if (sides != Sides::OutsideMirrored) add(mesh[i]), add(mesh[i + 1]), add(mesh[i + 2]);
+        if (sides != Sides::Outside) add(mesh[i]), add(mesh[i + 2]), add(mesh[i + 1]);
     }
 }
 

@@ -2,7 +2,8 @@
 // GPU once, the first frame it shows, as one vertex buffer of its shapes' triangles laid out in
 // square chunks of ground, of which only those the camera sees are drawn: the front shapes
 // before the scene's own, the backdrop after them. Software GL shades every vertex it is handed on
-// one thread, so the chunks the camera cannot see must never reach it.
+// one thread, so the chunks the camera cannot see must never reach it; and it is drawn with only
+// the outsides of its shapes (FaceCulling.h), so their far sides never reach it either.
 #pragma once
 
 #include <memory>

@@ -31,6 +31,31 @@ TEST(MeshLibrary, EveryClosedShapesFacesAreLitFromOutside) {
     }
 }
 
+TEST(MeshLibrary, TheShadowsBlobCoversTheCircleItFadesInAndLeavesTheSquaresCornersOut) {
+    const std::vector<desktop::MeshVertex> blob = desktop::MeshLibrary::BuildBlob();
+    ASSERT_EQ(blob.size() % 3, 0u);
+    auto corner = [&](size_t i) { return glm::vec2(blob[i].position[0], blob[i].position[2]); };
+    auto cross = [](glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; };
+    float area = 0.f;
+    for (size_t i = 0; i < blob.size(); i += 3) {
+        EXPECT_EQ(blob[i].position[1], 0.f);
+        area += std::abs(cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2.f;
+    }
+    EXPECT_LT(area, 0.85f) << "of the plane's 1";
+    for (int degree = 0; degree < 360; ++degree) {
+        const float a = glm::radians(static_cast<float>(degree) + 0.5f);
+        const glm::vec2 p = 0.5f * glm::vec2(std::cos(a), std::sin(a));   // where the shadow's strength reaches 0
+        bool inside = false;
+        for (size_t i = 0; i < blob.size() && !inside; i += 3) {
+            const float d0 = cross(corner(i + 1) - corner(i), p - corner(i));
+            const float d1 = cross(corner(i + 2) - corner(i + 1), p - corner(i + 1));
+            const float d2 = cross(corner(i) - corner(i + 2), p - corner(i + 2));
+            inside = (d0 >= 0.f && d1 >= 0.f && d2 >= 0.f) || (d0 <= 0.f && d1 <= 0.f && d2 <= 0.f);
+        }
+        EXPECT_TRUE(inside) << "the circle's edge at " << degree << " degrees";
+    }
+}
+
 TEST(SceneryBatch, BakesEachShapeWhereItsMatrixPutsItInChunksTheBackdropLastAndFarSkyShapesFreeOfHaze) {
     engine::BatchShapes shapes;
     shapes.push_back({glm::scale(glm::translate(glm::mat4(1.f), {0.f, -0.35f, 0.f}), glm::vec3(20.f, 1.f, 20.f)), {0.f, 1.f, 0.f, 1.f}, MeshKind::Plane, true, false});
@@ -38,7 +63,7 @@ TEST(SceneryBatch, BakesEachShapeWhereItsMatrixPutsItInChunksTheBackdropLastAndF
     shapes.push_back({glm::translate(glm::mat4(1.f), {40.f, 1.f, 0.f}), {0.f, 0.f, 1.f, 1.f}, MeshKind::Box, false, false});
     shapes.push_back({glm::translate(glm::mat4(1.f), {100.f, 50.f, 0.f}), {1.f, 1.f, 1.f, 1.f}, MeshKind::Gem, true, true});
     const desktop::BakedBatch baked = desktop::SceneryBatch::Bake(shapes);
-    ASSERT_EQ(baked.vertices.size(), 36u + 36u + 6u + 60u);
+    ASSERT_EQ(baked.vertices.size(), 36u + 36u + 12u + 60u) << "the plane lies both ways round";
     ASSERT_EQ(baked.chunks.size(), 4u) << "the two boxes stand in chunks of their own";
     int first = 0;
     for (const desktop::BatchChunk& c : baked.chunks) {
