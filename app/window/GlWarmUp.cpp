@@ -12,7 +12,6 @@ namespace desktop {
 namespace {
 
 constexpr const char* kSdlGlLibrary = "libGL.so.1";   // what SDL's X11 video loads by default
-constexpr const char* kMesaGlx = "libGLX_mesa.so.0";   // Mesa's GLX, which loads the driver
 constexpr const char* kMesaDriver = "swrast_dri.so";   // the software driver, the gallium drivers' one file
 
 } // namespace
@@ -33,6 +32,10 @@ void GlWarmUp::Start() {}
 void GlWarmUp::Finish() {}
 
 #else
+
+namespace {
+constexpr const char* kMesaGlx = "libGLX_mesa.so.0";   // Mesa's GLX, which loads the driver
+} // namespace
 
 void GlWarmUp::Start() {
     if (loading.joinable() || !handles.empty()) return;

@@ -18,13 +18,13 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr int kStartTimeField = 22;               // of /proc/<pid>/stat, counting the pid as the first
-constexpr double kMostBeforeMainSeconds = 10.0;   // an age beyond this at static initialisation is a misreading
+constexpr int kStartTimeField = 22;   // of /proc/<pid>/stat, counting the pid as the first
 
 // How long the process had lived when this ran, by the kernel's record of its start; none where
 // that cannot be read (not Linux, no /proc).
 std::optional<Steady::duration> AgeNow() {
 #ifdef __linux__
+    constexpr double kMostBeforeMainSeconds = 10.0;   // an age beyond this at static initialisation is a misreading
     std::ifstream file("/proc/self/stat");
     const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const auto startTicks = StartupTimes::StartTicksOf(stat);

@@ -7,12 +7,9 @@
 
 namespace desktop {
 
-namespace {
-constexpr int kLowestNice = 19;   // Linux's niceness range ends there
-} // namespace
-
 void YieldCores() {
 #ifdef __linux__
+    constexpr int kLowestNice = 19;   // Linux's niceness range ends there
     // On Linux a thread has a niceness of its own, addressed by its thread id.
     (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestNice);
 #endif
