@@ -24,7 +24,9 @@
 #include "app/host/TerminalLog.h"
 #include "app/window/DesktopHost.h"
 #include "app/window/HorseOnScreen.h"
+#include "app/window/UnhurriedWork.h"
 #include "content/GameContent.h"
+#include "content/scenes/RaceScene.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
@@ -320,6 +322,10 @@ int Play(const host::CommandOptions& options) {
         return 1;
     }
     engine::Engine& engine = *made;
+    // The menu reads the normal courses as it is built, where the splash hands over to it; they are
+    // parsed meanwhile, in the time the splash's frames leave idle, so that the menu follows the
+    // splash at once (the parse is kept while the file stays as it is).
+    const auto coursesRead = StartUnhurried([] { return content::CourseLevelCount(content::CourseKind::Normal); });
     std::printf("gallop: the window is open — hold the left mouse button to run, release it to stop; "
                 "click the buttons; Escape pauses and goes back.\n");
     std::fflush(stdout);

@@ -46,37 +46,61 @@ bool DesktopHost::Open(const WindowOptions& options, bool withSound, std::string
         Close();
         return false;
     }
-    if (!scene.Load(error)) {
-        Close();
-        return false;
-    }
-    sceneLoaded = true;
     std::string fontNote;
     if (!ui.Load(fontNote)) engine::Log::Warning(fontNote);
     uiLoaded = true;
     soundWanted = withSound;
-    opened = false;
+    soundOpen = false;
+    opening = Opening::Font;
     return true;
 }
 
-void DesktopHost::FinishOpening() {
-    if (opened || !uiLoaded) return;
-    opened = true;
-    std::string fontNote;
-    if (!ui.Complete(fontNote)) engine::Log::Warning(fontNote);
-    if (soundWanted) {
-        sound.Open(soundNote);
-        engine::Log::Info(soundNote);
+void DesktopHost::ContinueOpening() {
+    if (!uiLoaded) return;
+    switch (opening) {
+        case Opening::Font: {
+            std::string fontNote;
+            if (!ui.Complete(fontNote)) engine::Log::Warning(fontNote);
+            opening = Opening::World;
+            return;
+        }
+        case Opening::World:
+            LoadWorld();
+            opening = Opening::Sound;
+            return;
+        case Opening::Sound:
+            if (soundWanted) {
+                sound.Open(soundNote);
+                engine::Log::Info(soundNote);
+            }
+            soundOpen = soundWanted;
+            opening = Opening::Done;
+            return;
+        case Opening::Done: return;
     }
+}
+
+void DesktopHost::FinishOpening() {
+    while (uiLoaded && opening != Opening::Done) ContinueOpening();
+}
+
+void DesktopHost::LoadWorld() {
+    if (sceneLoaded || worldRefused) return;
+    std::string error;
+    sceneLoaded = scene.Load(error);
+    worldRefused = !sceneLoaded;
+    if (worldRefused) engine::Log::Error("the 3D pass cannot be drawn: " + error);
 }
 
 void DesktopHost::Close() {
     sound.Close();
+    soundOpen = false;
     ui.Unload();   // also when only prepared: its threads end here
     uiLoaded = false;
-    opened = false;
+    opening = Opening::Done;
     if (sceneLoaded) scene.Unload();
     sceneLoaded = false;
+    worldRefused = false;
     window.Close();
 }
 
@@ -95,7 +119,7 @@ bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
                 DeliverScreenshot(engine);
                 Swap();
                 if (!startup.Done()) startup.Shown(engine.Scenes().ActiveSceneName(), game::Strings::mainMenu);   // the start-up ends there
-                FinishOpening();
+                ContinueOpening();
             }
             if (loop.afterFrame) loop.afterFrame();
             page.FrameDone(engine, uiView, window.PixelsPerPoint(), std::chrono::duration<double>(Steady::now() - frameStart).count());
@@ -181,7 +205,7 @@ bool DesktopHost::Events(engine::Engine& engine) {
 void DesktopHost::SyncSound(engine::Engine& engine) {
     // Before the device opens the sources are not followed yet (their clips are synthesised as
     // they are first met); the first sync after it starts what is playing by then.
-    if (opened) sound.Sync(engine);
+    if (soundOpen) sound.Sync(engine);
 }
 
 void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
@@ -201,6 +225,9 @@ void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
         uiView.CollectText(textScratch);
         ui.CoverText(textScratch);
     }
+    // The 3D programs are built for the first frame that shows the world (the splash shows none).
+    if (sceneView.hasCamera) LoadWorld();
+    if (!sceneLoaded) sceneView.hasCamera = false;
     WatchEffects(engine);
     uiLayers.Plan(uiView.Elements(), width, height);
     scene.Draw(sceneView, width, height, uiLayers.SceneVeil());

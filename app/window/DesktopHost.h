@@ -44,14 +44,17 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     // Life: opens in this order and closes in the reverse one. Open makes only what the first
-    // frame needs — the window, the renderers, a font of the texts on screen — so that the game
-    // shows at once, and starts the whole font and the icons on threads of their own;
-    // FinishOpening takes those in and opens the sound device (which may wait long on a machine
-    // without one). Run finishes after its first frame is on screen; a tool that draws without
-    // Run finishes at once. A second call does nothing.
+    // frame needs — the window, the UI's renderer, a font of the texts on screen — so that the
+    // game shows at once, and starts the whole font and the icons on threads of their own; the
+    // 3D programs are built for the first frame that shows the world. After the first frame the
+    // opening goes on one step a frame, so that no frame of the splash waits for all of them:
+    // the whole font and the icons taken in, the 3D programs built, the sound device opened
+    // (which may wait long on a machine without one). Run does that after each frame; a tool
+    // that draws without Run finishes at once. Once finished, both do nothing.
     bool Open(const WindowOptions& options, bool withSound, std::string& error);
     // Open's first stage, for a caller that starts threads of its own before Open: call it first.
     bool StartVideo(std::string& error) { return window.StartVideo(error); }
+    void ContinueOpening();
     void FinishOpening();
     void Close();
 
@@ -110,8 +113,13 @@ private:
     EffectLayer effects;
     int64_t effectsFrame = -1;                // the engine frame the effects last followed
     bool sceneLoaded = false, uiLoaded = false;
-    bool soundWanted = false;                 // the sound device opens once the first frame is up
-    bool opened = false;                      // FinishOpening has run
+    bool worldRefused = false;                // the 3D programs failed to build: said once, the world left out
+    bool soundWanted = false;                 // the sound device opens once the first frames are up
+    bool soundOpen = false;                   // the sources are followed from then on
+    enum class Opening { Font, World, Sound, Done };
+    Opening opening = Opening::Done;          // the next step of the opening after the first frame
+    // The 3D programs, once: on failure the world is left out of the picture and the rest still draws.
+    void LoadWorld();
     StartupTimes startup;                     // the opening scenes' first frames, for the log
     std::string soundNote;
     std::string textScratch;                  // reused each time the texts are checked against the font

@@ -14,8 +14,8 @@
 #include "app/window/GameFont.h"
 #include "app/window/Gl.h"
 #include "app/window/UiView.h"
+#include "app/window/UnhurriedWork.h"
 #include "app/window/WheelPainter.h"
-#include "engine/compat/Threads.h"
 
 namespace desktop {
 
@@ -62,8 +62,9 @@ UiRenderer::~UiRenderer() { Unload(); }
 void UiRenderer::Prepare(const std::string& extraText) {
     if (baking.valid() || started) return;
     covered = extraText;
-    baking = std::async(engine::kBackgroundLaunch, [text = covered] { return BakeFont(text, FontReach::Everything); });
-    painting = std::async(engine::kBackgroundLaunch, [] {
+    // Neither is drawn before the first frame is up, which they must not slow down.
+    baking = StartUnhurried([text = covered] { return BakeFont(text, FontReach::Everything); });
+    painting = StartUnhurried([] {
         IconPainter painted;
         painted.Paint();
         return painted;

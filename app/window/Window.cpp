@@ -1,5 +1,6 @@
 #include "app/window/Window.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <SDL2/SDL.h>
@@ -9,9 +10,23 @@
 
 namespace desktop {
 
+namespace {
+
+// The window takes no typed text (a click and the back key are all it reads), so the compose
+// table Xlib parses for the input method as the display starts — thousands of lines for a UTF-8
+// locale, a tenth of the way to the first frame — is left out, unless the user names one.
+void LeaveOutComposeTable() {
+#ifndef __EMSCRIPTEN__
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+}
+
+} // namespace
+
 Window::~Window() { Close(); }
 
 bool Window::DisplayAvailable() {
+    LeaveOutComposeTable();
     ChooseVideoDrivers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -24,9 +39,19 @@ bool Window::DisplayAvailable() {
 
 bool Window::StartVideo(std::string& error) {
     if (videoStarted) return true;
+    LeaveOutComposeTable();   // while no thread of ours reads the environment
     ChooseVideoDrivers();
+    // SDL's own start connects to D-Bus, whose autolaunch forks a helper where no session bus
+    // runs; the display's start after it forks nothing, so the GL libraries load meanwhile.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    glWarmUp.Start();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        glWarmUp.Finish();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
         return false;
     }
     videoStarted = true;
@@ -56,6 +81,7 @@ bool Window::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window, context);
+    glWarmUp.Finish();   // GL holds its libraries now
     vsyncOn = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!vsyncOn) SDL_GL_SetSwapInterval(0);
     return true;
@@ -66,7 +92,11 @@ void Window::Close() {
     context = nullptr;
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
-    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    glWarmUp.Finish();
+    if (videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
     videoStarted = false;
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/window/GlWarmUp.h"
+
 struct SDL_Window;
 
 namespace desktop {
@@ -28,7 +30,8 @@ public:
 
     // Life: Open reports why it failed in error; Close is safe to repeat. StartVideo is Open's
     // first stage, callable before it (once is enough): SDL's video start may fork a D-Bus helper,
-    // which is only safe while the process has no other thread.
+    // which is only safe while the process has no other thread; it starts loading GL on a thread
+    // of its own once that fork is behind it.
     bool StartVideo(std::string& error);
     bool Open(const WindowOptions& options, std::string& error);
     void Close();
@@ -46,6 +49,7 @@ private:
     void* context = nullptr;   // the SDL_GLContext
     bool vsyncOn = false;
     bool videoStarted = false;
+    GlWarmUp glWarmUp;         // GL's libraries loading while the display starts, until the context is made
 };
 
 } // namespace desktop
