@@ -11,6 +11,7 @@
 #include <imgui_internal.h>
 #include <glm/vec3.hpp>
 
+#include "app/window/ButtonFace.h"
 #include "app/window/GameFont.h"
 #include "app/window/Gl.h"
 #include "app/window/UiView.h"
@@ -20,8 +21,6 @@
 namespace desktop {
 
 namespace {
-
-constexpr float kShadowDrop = 3.f;    // window pixels a button's shadow lies below its face
 
 ImU32 Rgba(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -237,18 +236,7 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
             case UiShape::Button: {
                 glm::vec4 c = e.color;
                 if (!e.pressable) c = glm::vec4(glm::vec3(c) * 0.5f + 0.25f, c.a * 0.7f);
-                // The shadow lies a little below the face. Under an opaque face only its lowest band
-                // shows: a capsule as high as two corner radii has the same lower corners, and its
-                // upper ones hide behind the face, so only that band is filled.
-                const float band = 2.f * RoundedCaps::kButtonRounding * (b.y - a.y);
-                const ImU32 shadow = Rgba({0.f, 0.f, 0.f, 0.25f * c.a});
-                if (c.a >= 1.f && band < b.y - a.y)
-                    caps.Fill(*draw, ImVec2(a.x, b.y + kShadowDrop - band), ImVec2(b.x, b.y + kShadowDrop), shadow, Cap::Capsule);
-                else
-                    caps.Fill(*draw, ImVec2(a.x, a.y + kShadowDrop), ImVec2(b.x, b.y + kShadowDrop), shadow, Cap::Button);
-                caps.Fill(*draw, a, b, Rgba(c), Cap::Button);
-                caps.Fill(*draw, ImVec2(a.x + 3.f, a.y + 2.f), ImVec2(b.x - 3.f, (a.y + b.y) / 2.f), Rgba({1.f, 1.f, 1.f, 0.18f * c.a}),
-                          Cap::Capsule);
+                ButtonFace::Fill(*draw, caps, a, b, ImVec4(c.r, c.g, c.b, c.a));
                 break;
             }
             case UiShape::Bar: {
