@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
+#include "app/window/RoundedCaps.h"
 #include "app/window/UiView.h"
 
 namespace desktop {
@@ -9,6 +12,32 @@ namespace desktop {
 namespace {
 
 constexpr float kEdgeSlack = 0.5f;   // window pixels a layer may fall short of an edge by rounding
+constexpr float kCoverInset = 1.f;   // window pixels a cover keeps in from the shape's edges, so that
+                                     // a pixel centre on the edge never falls to the scene's side
+
+// What of an element is painted opaque over anything beneath it; nothing when min >= max.
+UiCover OpaquePart(const UiElement& e) {
+    UiCover none{{0.f, 0.f}, {0.f, 0.f}};
+    if (e.angle != 0.f || e.color.a < 1.f) return none;
+    UiCover c{e.min, e.max};
+    if (e.shape == UiShape::Panel && !e.text) {
+        c.max.x = e.min.x + (e.max.x - e.min.x) * std::clamp(e.fill, 0.f, 1.f);
+    } else if (e.shape == UiShape::Button && e.pressable) {
+        // A face's middle, between its rounded ends.
+        const float end = RoundedCaps::kButtonRounding * (e.max.y - e.min.y);
+        c.min.x += end;
+        c.max.x -= end;
+    } else {
+        return none;
+    }
+    if (e.clipped) {
+        c.min = glm::max(c.min, e.clipMin);
+        c.max = glm::min(c.max, e.clipMax);
+    }
+    c.min += kCoverInset;
+    c.max -= kCoverInset;
+    return c;
+}
 
 } // namespace
 
@@ -32,6 +61,14 @@ void UiLayers::Plan(const std::vector<UiElement>& elements, int width, int heigh
         veils[i] = veil;
         scene = scene.Then(veil);
         if (veil.Hides()) first = i;
+    }
+    // Under an opaque layer the scene is not drawn at all.
+    covers.clear();
+    if (scene.Hides()) return;
+    for (size_t i = first; i < elements.size(); ++i) {
+        if (folded[i]) continue;
+        const UiCover c = OpaquePart(elements[i]);
+        if (c.min.x < c.max.x && c.min.y < c.max.y) covers.push_back(c);
     }
 }
 

@@ -83,7 +83,12 @@ bool UiRenderer::Load(std::string& error) {
     ImGui_ImplOpenGL3_CreateDeviceObjects();   // now, so that a rebuilt font replaces its texture
     started = true;
     complete = false;
-    (void)error;   // the font file is looked for as the first frame is drawn; Complete reports it
+    // The font file is looked for as the first frame is drawn; Complete reports it. Without its
+    // mask the scene is only shaded in full.
+    if (std::string maskError; !mask.Load(maskError)) {
+        error = "UI depth mask: " + maskError;
+        return false;
+    }
     return true;
 }
 
@@ -188,6 +193,7 @@ void UiRenderer::Unload() {
     iconTexture = 0;
     glDeleteTextures(1, &outlineTexture);
     outlineTexture = 0;
+    mask.Unload();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
     drawn = {};
