@@ -25,6 +25,7 @@ LooseDrawList::LooseDrawList(ImVec2 whiteTexel) {
     shared.TexUvWhitePixel = whiteTexel;
     shared.ClipRectFullscreen = ImVec4(-8192.f, -8192.f, 8192.f, 8192.f);
     list._ResetForNewFrame();
+    list.Flags = ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AntiAliasedLines;   // as the UI draws, less baked lines
     list.PushClipRectFullScreen();
     list.PushTextureID(ImTextureID{});
 }
@@ -62,10 +63,12 @@ void DrawListRaster::Paint(const ImDrawList& draw) {
                     const int ty = std::clamp(static_cast<int>(v * static_cast<float>(texelsHigh)), 0, texelsHigh - 1);
                     coverage = static_cast<float>(texels[ty * texelsWide + tx]) / 255.f;
                 }
-                const float alpha = Channel(v0.col, IM_COL32_A_SHIFT) / 255.f * coverage;
+                // Vertex colours are interpolated, as GL does (an anti-aliased fringe fades out).
+                auto mixed = [&](int shift) { return Channel(v0.col, shift) * k0 + Channel(v1.col, shift) * k1 + Channel(v2.col, shift) * k2; };
+                const float alpha = mixed(IM_COL32_A_SHIFT) / 255.f * coverage;
                 std::array<float, 3>& p = pixels[static_cast<size_t>(y * width + x)];
                 const int shifts[3] = {IM_COL32_R_SHIFT, IM_COL32_G_SHIFT, IM_COL32_B_SHIFT};
-                for (int c = 0; c < 3; ++c) p[c] = std::round(Channel(v0.col, shifts[c]) * alpha + p[c] * (1.f - alpha));
+                for (int c = 0; c < 3; ++c) p[c] = std::round(mixed(shifts[c]) * alpha + p[c] * (1.f - alpha));
                 ++fragments;
             }
     }

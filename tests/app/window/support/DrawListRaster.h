@@ -1,6 +1,6 @@
 // DrawListRaster: paints an ImGui draw list on the CPU as GL would into an 8-bit picture — pixel
-// centres, the top-left rule, straight alpha blending, texels by nearest lookup in one alpha
-// atlas — so that two ways of filling a shape can be held to the same picture.
+// centres, the top-left rule, colours interpolated, straight alpha blending, texels by nearest
+// lookup in one alpha atlas — so that two ways of filling a shape can be held to the same picture.
 #pragma once
 
 #include <array>
