@@ -62,14 +62,21 @@ void UiLayers::Plan(const std::vector<UiElement>& elements, int width, int heigh
         scene = scene.Then(veil);
         if (veil.Hides()) first = i;
     }
-    // Under an opaque layer the scene is not drawn at all.
     covers.clear();
-    if (scene.Hides()) return;
     for (size_t i = first; i < elements.size(); ++i) {
         if (folded[i]) continue;
-        const UiCover c = OpaquePart(elements[i]);
+        UiCover c = OpaquePart(elements[i]);
+        c.element = i;
         if (c.min.x < c.max.x && c.min.y < c.max.y) covers.push_back(c);
     }
+}
+
+bool UiLayers::Buried(size_t i, glm::vec2 min, glm::vec2 max) const {
+    // The covers stand in the elements' order: only those after i can hide it.
+    auto above = std::upper_bound(covers.begin(), covers.end(), i, [](size_t index, const UiCover& c) { return index < c.element; });
+    for (; above != covers.end(); ++above)
+        if (above->min.x <= min.x && above->min.y <= min.y && above->max.x >= max.x && above->max.y >= max.y) return true;
+    return false;
 }
 
 } // namespace desktop

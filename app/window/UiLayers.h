@@ -29,6 +29,7 @@ struct Veil {
 // A rectangle of the window (pixels, origin top left) that the UI pass paints opaque.
 struct UiCover {
     glm::vec2 min, max;
+    size_t element = 0;   // the one painting it, by its place in the frame's elements
 };
 
 class UiLayers {
@@ -47,6 +48,9 @@ public:
     // Where the elements drawn paint opaque, whatever lies beneath: plain panels and the middles
     // of buttons' faces, a pixel in from their edges. The 3D pass need not shade a pixel there.
     [[nodiscard]] const std::vector<UiCover>& Covers() const { return covers; }
+    // Whether element i, drawn within min..max (window pixels), lies wholly under an opaque
+    // shape drawn after it, so that none of its pixels would show.
+    [[nodiscard]] bool Buried(size_t i, glm::vec2 min, glm::vec2 max) const;
 
     // A plain rectangle of one colour over the whole window, drawn with nothing of its own.
     static bool IsWindowLayer(const UiElement& e, int width, int height);

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_internal.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "app/window/ButtonFace.h"
@@ -50,6 +53,54 @@ void TurnVertices(ImDrawList& draw, int first, glm::vec2 about, float angle) {
         const float dx = p.x - about.x, dy = p.y - about.y;
         p = ImVec2(about.x + dx * c + dy * s, about.y - dx * s + dy * c);
     }
+}
+
+// Window pixels round a text's glyphs that its outline, shadow or halo may reach, per pixel of its
+// font size and beyond that.
+constexpr float kTextReachShare = 0.25f;
+constexpr float kTextReach = 4.f;
+constexpr float kWheelReach = 1.3f;   // of a wheel part's radius: the pointer's tip and the ring's shadow
+
+// Where a text's lines stand in its rectangle, by its alignment.
+ImVec2 TextOrigin(const UiElement& e, ImVec2 size) {
+    const int column = static_cast<int>(e.alignment) % 3, row = static_cast<int>(e.alignment) / 3;
+    const float x = column == 0 ? e.min.x : column == 1 ? (e.min.x + e.max.x - size.x) / 2.f : e.max.x - size.x;
+    const float y = row == 0 ? e.min.y : row == 1 ? (e.min.y + e.max.y - size.y) / 2.f : e.max.y - size.y;
+    return {x, y};
+}
+
+ImVec2 TextSize(const UiElement& e, const ImFont& font) {
+    return font.CalcTextSizeA(e.fontSize, 1e6f, e.wrap ? e.max.x - e.min.x : 0.f, e.text->c_str());
+}
+
+// All that drawing an element may touch (window pixels), its turn and its fringes included.
+std::pair<glm::vec2, glm::vec2> DrawnBounds(const UiElement& e, const ImFont& font) {
+    glm::vec2 min = e.min, max = e.max;
+    const bool wheel = e.shape == UiShape::Panel && e.text && WheelPainter::Draws(*e.text);
+    if (wheel) {
+        const glm::vec2 centre = (e.min + e.max) * 0.5f;
+        const float reach = std::min(e.max.x - e.min.x, e.max.y - e.min.y) * 0.5f * kWheelReach;
+        min = centre - reach;
+        max = centre + reach;
+    } else if (e.shape == UiShape::Text) {
+        const ImVec2 size = TextSize(e, font), at = TextOrigin(e, size);
+        const float reach = e.fontSize * kTextReachShare + kTextReach;
+        min = glm::min(min, glm::vec2(at.x, at.y) - reach);
+        max = glm::max(max, glm::vec2(at.x + size.x, at.y + size.y) + reach);
+    } else if (e.shape == UiShape::Button) {
+        max.y += ButtonFace::kShadowDrop;
+    }
+    if (e.angle != 0.f && !wheel) {   // turned about the rectangle's middle
+        const glm::vec2 centre = (e.min + e.max) * 0.5f;
+        const float reach = glm::length(glm::max(max - centre, centre - min));
+        min = centre - reach;
+        max = centre + reach;
+    }
+    if (e.clipped) {
+        min = glm::max(min, e.clipMin);
+        max = glm::min(max, e.clipMax);
+    }
+    return {min - 1.f, max + 1.f};   // an anti-aliased fringe
 }
 
 } // namespace
@@ -221,6 +272,7 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
             VeilVertices(*draw, layers.VeilOf(i));
             continue;
         }
+        if (const auto [low, high] = DrawnBounds(e, *font); layers.Buried(i, low, high)) continue;
         const ImVec2 a(e.min.x, e.min.y), b(e.max.x, e.max.y);
         if (e.clipped) {
             if (e.max.y < e.clipMin.y || e.min.y > e.clipMax.y) continue;   // scrolled out of sight
@@ -261,10 +313,8 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
             }
             case UiShape::Text: {
                 const float wrap = e.wrap ? b.x - a.x : 0.f;
-                const ImVec2 size = font->CalcTextSizeA(e.fontSize, 1e6f, wrap, e.text->c_str());
-                const int column = static_cast<int>(e.alignment) % 3, row = static_cast<int>(e.alignment) / 3;
-                const float x = column == 0 ? a.x : column == 1 ? (a.x + b.x - size.x) / 2.f : b.x - size.x;
-                const float y = row == 0 ? a.y : row == 1 ? (a.y + b.y - size.y) / 2.f : b.y - size.y;
+                const ImVec2 at = TextOrigin(e, TextSize(e, *font));
+                const float x = at.x, y = at.y;
                 // A long document draws only the lines inside the clip.
                 const ImVec4* fine = e.clipped ? &draw->_ClipRectStack.back() : nullptr;
                 const int firstVertex = draw->VtxBuffer.Size;

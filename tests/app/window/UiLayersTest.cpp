@@ -162,3 +162,24 @@ TEST(UiLayersTest, NothingCoversASceneThatAnOpaqueLayerHidesAndAFoldedDimIsNoCov
     ASSERT_EQ(layers.Covers().size(), 1u);   // the panel over the dim, not the dim
     EXPECT_NEAR(layers.Covers()[0].min.x, 21.f, 1e-4f);
 }
+
+TEST(UiLayersTest, AnElementIsBuriedOnlyWhollyUnderAnOpaqueShapeDrawnAfterIt) {
+    UiElement dialog = Box({20.f, 140.f}, {520.f, 700.f});
+    const std::vector<UiElement> elements{Box({25.f, 157.f}, {175.f, 203.f}), WindowLayer({0.f, 0.f, 0.f, 0.6f}), dialog,
+                                          Box({160.f, 600.f}, {380.f, 670.f})};
+    UiLayers layers;
+    layers.Plan(elements, kWidth, kHeight);
+    struct Case {
+        const char* what;
+        size_t element;
+        glm::vec2 min, max;
+        bool buried;
+    };
+    const Case cases[] = {
+        {"a button beneath the dialog", 0, {24.f, 156.f}, {176.f, 207.f}, true},
+        {"one reaching past its edge", 0, {10.f, 156.f}, {176.f, 207.f}, false},
+        {"the dialog itself", 2, {20.f, 140.f}, {520.f, 700.f}, false},
+        {"the button over the dialog", 3, {159.f, 599.f}, {381.f, 674.f}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(layers.Buried(c.element, c.min, c.max), c.buried) << c.what;
+}
