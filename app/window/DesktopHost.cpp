@@ -230,7 +230,7 @@ void DesktopHost::Draw(engine::Engine& engine, float deltaSeconds) {
     if (!sceneLoaded) sceneView.hasCamera = false;
     WatchEffects(engine);
     uiLayers.Plan(uiView.Elements(), width, height);
-    scene.Draw(sceneView, width, height, uiLayers.SceneVeil());
+    scene.Draw(sceneView, width, height, uiLayers.SceneVeil(), [&] { ui.MarkCovers(uiLayers, width, height); });
     // Confetti and flashes fly over the screens, but a full-screen ad covers them with the rest of the game.
     UiOverlay overlay{[&](ImDrawList& draw, ImFont& font) { EffectPainter::DrawWorld(draw, font, effects, sceneView, width, height); },
                       [&](ImDrawList& draw, ImFont&) { EffectPainter::DrawScreen(draw, effects, width, height); }};

@@ -68,18 +68,26 @@ void RoundedCaps::Paint(ImFontAtlas& atlas) {
 
 void RoundedCaps::Fill(ImDrawList& draw, ImVec2 a, ImVec2 b, ImU32 colour, Cap cap) const {
     if (b.x <= a.x || b.y <= a.y || (colour & IM_COL32_A_MASK) == 0) return;
-    if (!painted) {
-        draw.PrimReserve(6, 4);
-        draw.PrimRect(a, b, colour);
-        return;
-    }
+    FillEnds(draw, a, b, colour, cap);
+    const ImVec2 middle = Middle(a, b, cap);
+    draw.PrimReserve(6, 4);
+    draw.PrimRect(ImVec2(middle.x, a.y), ImVec2(middle.y, b.y), colour);
+}
+
+ImVec2 RoundedCaps::Middle(ImVec2 a, ImVec2 b, Cap cap) const {
+    if (!painted) return {a.x, b.x};
     // A shape narrower than its two ends squeezes them.
     const float r = std::min(Rounding(cap) * (b.y - a.y), (b.x - a.x) * 0.5f);
+    return {a.x + r, b.x - r};
+}
+
+void RoundedCaps::FillEnds(ImDrawList& draw, ImVec2 a, ImVec2 b, ImU32 colour, Cap cap) const {
+    if (!painted || b.x <= a.x || b.y <= a.y || (colour & IM_COL32_A_MASK) == 0) return;
+    const ImVec2 middle = Middle(a, b, cap);
     const End& end = ends[static_cast<int>(cap)];
-    draw.PrimReserve(18, 12);
-    draw.PrimRectUV(a, ImVec2(a.x + r, b.y), end.outer, end.inner, colour);
-    draw.PrimRect(ImVec2(a.x + r, a.y), ImVec2(b.x - r, b.y), colour);
-    draw.PrimRectUV(ImVec2(b.x - r, a.y), b, ImVec2(end.inner.x, end.outer.y), ImVec2(end.outer.x, end.inner.y), colour);
+    draw.PrimReserve(12, 8);
+    draw.PrimRectUV(a, ImVec2(middle.x, b.y), end.outer, end.inner, colour);
+    draw.PrimRectUV(ImVec2(middle.y, a.y), b, ImVec2(end.inner.x, end.outer.y), ImVec2(end.outer.x, end.inner.y), colour);
 }
 
 } // namespace desktop

@@ -26,6 +26,11 @@ public:
     // Drawing with the atlas's texture current: a rectangle a..b (window pixels) in one colour
     // with those ends. Before Paint it draws a plain rectangle.
     void Fill(ImDrawList& draw, ImVec2 a, ImVec2 b, ImU32 colour, Cap cap) const;
+    // The same rectangle's two ends alone, for a caller that fills its middle piece by piece.
+    void FillEnds(ImDrawList& draw, ImVec2 a, ImVec2 b, ImU32 colour, Cap cap) const;
+    // Where that middle lies across (window pixels, left and right): between the ends once
+    // painted, the whole width before.
+    [[nodiscard]] ImVec2 Middle(ImVec2 a, ImVec2 b, Cap cap) const;
 
 private:
     struct End {

@@ -161,7 +161,7 @@ void SceneRenderer::DrawSky(const SceneView& view, const Veil& veil) const {
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil) {
+void SceneRenderer::Draw(const SceneView& view, int width, int height, const Veil& veil, const std::function<void()>& underUi) {
     glViewport(0, 0, width, height);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -176,6 +176,7 @@ void SceneRenderer::Draw(const SceneView& view, int width, int height, const Vei
         return;
     }
     glClear(GL_DEPTH_BUFFER_BIT);   // the sky paints every pixel the shapes leave
+    if (underUi) underUi();
     const glm::mat4 viewProjection = view.projection * view.view;
     const glm::vec2 fog{kHazeStart, std::min(kHazeEnd, view.farClip)};
     const SceneLight light{viewProjection, view.eye, view.sunDirection, {view.sunColor.r, view.sunColor.g, view.sunColor.b},

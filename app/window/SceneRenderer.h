@@ -3,6 +3,7 @@
 // and the ground shadows.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/window/GlProgram.h"
@@ -22,8 +23,9 @@ public:
 
     // Drawing: fills the whole viewport of the given size, every colour seen through the veil
     // of the UI's window layers over it; only clears it when the veil hides the scene. A batch
-    // seen for the first time is copied to the GPU here.
-    void Draw(const SceneView& view, int width, int height, const Veil& veil = {});
+    // seen for the first time is copied to the GPU here. underUi marks in the cleared depth what
+    // the UI will paint over, before anything is shaded.
+    void Draw(const SceneView& view, int width, int height, const Veil& veil = {}, const std::function<void()>& underUi = {});
 
 private:
     void DrawSky(const SceneView& view, const Veil& veil) const;

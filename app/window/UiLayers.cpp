@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
+#include "app/window/RoundedCaps.h"
 #include "app/window/UiView.h"
 
 namespace desktop {
@@ -9,6 +12,32 @@ namespace desktop {
 namespace {
 
 constexpr float kEdgeSlack = 0.5f;   // window pixels a layer may fall short of an edge by rounding
+constexpr float kCoverInset = 1.f;   // window pixels a cover keeps in from the shape's edges, so that
+                                     // a pixel centre on the edge never falls to the scene's side
+
+// What of an element is painted opaque over anything beneath it; nothing when min >= max.
+UiCover OpaquePart(const UiElement& e) {
+    UiCover none{{0.f, 0.f}, {0.f, 0.f}};
+    if (e.angle != 0.f || e.color.a < 1.f) return none;
+    UiCover c{e.min, e.max};
+    if (e.shape == UiShape::Panel && !e.text) {
+        c.max.x = e.min.x + (e.max.x - e.min.x) * std::clamp(e.fill, 0.f, 1.f);
+    } else if (e.shape == UiShape::Button && e.pressable) {
+        // A face's middle, between its rounded ends.
+        const float end = RoundedCaps::kButtonRounding * (e.max.y - e.min.y);
+        c.min.x += end;
+        c.max.x -= end;
+    } else {
+        return none;
+    }
+    if (e.clipped) {
+        c.min = glm::max(c.min, e.clipMin);
+        c.max = glm::min(c.max, e.clipMax);
+    }
+    c.min += kCoverInset;
+    c.max -= kCoverInset;
+    return c;
+}
 
 } // namespace
 
@@ -33,6 +62,21 @@ void UiLayers::Plan(const std::vector<UiElement>& elements, int width, int heigh
         scene = scene.Then(veil);
         if (veil.Hides()) first = i;
     }
+    covers.clear();
+    for (size_t i = first; i < elements.size(); ++i) {
+        if (folded[i]) continue;
+        UiCover c = OpaquePart(elements[i]);
+        c.element = i;
+        if (c.min.x < c.max.x && c.min.y < c.max.y) covers.push_back(c);
+    }
+}
+
+bool UiLayers::Buried(size_t i, glm::vec2 min, glm::vec2 max) const {
+    // The covers stand in the elements' order: only those after i can hide it.
+    auto above = std::upper_bound(covers.begin(), covers.end(), i, [](size_t index, const UiCover& c) { return index < c.element; });
+    for (; above != covers.end(); ++above)
+        if (above->min.x <= min.x && above->min.y <= min.y && above->max.x >= max.x && above->max.y >= max.y) return true;
+    return false;
 }
 
 } // namespace desktop

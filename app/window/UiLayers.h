@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 namespace desktop {
@@ -25,6 +26,12 @@ struct Veil {
     [[nodiscard]] bool Clear() const { return keep >= 1.f && add == glm::vec3(0.f); }
 };
 
+// A rectangle of the window (pixels, origin top left) that the UI pass paints opaque.
+struct UiCover {
+    glm::vec2 min, max;
+    size_t element = 0;   // the one painting it, by its place in the frame's elements
+};
+
 class UiLayers {
 public:
     // Planning: reads the elements as gathered for a window of this size.
@@ -38,6 +45,12 @@ public:
     [[nodiscard]] const Veil& VeilOf(size_t i) const { return veils[i]; }
     // What every folded layer together does to the 3D picture (hides it when one is opaque).
     [[nodiscard]] const Veil& SceneVeil() const { return scene; }
+    // Where the elements drawn paint opaque, whatever lies beneath: plain panels and the middles
+    // of buttons' faces, a pixel in from their edges. The 3D pass need not shade a pixel there.
+    [[nodiscard]] const std::vector<UiCover>& Covers() const { return covers; }
+    // Whether element i, drawn within min..max (window pixels), lies wholly under an opaque
+    // shape drawn after it, so that none of its pixels would show.
+    [[nodiscard]] bool Buried(size_t i, glm::vec2 min, glm::vec2 max) const;
 
     // A plain rectangle of one colour over the whole window, drawn with nothing of its own.
     static bool IsWindowLayer(const UiElement& e, int width, int height);
@@ -46,6 +59,7 @@ private:
     size_t first = 0;
     std::vector<bool> folded;
     std::vector<Veil> veils;   // per element; the identity for those not folded
+    std::vector<UiCover> covers;
     Veil scene;
 };
 

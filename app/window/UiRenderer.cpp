@@ -4,13 +4,17 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_internal.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/window/ButtonFace.h"
 #include "app/window/GameFont.h"
 #include "app/window/Gl.h"
 #include "app/window/UiView.h"
@@ -20,8 +24,6 @@
 namespace desktop {
 
 namespace {
-
-constexpr float kShadowDrop = 3.f;    // window pixels a button's shadow lies below its face
 
 ImU32 Rgba(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -51,6 +53,54 @@ void TurnVertices(ImDrawList& draw, int first, glm::vec2 about, float angle) {
         const float dx = p.x - about.x, dy = p.y - about.y;
         p = ImVec2(about.x + dx * c + dy * s, about.y - dx * s + dy * c);
     }
+}
+
+// Window pixels round a text's glyphs that its outline, shadow or halo may reach, per pixel of its
+// font size and beyond that.
+constexpr float kTextReachShare = 0.25f;
+constexpr float kTextReach = 4.f;
+constexpr float kWheelReach = 1.3f;   // of a wheel part's radius: the pointer's tip and the ring's shadow
+
+// Where a text's lines stand in its rectangle, by its alignment.
+ImVec2 TextOrigin(const UiElement& e, ImVec2 size) {
+    const int column = static_cast<int>(e.alignment) % 3, row = static_cast<int>(e.alignment) / 3;
+    const float x = column == 0 ? e.min.x : column == 1 ? (e.min.x + e.max.x - size.x) / 2.f : e.max.x - size.x;
+    const float y = row == 0 ? e.min.y : row == 1 ? (e.min.y + e.max.y - size.y) / 2.f : e.max.y - size.y;
+    return {x, y};
+}
+
+ImVec2 TextSize(const UiElement& e, const ImFont& font) {
+    return font.CalcTextSizeA(e.fontSize, 1e6f, e.wrap ? e.max.x - e.min.x : 0.f, e.text->c_str());
+}
+
+// All that drawing an element may touch (window pixels), its turn and its fringes included.
+std::pair<glm::vec2, glm::vec2> DrawnBounds(const UiElement& e, const ImFont& font) {
+    glm::vec2 min = e.min, max = e.max;
+    const bool wheel = e.shape == UiShape::Panel && e.text && WheelPainter::Draws(*e.text);
+    if (wheel) {
+        const glm::vec2 centre = (e.min + e.max) * 0.5f;
+        const float reach = std::min(e.max.x - e.min.x, e.max.y - e.min.y) * 0.5f * kWheelReach;
+        min = centre - reach;
+        max = centre + reach;
+    } else if (e.shape == UiShape::Text) {
+        const ImVec2 size = TextSize(e, font), at = TextOrigin(e, size);
+        const float reach = e.fontSize * kTextReachShare + kTextReach;
+        min = glm::min(min, glm::vec2(at.x, at.y) - reach);
+        max = glm::max(max, glm::vec2(at.x + size.x, at.y + size.y) + reach);
+    } else if (e.shape == UiShape::Button) {
+        max.y += ButtonFace::kShadowDrop;
+    }
+    if (e.angle != 0.f && !wheel) {   // turned about the rectangle's middle
+        const glm::vec2 centre = (e.min + e.max) * 0.5f;
+        const float reach = glm::length(glm::max(max - centre, centre - min));
+        min = centre - reach;
+        max = centre + reach;
+    }
+    if (e.clipped) {
+        min = glm::max(min, e.clipMin);
+        max = glm::min(max, e.clipMax);
+    }
+    return {min - 1.f, max + 1.f};   // an anti-aliased fringe
 }
 
 } // namespace
@@ -85,7 +135,12 @@ bool UiRenderer::Load(std::string& error) {
     ImGui_ImplOpenGL3_CreateDeviceObjects();   // now, so that a rebuilt font replaces its texture
     started = true;
     complete = false;
-    (void)error;   // the font file is looked for as the first frame is drawn; Complete reports it
+    // The font file is looked for as the first frame is drawn; Complete reports it. Without its
+    // mask the scene is only shaded in full.
+    if (std::string maskError; !mask.Load(maskError)) {
+        error = "UI depth mask: " + maskError;
+        return false;
+    }
     return true;
 }
 
@@ -190,6 +245,7 @@ void UiRenderer::Unload() {
     iconTexture = 0;
     glDeleteTextures(1, &outlineTexture);
     outlineTexture = 0;
+    mask.Unload();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
     drawn = {};
@@ -217,6 +273,7 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
             VeilVertices(*draw, layers.VeilOf(i));
             continue;
         }
+        if (const auto [low, high] = DrawnBounds(e, *font); layers.Buried(i, low, high)) continue;
         const ImVec2 a(e.min.x, e.min.y), b(e.max.x, e.max.y);
         if (e.clipped) {
             if (e.max.y < e.clipMin.y || e.min.y > e.clipMax.y) continue;   // scrolled out of sight
@@ -238,18 +295,7 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
             case UiShape::Button: {
                 glm::vec4 c = e.color;
                 if (!e.pressable) c = glm::vec4(glm::vec3(c) * 0.5f + 0.25f, c.a * 0.7f);
-                // The shadow lies a little below the face. Under an opaque face only its lowest band
-                // shows: a capsule as high as two corner radii has the same lower corners, and its
-                // upper ones hide behind the face, so only that band is filled.
-                const float band = 2.f * RoundedCaps::kButtonRounding * (b.y - a.y);
-                const ImU32 shadow = Rgba({0.f, 0.f, 0.f, 0.25f * c.a});
-                if (c.a >= 1.f && band < b.y - a.y)
-                    caps.Fill(*draw, ImVec2(a.x, b.y + kShadowDrop - band), ImVec2(b.x, b.y + kShadowDrop), shadow, Cap::Capsule);
-                else
-                    caps.Fill(*draw, ImVec2(a.x, a.y + kShadowDrop), ImVec2(b.x, b.y + kShadowDrop), shadow, Cap::Button);
-                caps.Fill(*draw, a, b, Rgba(c), Cap::Button);
-                caps.Fill(*draw, ImVec2(a.x + 3.f, a.y + 2.f), ImVec2(b.x - 3.f, (a.y + b.y) / 2.f), Rgba({1.f, 1.f, 1.f, 0.18f * c.a}),
-                          Cap::Capsule);
+                ButtonFace::Fill(*draw, caps, a, b, ImVec4(c.r, c.g, c.b, c.a));
                 break;
             }
             case UiShape::Bar: {
@@ -268,10 +314,8 @@ void UiRenderer::Draw(const UiView& view, const UiLayers& layers, int width, int
             }
             case UiShape::Text: {
                 const float wrap = e.wrap ? b.x - a.x : 0.f;
-                const ImVec2 size = font->CalcTextSizeA(e.fontSize, 1e6f, wrap, e.text->c_str());
-                const int column = static_cast<int>(e.alignment) % 3, row = static_cast<int>(e.alignment) / 3;
-                const float x = column == 0 ? a.x : column == 1 ? (a.x + b.x - size.x) / 2.f : b.x - size.x;
-                const float y = row == 0 ? a.y : row == 1 ? (a.y + b.y - size.y) / 2.f : b.y - size.y;
+                const ImVec2 at = TextOrigin(e, TextSize(e, *font));
+                const float x = at.x, y = at.y;
                 // A long document draws only the lines inside the clip.
                 const ImVec4* fine = e.clipped ? &draw->_ClipRectStack.back() : nullptr;
                 const int firstVertex = draw->VtxBuffer.Size;

@@ -11,6 +11,7 @@
 #include "app/window/IconPainter.h"
 #include "app/window/OutlineFont.h"
 #include "app/window/RoundedCaps.h"
+#include "app/window/UiDepthMask.h"
 #include "app/window/UiLayers.h"
 
 struct ImFont;
@@ -53,6 +54,9 @@ public:
     // plan them — the folded window layers tint what came before instead of being filled.
     void Draw(const UiView& view, const UiLayers& layers, int width, int height, float deltaSeconds,
               const UiOverlay& overlay = {});
+    // Before the 3D pass shades, with its depth cleared: marks where the layers' opaque shapes will
+    // cover it, so that none of those pixels is shaded for nothing.
+    void MarkCovers(const UiLayers& layers, int width, int height) { mask.Mark(layers.Covers(), width, height); }
 
 private:
     // A font baked into an atlas with its outline: CPU work, on any thread, touching nothing else.
@@ -78,6 +82,7 @@ private:
     std::future<Baked> baking;           // the whole font, until Complete takes it
     std::future<IconPainter> painting;   // the icons, until Complete takes them
     IconPainter icons;
+    UiDepthMask mask;
     unsigned int iconTexture = 0;   // the painted atlas, uploaded once by Complete
     unsigned int outlineTexture = 0;
 };

@@ -15,6 +15,11 @@ constexpr int kStuds = 12;              // lights round the ring, two to a secto
 constexpr float kSeamWidth = 0.025f;    // of the radius: the white line between two sectors
 constexpr float kShineShare = 0.62f;    // of the radius: where a sector's lighter outer band starts
 constexpr float kShineLift = 0.18f;     // how much lighter that band is
+constexpr int kRingSegments = 64;       // round the ring and its shadow
+constexpr float kRingShadowDrop = 0.04f;   // of the radius: how far below the ring its shadow lies
+constexpr float kGoldShare = 0.95f;     // of the radius: the gold inside the darker rim
+constexpr float kHiddenMargin = 1.5f;   // window pixels a hidden middle keeps in from the edge above it
+constexpr float kWholeWidthSlack = 0.01f;   // window pixels a band's width is kept off a whole number by
 
 ImU32 Rgba(glm::vec4 c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f), std::clamp(c.b, 0.f, 1.f), c.a));
@@ -49,10 +54,30 @@ void Sector(ImDrawList& draw, glm::vec2 centre, float radius, float angle, glm::
     for (const float edge : {up - half, up + half}) draw.AddLine(At(centre, 0.f, edge), At(centre, radius, edge), seam, radius * kSeamWidth);
 }
 
+// A disc of which an opaque shape drawn over it will hide everything inside `open` (a radius):
+// only the band outside is filled, its outer edge drawn as the disc's own would be — a closed
+// stroke's outer fringe lies where a filled shape's does — so software GL fills no hidden pixel.
+void Band(ImDrawList& draw, ImVec2 centre, float radius, float open, ImU32 colour) {
+    float width = radius - open;
+    // A stroke of a whole width is drawn from the atlas's baked lines, whose fringe differs.
+    if (width - std::floor(width) < kWholeWidthSlack) width += kWholeWidthSlack;
+    const float along = kRingSegments - 1.f;
+    draw.PathArcTo(centre, radius - width * 0.5f, 0.f, 2.f * kPi * along / kRingSegments, kRingSegments - 1);
+    draw.PathStroke(colour, ImDrawFlags_Closed, width);
+}
+
 void Ring(ImDrawList& draw, glm::vec2 centre, float radius, float angle, glm::vec4 colour) {
-    draw.AddCircleFilled({centre.x, centre.y + radius * 0.04f}, radius, Rgba({0.f, 0.f, 0.f, 0.3f * colour.a}), 64);   // its shadow
-    draw.AddCircleFilled({centre.x, centre.y}, radius, Rgba(Shaded(colour, 0.72f)), 64);
-    draw.AddCircleFilled({centre.x, centre.y}, radius * 0.95f, Rgba(colour), 64);
+    const ImVec2 c{centre.x, centre.y}, shadowAt{centre.x, centre.y + radius * kRingShadowDrop};
+    const ImU32 shadow = Rgba({0.f, 0.f, 0.f, 0.3f * colour.a}), rim = Rgba(Shaded(colour, 0.72f));
+    if (colour.a >= 1.f) {
+        // The rim hides the shadow but for a crescent below it, and the gold the rim but for its edge.
+        Band(draw, shadowAt, radius, radius * (1.f - kRingShadowDrop) - kHiddenMargin, shadow);
+        Band(draw, c, radius, radius * kGoldShare - kHiddenMargin, rim);
+    } else {
+        draw.AddCircleFilled(shadowAt, radius, shadow, kRingSegments);
+        draw.AddCircleFilled(c, radius, rim, kRingSegments);
+    }
+    draw.AddCircleFilled(c, radius * kGoldShare, Rgba(colour), kRingSegments);
     for (int i = 0; i < kStuds; ++i) {
         const ImVec2 stud = At(centre, radius * 0.905f, angle + 2.f * kPi * (static_cast<float>(i) + 0.5f) / kStuds);
         draw.AddCircleFilled(stud, radius * 0.035f, Rgba({1.f, 0.98f, 0.85f, colour.a}), 12);

@@ -102,3 +102,84 @@ TEST(UiLayersTest, OnlyAPlainRectangleOverTheWholeWindowIsALayer) {
         EXPECT_EQ(layers.Folded(0), c.layer) << c.what;
     }
 }
+
+TEST(UiLayersTest, TheSceneNeedNotBeShadedWhereAnOpaquePanelOrAFacesMiddleWillCoverIt) {
+    const std::string sprite = "Icon_Coins";
+    struct Case {
+        const char* what;
+        UiElement element;
+        bool covers;
+        glm::vec2 min{0.f}, max{0.f};   // the cover, when there is one
+    };
+    UiElement face{UiShape::Button, {100.f, 600.f}, {400.f, 650.f}};   // ends 11 pixels wide
+    UiElement greyed = face;
+    greyed.pressable = false;
+    UiElement fading = Box({20.f, 140.f}, {520.f, 700.f});
+    fading.color.a = 0.95f;
+    UiElement filling = Box({20.f, 140.f}, {220.f, 160.f});
+    filling.fill = 0.5f;
+    UiElement turned = Box({120.f, 250.f}, {420.f, 550.f});
+    turned.angle = 0.3f;
+    UiElement picture = Box({20.f, 20.f}, {60.f, 60.f});
+    picture.text = &sprite;
+    UiElement label{UiShape::Text, {20.f, 20.f}, {200.f, 60.f}};
+    label.text = &sprite;
+    UiElement inView = Box({20.f, 100.f}, {520.f, 400.f});
+    inView.clipped = true;
+    inView.clipMin = {40.f, 200.f};
+    inView.clipMax = {500.f, 900.f};
+    UiElement scrolledAway = inView;
+    scrolledAway.clipMin = {40.f, 500.f};
+    const Case cases[] = {
+        {"the banner", Box({0.f, 888.f}, {540.f, 960.f}), true, {1.f, 889.f}, {539.f, 959.f}},
+        {"a button's face", face, true, {112.f, 601.f}, {388.f, 649.f}},
+        {"a greyed button", greyed, false},
+        {"a panel fading in", fading, false},
+        {"a half-filled picture", filling, true, {21.f, 141.f}, {119.f, 159.f}},
+        {"a turning piece", turned, false},
+        {"a sprite", picture, false},
+        {"a text", label, false},
+        {"a panel in a scroll view", inView, true, {41.f, 201.f}, {499.f, 399.f}},
+        {"a panel scrolled away", scrolledAway, false},
+    };
+    for (const Case& c : cases) {
+        UiLayers layers;
+        layers.Plan({c.element}, kWidth, kHeight);
+        ASSERT_EQ(layers.Covers().size(), c.covers ? 1u : 0u) << c.what;
+        if (!c.covers) continue;
+        EXPECT_NEAR(layers.Covers()[0].min.x, c.min.x, 1e-4f) << c.what;
+        EXPECT_NEAR(layers.Covers()[0].min.y, c.min.y, 1e-4f) << c.what;
+        EXPECT_NEAR(layers.Covers()[0].max.x, c.max.x, 1e-4f) << c.what;
+        EXPECT_NEAR(layers.Covers()[0].max.y, c.max.y, 1e-4f) << c.what;
+    }
+}
+
+TEST(UiLayersTest, NothingCoversASceneThatAnOpaqueLayerHidesAndAFoldedDimIsNoCover) {
+    UiLayers layers;
+    layers.Plan({Box({0.f, 888.f}, {540.f, 960.f}), WindowLayer({0.f, 0.f, 0.f, 1.f})}, kWidth, kHeight);
+    EXPECT_TRUE(layers.Covers().empty());
+    layers.Plan({WindowLayer({0.f, 0.f, 0.f, 0.6f}), Box({20.f, 140.f}, {520.f, 700.f})}, kWidth, kHeight);
+    ASSERT_EQ(layers.Covers().size(), 1u);   // the panel over the dim, not the dim
+    EXPECT_NEAR(layers.Covers()[0].min.x, 21.f, 1e-4f);
+}
+
+TEST(UiLayersTest, AnElementIsBuriedOnlyWhollyUnderAnOpaqueShapeDrawnAfterIt) {
+    UiElement dialog = Box({20.f, 140.f}, {520.f, 700.f});
+    const std::vector<UiElement> elements{Box({25.f, 157.f}, {175.f, 203.f}), WindowLayer({0.f, 0.f, 0.f, 0.6f}), dialog,
+                                          Box({160.f, 600.f}, {380.f, 670.f})};
+    UiLayers layers;
+    layers.Plan(elements, kWidth, kHeight);
+    struct Case {
+        const char* what;
+        size_t element;
+        glm::vec2 min, max;
+        bool buried;
+    };
+    const Case cases[] = {
+        {"a button beneath the dialog", 0, {24.f, 156.f}, {176.f, 207.f}, true},
+        {"one reaching past its edge", 0, {10.f, 156.f}, {176.f, 207.f}, false},
+        {"the dialog itself", 2, {20.f, 140.f}, {520.f, 700.f}, false},
+        {"the button over the dialog", 3, {159.f, 599.f}, {381.f, 674.f}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(layers.Buried(c.element, c.min, c.max), c.buried) << c.what;
+}
