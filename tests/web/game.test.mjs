@@ -169,6 +169,7 @@ describe('the game in a browser', () => {
         return { left, top, right, bottom };
       });
       assert.deepEqual(canvas, { left: 0, top: 0, right: 960, bottom: 540 });
+      if (process.env.GALLOP_WEB_SHOTS) await page.screenshot({ path: join(process.env.GALLOP_WEB_SHOTS, 'web-landscape.png') });
       const start = buttonNamed(turned, 'StartGame_Bt');
       assert.ok(start, 'the menu shows its start button');
       for (const b of turned.buttons) {
