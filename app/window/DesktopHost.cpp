@@ -122,7 +122,7 @@ bool DesktopHost::Run(engine::Engine& engine, const FrameLoop& loop) {
                 ContinueOpening();
             }
             if (loop.afterFrame) loop.afterFrame();
-            page.FrameDone(engine, uiView, window.PixelsPerPoint(), std::chrono::duration<double>(Steady::now() - frameStart).count());
+            page.FrameDone(engine, uiView, window, std::chrono::duration<double>(Steady::now() - frameStart).count());
             last = frameStart;
             return FrameEnd::Continue;
         },

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <nlohmann/json.hpp>
 
 #include "app/window/UiView.h"
+#include "app/window/Window.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/Application.h"
@@ -28,7 +31,10 @@ struct PageReading {
     engine::Engine* engine = nullptr;
     const UiView* view = nullptr;
     float pixelsPerPoint = 1.f;
-    std::vector<float> frameMs;   // the work of each frame since the last reset, milliseconds
+    int width = 0, height = 0;    // the window's pixels
+    std::vector<float> frameMs;   // from each frame to the next since the last reset, milliseconds
+    std::vector<float> workMs;    // the work of each of those frames, milliseconds
+    double lastFrameAt = 0.0;     // the page's clock at the last frame, milliseconds (0: none since the reset)
     std::string lastScene;
     std::string answer;           // the last state handed out, kept until the next call
 };
@@ -43,6 +49,23 @@ float Median(std::vector<float> values) {
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
+}
+
+// The window as large as the page in CSS pixels (its drawable that many times the device's pixel
+// ratio, which SDL reads again on each resize). The canvas's CSS size is set here too, since SDL
+// sets it only when the ratio is not 1, and one left from another ratio would stretch the picture.
+void FitToPage(Window& window) {
+    const int width = EM_ASM_INT({ return Math.max(1, Math.round(window.innerWidth)); });
+    const int height = EM_ASM_INT({ return Math.max(1, Math.round(window.innerHeight)); });
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.Handle(), &w, &h);
+    if (w == width && h == height) return;
+    SDL_SetWindowSize(window.Handle(), width, height);
+    emscripten_set_element_css_size("#canvas", width, height);
+}
+
+void Keep(std::vector<float>& kept, double value) {
+    if (kept.size() < kKeptFrames) kept.push_back(static_cast<float>(value));
 }
 
 } // namespace
@@ -73,11 +96,17 @@ void WebPage::Detach(engine::Engine& engine) {
     Reading() = PageReading{};
 }
 
-void WebPage::FrameDone(engine::Engine& engine, const UiView& view, float pixelsPerPoint, double workSeconds) {
+void WebPage::FrameDone(engine::Engine& engine, const UiView& view, Window& window, double workSeconds) {
     PageReading& reading = Reading();
     reading.view = &view;
-    reading.pixelsPerPoint = pixelsPerPoint;
-    if (reading.frameMs.size() < kKeptFrames) reading.frameMs.push_back(static_cast<float>(workSeconds * 1000.0));
+    reading.pixelsPerPoint = window.PixelsPerPoint();
+    reading.width = window.Width();
+    reading.height = window.Height();
+    const double now = emscripten_get_now();
+    if (reading.lastFrameAt > 0.0) Keep(reading.frameMs, now - reading.lastFrameAt);
+    reading.lastFrameAt = now;
+    Keep(reading.workMs, workSeconds * 1000.0);
+    FitToPage(window);
     const std::string& scene = engine.ActiveScene().Name();
     if (scene != reading.lastScene && !engine.ActiveSceneFresh()) {
         reading.lastScene = scene;
@@ -106,10 +135,15 @@ EMSCRIPTEN_KEEPALIVE const char* gallop_state() {
         state["coins"] = engine.Store().GetInt("totalCoins");
         state["level"] = engine.Store().GetInt("Level");
         state["frames"] = engine.Time().FrameCount();
+        state["gameSeconds"] = engine.Time().GameSeconds();
+        state["paused"] = engine.App().IsPaused();
+        state["width"] = reading.width;
+        state["height"] = reading.height;
         state["frameMedianMs"] = desktop::Median(reading.frameMs);
+        state["workMedianMs"] = desktop::Median(reading.workMs);
         state["framesTimed"] = reading.frameMs.size();
         // What is drawn, bottom first, with its middle in CSS pixels: texts, and buttons named
-        // "parent/name".
+        // "parent/name" with their size.
         nlohmann::json texts = nlohmann::json::array(), buttons = nlohmann::json::array();
         if (reading.view) {
             const float toCss = 1.f / std::max(reading.pixelsPerPoint, 0.01f);
@@ -118,7 +152,11 @@ EMSCRIPTEN_KEEPALIVE const char* gallop_state() {
                 if (e.text && !e.text->empty()) texts.push_back({{"text", *e.text}, {"x", x}, {"y", y}});
                 if (e.shape == desktop::UiShape::Button && e.object) {
                     const engine::SceneObject* parent = e.object->Parent();
-                    buttons.push_back({{"name", (parent ? parent->Name() + "/" : std::string()) + e.object->Name()}, {"x", x}, {"y", y}});
+                    buttons.push_back({{"name", (parent ? parent->Name() + "/" : std::string()) + e.object->Name()},
+                                       {"x", x},
+                                       {"y", y},
+                                       {"w", (e.max.x - e.min.x) * toCss},
+                                       {"h", (e.max.y - e.min.y) * toCss}});
                 }
             }
         }
@@ -129,7 +167,12 @@ EMSCRIPTEN_KEEPALIVE const char* gallop_state() {
     return reading.answer.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void gallop_reset_frame_times() { desktop::Reading().frameMs.clear(); }
+EMSCRIPTEN_KEEPALIVE void gallop_reset_frame_times() {
+    desktop::PageReading& reading = desktop::Reading();
+    reading.frameMs.clear();
+    reading.workMs.clear();
+    reading.lastFrameAt = 0.0;
+}
 
 // Writes one whole-number key and saves, as the level select and the tools do.
 EMSCRIPTEN_KEEPALIVE int gallop_store_set_int(const char* key, int value) {
@@ -147,7 +190,7 @@ namespace desktop {
 
 void WebPage::Attach(engine::Engine&) {}
 void WebPage::Detach(engine::Engine&) {}
-void WebPage::FrameDone(engine::Engine&, const UiView&, float, double) {}
+void WebPage::FrameDone(engine::Engine&, const UiView&, Window&, double) {}
 
 } // namespace desktop
 

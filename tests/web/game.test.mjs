@@ -1,5 +1,7 @@
 // The browser build played in Debian's headless Chromium (WebGL through SwiftShader), as a phone
-// would: touches on a 540x960 page. Needs build-web/ (scripts/web.sh); scripts/test.sh runs it.
+// would: touches on a 540x960 page, turned to landscape and hidden once. Needs build-web/
+// (scripts/web.sh); scripts/test.sh runs it. One page for the whole run: a second tab would hide
+// the game's own, which pauses it and lets go of a held finger.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
@@ -15,9 +17,13 @@ const served = ['index.html', 'index.js', 'index.wasm', 'index.data'];
 const kinds = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 const chestnut = [0.55, 0.32, 0.18];   // the player's own coat (content/look/Palette.cpp)
 
+const portrait = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+const landscape = { ...portrait, width: 960, height: 540 };
+
 let server, browser, page, origin;
 const problems = [];   // console errors and page errors, all through the run
 const figures = {};
+let raceShot;          // the PNG taken a few seconds into the race
 
 function serve() {
   return new Promise((done) => {
@@ -41,16 +47,40 @@ async function waitFor(what, test, seconds) {
   while (Date.now() < end) {
     last = await state();
     if (last && test(last)) return last;
-    await new Promise((r) => setTimeout(r, 100));
+    await pause(100);
   }
   assert.fail(`${what} did not come within ${seconds} s; last seen: ${JSON.stringify(last && { scene: last.scene, texts: last.texts.map((t) => t.text), buttons: last.buttons.map((b) => b.name) })}`);
 }
 
 const buttonNamed = (s, name) => s.buttons.findLast((b) => b.name === name || b.name.endsWith('/' + name));
 
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
 async function tap(x, y) {
   await page.touchscreen.touchStart(x, y);
   await page.touchscreen.touchEnd();
+}
+
+// The tab hidden or shown as a phone's browser does when another app comes to the front.
+async function setHidden(hidden) {
+  await page.evaluate((hidden) => {
+    if (hidden) {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    } else {
+      delete document.hidden;
+      delete document.visibilityState;
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Writes one whole-number key through the game's own store, and waits until the page has copied
+// the store to IndexedDB.
+async function storeInt(key, value) {
+  const saved = await page.evaluate((key, value) => Module.ccall('gallop_store_set_int', 'number', ['string', 'number'], [key, value]), key, value);
+  assert.equal(saved, 1, `${key} was stored`);
+  await page.waitForFunction(() => Module.gallopStorePending === 0, { timeout: 10000 });
 }
 
 async function tapButton(name, seconds = 10) {
@@ -74,7 +104,7 @@ async function closePanels() {
     } else if (s.frames - quietSince >= 120) {
       return;
     }
-    await new Promise((r) => setTimeout(r, 300));
+    await pause(300);
   }
 }
 
@@ -82,6 +112,8 @@ async function open() {
   const opened = Date.now();
   await page.goto(origin, { waitUntil: 'load' });
   const menu = await waitFor('the main menu', (s) => s.scene === 'MainMenu', 60);
+  // The scene is current a frame or so before it is first drawn, which is when the page notes it.
+  await page.waitForFunction(() => Module.gallopSceneShown && 'MainMenu' in Module.gallopSceneShown, { timeout: 10000 });
   const shown = await page.evaluate(() => ({ ...Module.gallopSceneShown, start: performance.timeOrigin }));
   return { menu, shown, opened };
 }
@@ -96,7 +128,7 @@ before(async () => {
            '--autoplay-policy=no-user-gesture-required', '--disable-background-timer-throttling'],
   });
   page = await browser.newPage();
-  await page.setViewport({ width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await page.setViewport(portrait);
   page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
   page.on('pageerror', (e) => problems.push(String(e)));
 });
@@ -128,38 +160,89 @@ describe('the game in a browser', () => {
     assert.deepEqual(problems, []);
   });
 
-  // Under way: in this run the held touch stops running the horse part-way through the race and
-  // the clock runs out (a hand-driven run of the same steps wins level 1 in 10 s).
-  const heldRace = { todo: 'the held touch is lost part-way through the race in this run' };
-  test('a touch held through a normal level finishes the race and shows a board of three places', heldRace, async () => {
+  test('turned to landscape, the page lays the whole menu out again inside the canvas', async () => {
+    try {
+      await page.setViewport(landscape);
+      const turned = await waitFor('the landscape layout', (s) => s.scene === 'MainMenu' && s.width === 960 && s.height === 540, 10);
+      const canvas = await page.evaluate(() => {
+        const { left, top, right, bottom } = document.getElementById('canvas').getBoundingClientRect();
+        return { left, top, right, bottom };
+      });
+      assert.deepEqual(canvas, { left: 0, top: 0, right: 960, bottom: 540 });
+      if (process.env.GALLOP_WEB_SHOTS) await page.screenshot({ path: join(process.env.GALLOP_WEB_SHOTS, 'web-landscape.png') });
+      const start = buttonNamed(turned, 'StartGame_Bt');
+      assert.ok(start, 'the menu shows its start button');
+      for (const b of turned.buttons) {
+        const [left, right, top, bottom] = [b.x - b.w / 2, b.x + b.w / 2, b.y - b.h / 2, b.y + b.h / 2];
+        assert.ok(left >= -0.5 && right <= 960.5 && top >= -0.5 && bottom <= 540.5, `${b.name} lies within the canvas: ${JSON.stringify(b)}`);
+      }
+    } finally {
+      await page.setViewport(portrait);
+    }
+    const back = await waitFor('the portrait layout again', (s) => s.width === 540 && s.height === 960, 10);
+    assert.ok(buttonNamed(back, 'StartGame_Bt').y > 480, 'the start button is back in the lower half');
+  });
+
+  test('a hidden tab pauses the game and a shown one resumes it', async () => {
+    await closePanels();   // an interstitial holds the game's clock by itself
+    try {
+      await setHidden(true);
+      const hidden = await waitFor('the pause', (s) => s.paused, 5);
+      await pause(1000);
+      const later = await state();
+      assert.ok(later.frames > hidden.frames, 'the page still draws');
+      assert.equal(later.gameSeconds, hidden.gameSeconds, 'the game\'s clock stands still');
+    } finally {
+      await setHidden(false);
+    }
+    const shown = await waitFor('the game to resume', (s) => !s.paused, 5);
+    await waitFor('the game\'s clock to run', (s) => s.gameSeconds > shown.gameSeconds, 5);
+  });
+
+  test('a touch held through normal level 3 finishes the race and shows a board of three places', async () => {
+    await storeInt('Level', 3);
+    await open();
+    await waitFor('the menu at level 3', (s) => s.level === 3 && s.texts.some((t) => t.text === '第 3 关'), 10);
     await closePanels();
     await tapButton('StartGame_Bt');
     await waitFor('the race', (s) => s.scene === 'MainScene', 30);
-    // The skin offer comes first; its close button takes a press after 2 s.
-    await waitFor('the skin offer', (s) => buttonNamed(s, 'FreeSkinPanel/Close'), 15);
-    await new Promise((r) => setTimeout(r, 2500));
-    await tapButton('FreeSkinPanel/Close');
-    await waitFor('the offer to close', (s) => !buttonNamed(s, 'FreeSkinPanel/Close'), 10);
+    // An interstitial, the skin offer (its close takes a press after 2 s) and level 3's
+    // instructions come before the start.
+    await waitFor('the skin offer', (s) => buttonNamed(s, 'FreeSkinPanel/Free'), 15);
+    const beforeStart = (s) => s.buttons.some((b) => /^(FreeSkinPanel|InstructionPanel)\//.test(b.name));
+    for (let round = 0; round < 5 && beforeStart(await state()); ++round) await closePanels();
+    assert.ok(!beforeStart(await state()), 'the panels before the start have closed');
+    // The instructions' close arms the start tap half a second later.
+    await pause(1000);
     await page.evaluate(() => Module._gallop_reset_frame_times());
     await page.touchscreen.touchStart(270, 600);
-    await new Promise((r) => setTimeout(r, 4000));
-    const shot = await page.screenshot({ type: 'png' });
-    if (process.env.GALLOP_WEB_SHOTS) await writeFile(join(process.env.GALLOP_WEB_SHOTS, 'web-race.png'), shot);
-    figures.raceShot = await colours(shot);
-    const board = await waitFor('the results board', (s) => s.texts.some((t) => /^第[一二三]名$/.test(t.text)), 120);
-    await page.touchscreen.touchEnd();
+    let board;
+    try {
+      await pause(4000);
+      raceShot = await page.screenshot({ type: 'png' });
+      if (process.env.GALLOP_WEB_SHOTS) await writeFile(join(process.env.GALLOP_WEB_SHOTS, 'web-race.png'), raceShot);
+      // A win's title or a loss's: only first place wins, and a finger that never lifts meets
+      // level 3's door while it is down.
+      board = await waitFor('the results board', (s) => s.texts.some((t) => /^(胜利|失败)$/.test(t.text)), 120);
+    } finally {
+      await page.touchscreen.touchEnd();
+    }
     figures.raceFrameMedianMs = Math.round(board.frameMedianMs * 10) / 10;
+    figures.raceWorkMedianMs = Math.round(board.workMedianMs * 10) / 10;
     figures.raceFramesTimed = board.framesTimed;
     if (process.env.GALLOP_WEB_SHOTS) await page.screenshot({ path: join(process.env.GALLOP_WEB_SHOTS, 'web-board.png') });
-    // Each place shows its horse's icon.
+    // Each place shows its horse's icon, the player's chestnut among them.
     const places = board.texts.filter((t) => t.text.startsWith('Icon_'));
     assert.equal(places.length, 3, `the board: ${JSON.stringify(board.texts.map((t) => t.text))}`);
+    assert.ok(places.some((t) => t.text === 'Icon_Chestnut'), 'the player has a place');
   });
 
-  test('a race shows at least 50 colours and the player\'s coat in its lower half', () => {
-    assert.ok(figures.raceShot, 'the race was photographed');
-    assert.ok(figures.raceShot.distinct >= 50, `${figures.raceShot.distinct} colours`);
-    assert.ok(figures.raceShot.coatBelow > 20, `${figures.raceShot.coatBelow} coat pixels in the lower half`);
+  test('a race shows at least 50 colours and the player\'s coat in its lower half', async () => {
+    assert.ok(raceShot, 'the race was photographed');
+    const shot = await colours(raceShot);
+    figures.raceShot = shot;
+    assert.ok(shot.distinct >= 50, `${shot.distinct} colours`);
+    assert.ok(shot.coatBelow > 20, `${shot.coatBelow} coat pixels in the lower half`);
   });
 
   test('after a reload the coins and the level are what the store held', async () => {
@@ -171,43 +254,37 @@ describe('the game in a browser', () => {
     assert.ok(before.level > 3 || before.coins > 0, `the race left something to keep: ${JSON.stringify(before)}`);
   });
 
-  // Under way: after the page is opened again, taps no longer reach the game in this run.
-  test('a tap on 商店 opens the store', { todo: 'taps after a reload do not reach the game yet' }, async () => {
+  test('after the reload a tap on 商店 opens the store', async () => {
     await closePanels();
     const s = await state();
     const label = s.texts.findLast((t) => t.text === '商店');
     assert.ok(label, 'the menu shows 商店');
     await tap(label.x, label.y);
-    await waitFor('the skin store', (s) => s.texts.some((t) => t.text === '已选' || t.text === '选择'), 10);
+    await waitFor('the skin store', (s) => s.texts.some((t) => t.text === '皮肤商店'), 10);
     assert.deepEqual(problems, []);
   });
 });
 
 // Distinct colours of a PNG and how many of the lower half's pixels are the chestnut coat, lit or
-// shaded: decoded by the page itself, which has a PNG reader at hand.
+// shaded: decoded by the game's page itself, which has a PNG reader at hand.
 async function colours(png) {
   const data = Buffer.from(png).toString('base64');
-  const scratch = await browser.newPage();
-  try {
-    return await scratch.evaluate(async (data, coat) => {
-      const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
-      const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      const pixels = context.getImageData(0, 0, image.width, image.height).data;
-      const seen = new Set();
-      let coatBelow = 0;
-      for (let i = 0; i < pixels.length; i += 4) {
-        const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
-        seen.add((r << 16) | (g << 8) | b);
-        if (i / 4 / image.width < image.height / 2 || r < 30) continue;
-        // Light scales the coat's channels together: the same ratios at any brightness.
-        const near = (x, y, want) => Math.abs(x / y - want) < want * 0.18;
-        if (near(g, r, coat[1] / coat[0]) && near(b, r, coat[2] / coat[0])) ++coatBelow;
-      }
-      return { distinct: seen.size, coatBelow };
-    }, data, chestnut);
-  } finally {
-    await scratch.close();
-  }
+  return page.evaluate(async (data, coat) => {
+    const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const seen = new Set();
+    let coatBelow = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
+      seen.add((r << 16) | (g << 8) | b);
+      if (i / 4 / image.width < image.height / 2 || r < 30) continue;
+      // Light scales the coat's channels together: the same ratios at any brightness.
+      const near = (x, y, want) => Math.abs(x / y - want) < want * 0.18;
+      if (near(g, r, coat[1] / coat[0]) && near(b, r, coat[2] / coat[0])) ++coatBelow;
+    }
+    return { distinct: seen.size, coatBelow };
+  }, data, chestnut);
 }
