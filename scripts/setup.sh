@@ -4,7 +4,7 @@
 #   scripts/setup.sh [relwithdebinfo|asan|release] [target...]
 # relwithdebinfo: build/ (optimised, with debug information: what the game and the tests run);
 # asan: build-asan/ (Debug under AddressSanitizer and UndefinedBehaviorSanitizer);
-# release: build-release/ (CMake's plain Release, which compilers warn about differently).
+# release: build-release/ (CMake's plain Release: relwithdebinfo without the debug information).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh

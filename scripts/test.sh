@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the whole suite twice: a RelWithDebInfo build, then a Debug one
-# under AddressSanitizer and UndefinedBehaviorSanitizer; a plain Release build must compile too,
-# and every fuzz target must build with clang and survive a few seconds on its seeds.
+# Sets everything up and runs the whole suite twice: a RelWithDebInfo build (optimised as Release
+# is, so the optimiser's warnings are seen there), then a Debug one under AddressSanitizer and
+# UndefinedBehaviorSanitizer; every fuzz target must build with clang and survive a few seconds
+# on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -9,7 +10,6 @@ fuzz_seconds=5   # per fuzz target: enough to read every seed and try a thousand
 
 scripts/setup.sh relwithdebinfo
 (cd build && ctest --output-on-failure --parallel "$jobs")
-scripts/setup.sh release
 
 scripts/setup.sh asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -47,6 +47,8 @@ done
 cache=$cache_root/$key
 prefix=$cache/prefix
 export EMCC_CORES=$jobs
+# emcc runs its clang through ccache, so a second clean build compiles only what changed.
+command -v ccache >/dev/null && export EM_COMPILER_WRAPPER=ccache
 # Debian keeps the JavaScript modules emscripten runs (acorn) where its own Node looks, which a
 # Node from elsewhere does not.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
