@@ -1,4 +1,5 @@
 #include "content/course/FinishView.h"
+#include "content/course/Heading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,15 +33,6 @@ constexpr float kHighLookAhead = 4.f;     // units ahead of the horse of the poi
 constexpr float kHighLookDown = 10.f;     // units under the horse of that point
 // The horse stops as it meets the line's volume, this far short of the line's middle.
 constexpr float kStandShort = 1.25f;      // units
-
-Vec3 Ahead(float yaw) {
-    const float r = glm::radians(yaw);
-    return {std::sin(r), 0.f, std::cos(r)};
-}
-Vec3 RightOf(float yaw) {
-    const float r = glm::radians(yaw);
-    return {std::cos(r), 0.f, -std::sin(r)};
-}
 
 float PlayerLane(const LevelPlan& level) {
     for (const Lane& l : level.lanes)

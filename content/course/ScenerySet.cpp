@@ -1,4 +1,5 @@
 #include "content/course/ScenerySet.h"
+#include "content/course/Heading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,15 +50,6 @@ public:
 private:
     uint64_t state;
 };
-
-Vec3 Ahead(float yaw) {
-    const float r = glm::radians(yaw);
-    return {std::sin(r), 0.f, std::cos(r)};
-}
-Vec3 RightOf(float yaw) {
-    const float r = glm::radians(yaw);
-    return {std::cos(r), 0.f, -std::sin(r)};
-}
 
 // Reading helpers: each names the field it reads in what it throws.
 float NumberField(const nlohmann::json& o, const char* key, float fallback, float min, float max) {
